@@ -1,0 +1,245 @@
+#include "console/key_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace diofantina {
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1B;
+
+// No key sends a longer sequence; anything longer is cut where it stands.
+constexpr std::size_t kMaxSequence = 32;
+
+constexpr Decoded key(long code, std::size_t used) {
+  return {Decoded::Kind::kKey, static_cast<int>(code), used};
+}
+constexpr Decoded skip(std::size_t used) { return {Decoded::Kind::kSkip, 0, used}; }
+constexpr Decoded need_more() { return {Decoded::Kind::kNeedMore, 0, 0}; }
+
+// Alt held with a key: the first code is 0 whatever the key.
+constexpr Decoded with_alt(Decoded d) {
+  if (d.kind == Decoded::Kind::kKey) {
+    d.code = 0;
+  }
+  return d;
+}
+
+// ---- Characters --------------------------------------------------------
+
+// ASCII, or a UTF-8 sequence read whole. A byte that does not start a valid
+// sequence is taken alone as its own code, which is right for terminals that
+// send Latin-1 (0xE7 is also the code point of c-cedilla).
+Decoded decode_char(std::span<const unsigned char> s, bool final) {
+  const unsigned char b0 = s[0];
+  if (b0 < 0x80) {
+    return key(b0, 1);
+  }
+  std::size_t len = 0;
+  std::uint32_t cp = 0;
+  std::uint32_t min = 0;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2, cp = b0 & 0x1FU, min = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3, cp = b0 & 0x0FU, min = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4, cp = b0 & 0x07U, min = 0x10000;
+  } else {
+    return key(b0, 1);
+  }
+  for (std::size_t i = 1; i < len; ++i) {
+    if (i >= s.size()) {
+      return final ? key(b0, 1) : need_more();
+    }
+    if ((s[i] & 0xC0U) != 0x80U) {
+      return key(b0, 1);
+    }
+    cp = cp << 6U | (s[i] & 0x3FU);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    return key(b0, 1);
+  }
+  return key(cp, len);
+}
+
+// ---- Keys reported with their code and modifiers -----------------------
+
+// Parameters of "CSI code ; modifiers u" and "CSI 27 ; modifiers ; code ~".
+// Sub-parameters after ':' are ignored, except the event type of the
+// modifiers (1 press, 2 repeat, 3 release).
+struct Params {
+  std::array<long, 3> field{};
+  long event = 1;
+};
+
+Params parse_params(std::span<const unsigned char> p) {
+  constexpr long kCap = 0x200000;  // above every code point; stops overflow
+  Params r;
+  std::size_t f = 0;
+  std::size_t sub = 0;
+  long ignored = 0;
+  for (const unsigned char c : p) {
+    if (c >= '0' && c <= '9') {
+      long& v = sub == 0 ? r.field[f] : (f == 1 && sub == 1 ? r.event : ignored);
+      v = std::min(v * 10 + (c - '0'), kCap);
+    } else if (c == ';') {
+      f = std::min(f + 1, r.field.size() - 1);
+      sub = 0;
+    } else if (c == ':') {
+      ++sub;
+    }
+  }
+  return r;
+}
+
+bool starts_with(std::span<const unsigned char> s, std::string_view prefix) {
+  return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin());
+}
+
+Decoded reported_key(long code, long modifiers, long event, std::size_t used) {
+  constexpr long kAlt = 2;
+  constexpr long kCtrl = 4;
+  const bool lock_key = code >= 57358 && code <= 57360;      // Caps, Scroll, Num Lock
+  const bool modifier_key = code >= 57441 && code <= 57452;  // Shift, Ctrl, Alt... alone
+  if (event == 3 || lock_key || modifier_key) {
+    return skip(used);
+  }
+  const long mods = modifiers > 1 ? modifiers - 1 : 0;
+  if ((mods & kAlt) != 0) {
+    return key(0, used);
+  }
+  if (code == kEsc) {
+    return key(kEsc, used);
+  }
+  if ((mods & kCtrl) != 0) {
+    if (code >= 'a' && code <= 'z') {
+      return key(code - 'a' + 1, used);
+    }
+    if (code >= '@' && code <= '_') {
+      return key(code - '@', used);
+    }
+  }
+  const bool character = code < 0xD800 || (code > 0xF8FF && code <= 0x10FFFF);
+  return key(character ? code : 0, used);
+}
+
+// ---- Escape sequences --------------------------------------------------
+
+// After "ESC [": parameters 0x30-0x3F, intermediates 0x20-0x2F, a final byte
+// 0x40-0x7E; also the linux console's "ESC [ [ A" and rxvt's '$' ending.
+Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
+  if (start < s.size() && s[start] == '[') {
+    if (start + 1 >= s.size()) {
+      return final ? key(0, s.size()) : need_more();
+    }
+    return key(0, start + 2);
+  }
+  std::size_t i = start;
+  bool intermediate = false;
+  for (; i < s.size(); ++i) {
+    const unsigned char c = s[i];
+    if (i - start >= kMaxSequence) {
+      return key(0, i);
+    }
+    if (c == '$' || (c >= 0x40 && c <= 0x7E)) {
+      break;
+    }
+    if (c >= 0x30 && c <= 0x3F && !intermediate) {
+      continue;
+    }
+    if (c >= 0x20 && c <= 0x2F) {
+      intermediate = true;
+      continue;
+    }
+    return key(0, i);  // cannot belong to the sequence: it begins the next key
+  }
+  if (i == s.size()) {
+    return final ? key(0, i) : need_more();
+  }
+  const std::size_t used = i + 1;
+  const auto params = s.subspan(start, i - start);
+  const unsigned char last = s[i];
+  if (last == 'u' || (last == '~' && starts_with(params, "27;"))) {
+    const Params p = parse_params(params);
+    const long code = last == 'u' ? p.field[0] : p.field[2];
+    return reported_key(code, p.field[1], p.event, used);
+  }
+  if ((last == 'I' || last == 'O') && params.empty()) {
+    return skip(used);  // focus gained or lost
+  }
+  if ((last == 'M' || last == 'm') && starts_with(params, "<")) {
+    return skip(used);  // a mouse report
+  }
+  return key(0, used);
+}
+
+// Application keypad keys send "ESC O" and a letter; they are characters.
+int keypad_code(unsigned char last) {
+  constexpr std::string_view kKeypad = "*+,-./0123456789";  // 'j' to 'y'
+  if (last == 'M') {
+    return '\r';
+  }
+  if (last == 'X') {
+    return '=';
+  }
+  if (last >= 'j' && last <= 'y') {
+    return kKeypad[last - 'j'];
+  }
+  return 0;
+}
+
+// After "ESC O": optional parameters, then one final byte.
+Decoded ss3(std::span<const unsigned char> s, std::size_t start, bool final) {
+  std::size_t i = start;
+  for (; i < s.size(); ++i) {
+    const unsigned char c = s[i];
+    if (c >= 0x40 && c <= 0x7E) {
+      break;
+    }
+    if (c < 0x30 || c > 0x3F || i - start >= kMaxSequence) {
+      return key(0, i);
+    }
+  }
+  if (i == s.size()) {
+    return final ? key(0, i) : need_more();
+  }
+  return key(i == start ? keypad_code(s[i]) : 0, i + 1);
+}
+
+}  // namespace
+
+Decoded decode_key(std::span<const unsigned char> s, bool final) {
+  if (s[0] != kEsc) {
+    return decode_char(s, final);
+  }
+  if (s.size() == 1) {
+    return final ? key(kEsc, 1) : need_more();
+  }
+  if (s[1] == '[') {
+    return csi(s, 2, final);
+  }
+  if (s[1] == 'O') {
+    return ss3(s, 2, final);
+  }
+  if (s[1] == kEsc) {
+    // Alt+Escape, or Alt with a key that sends a sequence of its own.
+    if (s.size() == 2) {
+      return final ? key(0, 2) : need_more();
+    }
+    if (s[2] == '[') {
+      return with_alt(csi(s, 3, final));
+    }
+    if (s[2] == 'O') {
+      return with_alt(ss3(s, 3, final));
+    }
+    return key(0, 2);
+  }
+  // Alt with a character key.
+  const Decoded d = decode_char(s.subspan(1), final);
+  return d.kind == Decoded::Kind::kNeedMore ? d : key(0, d.used + 1);
+}
+
+}  // namespace diofantina

@@ -1,0 +1,33 @@
+// The continue-or-quit key, read from the controlling terminal itself, so it
+// works when standard input is redirected.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "dialogue/io.h"
+
+namespace diofantina {
+
+class TtyKeySource final : public KeySource {
+ public:
+  TtyKeySource() = default;
+  ~TtyKeySource() override;
+  TtyKeySource(const TtyKeySource&) = delete;
+  TtyKeySource& operator=(const TtyKeySource&) = delete;
+
+  bool has_console() override;
+  Key read_key() override;
+
+ private:
+  bool next_byte(int timeout_ms, bool& timed_out);
+  void lose_console();
+
+  int fd_ = -1;
+  bool opened_ = false;
+  // Bytes read but not yet decoded; rarely more than the rest of one key.
+  std::array<unsigned char, 64> pending_{};
+  std::size_t pending_len_ = 0;
+};
+
+}  // namespace diofantina

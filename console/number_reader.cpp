@@ -1,0 +1,182 @@
+#include "console/number_reader.h"
+
+
+namespace diofantina {
+
+namespace {
+
+constexpr unsigned char kNotDigit = 0xFF;
+
+constexpr std::array<unsigned char, 256> make_digit_table() {
+  std::array<unsigned char, 256> t{};
+  for (auto& v : t) {
+    v = kNotDigit;
+  }
+  for (int c = '0'; c <= '9'; ++c) {
+    t[c] = static_cast<unsigned char>(c - '0');
+  }
+  for (int c = 'a'; c <= 'f'; ++c) {
+    t[c] = static_cast<unsigned char>(c - 'a' + 10);
+    t[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+  }
+  return t;
+}
+
+constexpr std::array<unsigned char, 256> kDigitValue = make_digit_table();
+
+unsigned digit_value(char c) { return kDigitValue[static_cast<unsigned char>(c)]; }
+
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// 2^31: the largest magnitude of a negative number. Accumulation stops
+// growing above it, so the magnitude never overflows however long the digits.
+constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 31;
+
+}  // namespace
+
+NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
+  while (p < end) {
+    const char ch = *p;
+    switch (phase_) {
+      case Phase::kBlanks:
+        if (is_blank(ch)) {
+          ++p;
+          continue;
+        }
+        if (ch == '+' || ch == '-') {
+          negative_ = ch == '-';
+          phase_ = Phase::kSign;
+          ++p;
+          continue;
+        }
+        [[fallthrough]];
+      case Phase::kSign:
+        if (ch == '0') {
+          phase_ = Phase::kZero;
+          ++p;
+          continue;
+        }
+        if (ch >= '1' && ch <= '9') {
+          phase_ = Phase::kDigits;
+          base_ = 10;
+          continue;
+        }
+        return Result::kInvalid;
+      case Phase::kZero:
+        if (ch == 'x' || ch == 'X') {
+          phase_ = Phase::kZeroX;
+          ++p;
+          continue;
+        }
+        if (ch >= '0' && ch <= '7') {
+          phase_ = Phase::kDigits;
+          base_ = 8;
+          continue;
+        }
+        return complete();  // a lone zero; ch stays unread
+      case Phase::kZeroX:
+        if (digit_value(ch) >= 16) {
+          return Result::kInvalid;
+        }
+        phase_ = Phase::kDigits;
+        base_ = 16;
+        continue;
+      case Phase::kDigits: {
+        std::uint64_t m = magnitude_;
+        for (unsigned d = 0; p < end && (d = digit_value(*p)) < base_; ++p) {
+          if (m <= kMagnitudeLimit) {
+            m = m * base_ + d;
+          }
+        }
+        magnitude_ = m;
+        if (p < end) {
+          return complete();
+        }
+        return Result::kNeedMore;
+      }
+    }
+  }
+  return Result::kNeedMore;
+}
+
+NumberParser::Result NumberParser::finish() {
+  switch (phase_) {
+    case Phase::kBlanks:
+      return Result::kEnd;
+    case Phase::kZero:
+    case Phase::kDigits:
+      return complete();
+    case Phase::kSign:
+    case Phase::kZeroX:
+      break;
+  }
+  return Result::kInvalid;
+}
+
+NumberParser::Result NumberParser::complete() {
+  // A number outside the 32-bit range is refused rather than wrapped into
+  // another one that nobody typed.
+  const std::uint64_t limit = negative_ ? kMagnitudeLimit : kMagnitudeLimit - 1;
+  if (magnitude_ > limit) {
+    return Result::kInvalid;
+  }
+  const auto signed_magnitude = static_cast<std::int64_t>(magnitude_);
+  value_ = static_cast<int>(negative_ ? -signed_magnitude : signed_magnitude);
+  return Result::kDone;
+}
+
+ReadStatus NumberReader::read(int& value) {
+  if (failure_ != ReadStatus::kOk) {
+    return failure_;
+  }
+  NumberParser parser;
+  NumberParser::Result r = parser.feed(pos_, end_);
+  while (r == NumberParser::Result::kNeedMore) {
+    r = refill() ? parser.feed(pos_, end_) : parser.finish();
+  }
+  switch (r) {
+    case NumberParser::Result::kDone:
+      value = parser.value();
+      return ReadStatus::kOk;
+    case NumberParser::Result::kEnd:
+      failure_ = ReadStatus::kEnd;
+      break;
+    default:
+      failure_ = ReadStatus::kInvalid;
+      break;
+  }
+  return failure_;
+}
+
+bool NumberReader::exhausted() {
+  if (failure_ != ReadStatus::kOk) {
+    return true;
+  }
+  for (;;) {
+    while (pos_ < end_ && is_blank(*pos_)) {
+      ++pos_;
+    }
+    if (pos_ < end_) {
+      return false;
+    }
+    if (!refill()) {
+      return true;
+    }
+  }
+}
+
+bool NumberReader::refill() {
+  // The end is final: a terminal that sent end of file is not asked again.
+  if (!ended_) {
+    const std::size_t n = source_(buf_.data(), buf_.size());
+    if (n > 0) {
+      pos_ = buf_.data();
+      end_ = pos_ + n;
+      return true;
+    }
+    ended_ = true;
+  }
+  return false;
+}
+
+}  // namespace diofantina

@@ -1,0 +1,61 @@
+// Reading integers in the program's number syntax: blanks, an optional sign,
+// then decimal, octal after "0" or hexadecimal after "0x"/"0X". The first
+// character that does not belong to the number stays unread.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "dialogue/io.h"
+
+namespace diofantina {
+
+// Parses one number from bytes that arrive in pieces of any size.
+class NumberParser {
+ public:
+  enum class Result { kNeedMore, kDone, kInvalid, kEnd };
+
+  // Consumes from [p, end) the bytes that belong to the number. kNeedMore
+  // means they all did and the number may go on in the next piece.
+  Result feed(const char*& p, const char* end);
+  // The input has ended: completes the number begun, if any.
+  Result finish();
+  // The number read, once feed or finish returned kDone.
+  int value() const { return value_; }
+
+ private:
+  enum class Phase { kBlanks, kSign, kZero, kZeroX, kDigits };
+  Result complete();
+
+  Phase phase_ = Phase::kBlanks;
+  bool negative_ = false;
+  unsigned base_ = 10;
+  std::uint64_t magnitude_ = 0;
+  int value_ = 0;
+};
+
+// A number input over a source of bytes, such as standard input.
+class NumberReader final : public NumberInput {
+ public:
+  // Fills buf with up to size bytes; returns 0 at the end of the input.
+  using Source = std::function<std::size_t(char* buf, std::size_t size)>;
+
+  explicit NumberReader(Source source) : source_(std::move(source)) {}
+
+  ReadStatus read(int& value) override;
+  bool exhausted() override;
+
+ private:
+  bool refill();
+
+  Source source_;
+  ReadStatus failure_ = ReadStatus::kOk;
+  bool ended_ = false;
+  const char* pos_ = nullptr;
+  const char* end_ = nullptr;
+  std::array<char, std::size_t{1} << 16> buf_{};
+};
+
+}  // namespace diofantina

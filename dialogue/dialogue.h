@@ -1,0 +1,24 @@
+// The equation dialogue: one cycle per equation a.X + b.Y = c, until Escape.
+#pragma once
+
+#include "dialogue/io.h"
+
+namespace diofantina {
+
+constexpr int kEscape = 27;
+
+// Prints the heading and the three prompts, reading a, b and c in turn. A
+// failed read leaves its coefficient as it was. Returns the first failure of
+// the three reads, or kOk.
+ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
+
+// Prints the verdict on a.X + b.Y = c, or its family of solutions.
+void judge(TextOutput& out, int a, int b, int c);
+
+// Runs cycles until Escape or, with no console, until the input is used up.
+// Returns the process exit status: 0 after Escape or input read to its end,
+// 1 after an unreadable or incomplete equation, an output that could not be
+// written, or a console that went away.
+int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys);
+
+}  // namespace diofantina
