@@ -89,7 +89,9 @@ Params parse_params(std::span<const unsigned char> p) {
       f = std::min(f + 1, r.field.size() - 1);
       sub = 0;
     } else if (c == ':') {
-      ++sub;
+      if (++sub == 1 && f == 1) {
+        r.event = 0;
+      }
     }
   }
   return r;

@@ -1,0 +1,76 @@
+// The program with no console: equations piped in, run as a batch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "program.h"
+
+namespace diofantina::testing {
+namespace {
+
+const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
+
+std::string cycle(const std::string& verdict) {
+  return "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE "
+         "c\t" +
+         verdict + kContinue;
+}
+
+TEST(Batch, SolvesEveryEquationAndEndsByItself) {
+  const Finished f = run_batch("3 5 7\n4 6 10\n4 6 7\n-2 4 6\n5 3 2000000000\n");
+  EXPECT_EQ(f.out, cycle("Solucao:\nX = 14 + 5t\tY = -7 - 3t") +
+                       cycle("Solucao:\nX = -5 + 6t\tY = 5 - 4t") +
+                       cycle("\nNao possui solucao DIOFANTINA ") +
+                       cycle("\nEntre com numeros positivos") +
+                       cycle("Solucao:\nX = -2000000000 + 3t\tY = 4000000000 - 5t"));
+  EXPECT_EQ(f.status, 0);
+}
+
+TEST(Batch, ExitStatusTellsHowTheInputEnded) {
+  EXPECT_EQ(run_batch("").status, 0);
+  EXPECT_EQ(run_batch("1 1 1\n\n").status, 0);
+  EXPECT_EQ(run_batch("1 1 1\nabc\n").status, 1);
+  EXPECT_EQ(run_batch("1 1 1\n2 2\n").status, 1);
+  EXPECT_EQ(run_batch("2147483648 1 1\n").status, 1);
+}
+
+TEST(Batch, ManyEquationsInOrder) {
+  std::string input;
+  std::string expected;
+  for (int i = 1; i <= 20000; ++i) {
+    input += std::to_string(i) + " 1 " + std::to_string(i) + "\n";
+    expected += cycle("Solucao:\nX = 0 + 1t\tY = " + std::to_string(i) + " - " +
+                      std::to_string(i) + "t");
+  }
+  const Finished f = run_batch(input);
+  EXPECT_EQ(f.out, expected);
+  EXPECT_EQ(f.status, 0);
+}
+
+TEST(Batch, OutputIsWrittenOutBeforeWaitingForInput) {
+  // A producer that answers only after it has seen the program's output.
+  BatchProgram p;
+  p.send("3 5 7\n");
+  ASSERT_TRUE(p.expect("Y = -7 - 3t" + kContinue));
+  p.send("4 6 7\n");
+  ASSERT_TRUE(p.expect("DIOFANTINA " + kContinue));
+  p.close_input();
+  p.read_all();
+  EXPECT_EQ(p.wait(), 0);
+}
+
+TEST(Batch, OutputThatCannotBeWrittenFails) {
+  BatchProgram full("/dev/full");
+  full.send("3 5 7\n");
+  full.close_input();
+  EXPECT_EQ(full.wait(), 1);
+
+  BatchProgram closed(nullptr, /*ignore_sigpipe=*/true);
+  closed.close_output();
+  closed.send("3 5 7\n4 6 10\n");
+  closed.close_input();
+  EXPECT_EQ(closed.wait(), 1);
+}
+
+}  // namespace
+}  // namespace diofantina::testing

@@ -1,0 +1,226 @@
+#include "dialogue/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "console/number_reader.h"
+
+namespace diofantina {
+namespace {
+
+const std::string kHeading = "\n\ta.X + b.Y = c\t";
+const std::string kPrompts =
+    "\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t";
+const std::string kNotPositive = "\nEntre com numeros positivos";
+const std::string kNoSolution = "\nNao possui solucao DIOFANTINA ";
+const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
+
+std::string solution(long long x0, int b, long long y0, int a) {
+  return "Solucao:\nX = " + std::to_string(x0) + " + " + std::to_string(b) + "t\tY = " +
+         std::to_string(y0) + " - " + std::to_string(a) + "t";
+}
+
+// What one whole cycle prints around its verdict.
+std::string cycle(const std::string& verdict) { return kHeading + kPrompts + verdict + kContinue; }
+
+class StringOutput final : public TextOutput {
+ public:
+  void text(std::string_view s) override { out.append(s); }
+  void number(std::int64_t n) override { out += std::to_string(n); }
+  bool flush() override {
+    ++flushes;
+    return !broken;
+  }
+  bool failed() const override { return broken; }
+  std::string out;
+  int flushes = 0;
+  bool broken = false;
+};
+
+// Keys pressed in turn; when they run out the console goes away.
+class ScriptedKeys final : public KeySource {
+ public:
+  ScriptedKeys(std::deque<int> codes, bool console) : codes_(std::move(codes)), console_(console) {}
+  bool has_console() override { return console_; }
+  Key read_key() override {
+    if (codes_.empty()) {
+      console_ = false;
+      return {Key::Kind::kLost, 0};
+    }
+    const int c = codes_.front();
+    codes_.pop_front();
+    return {Key::Kind::kCode, c};
+  }
+
+ private:
+  std::deque<int> codes_;
+  bool console_;
+};
+
+struct Session {
+  std::string out;
+  int status;
+};
+
+Session run(const std::string& input, std::deque<int> keys, bool console = true) {
+  std::size_t pos = 0;
+  NumberReader in([&](char* buf, std::size_t size) {
+    const std::size_t n = std::min(size, input.size() - pos);
+    std::memcpy(buf, input.data() + pos, n);
+    pos += n;
+    return n;
+  });
+  StringOutput out;
+  ScriptedKeys k(std::move(keys), console);
+  const int status = run_dialogue(in, out, k);
+  return {out.out, status};
+}
+
+struct Equation {
+  int a, b, c;
+  std::string verdict;
+};
+
+TEST(Dialogue, VerdictsAndSolutionLines) {
+  const Equation table[] = {
+      {3, 5, 7, solution(14, 5, -7, 3)},
+      {4, 6, 10, solution(-5, 6, 5, 4)},
+      {6, 4, 10, solution(5, 4, -5, 6)},
+      {4, 6, 7, kNoSolution},
+      {-2, 4, 3, kNoSolution},  // divisibility is judged before the signs
+      {-2, 4, 6, kNotPositive},
+      {0, 5, 3, kNoSolution},
+      {0, 5, 10, kNotPositive},
+      {5, 0, 9, kNotPositive},
+      {5, 0, 0, kNotPositive},
+      {3, 5, 0, solution(0, 5, 0, 3)},
+      {3, 5, -7, solution(-14, 5, 7, 3)},
+      {1, 1, 1, solution(0, 1, 1, 1)},
+      // 64-bit products: the printed pair solves the equation.
+      {5, 3, 2000000000, solution(-2000000000, 3, 4000000000, 5)},
+      {1134903170, 1836311903, 2147483647,
+       solution(-701408733LL * 2147483647, 1836311903, 433494437LL * 2147483647, 1134903170)},
+      {2147483647, 2147483647, -2147483648, kNoSolution},
+      {1, 2147483647, -2147483648, solution(-2147483648, 2147483647, 0, 1)},
+      {-2147483648, -1, 5, kNotPositive},  // a remainder by -1 is 0
+      {-1, -2147483648, 5, kNotPositive},
+      {-2147483648, -2147483648, 5, kNoSolution},
+      {5, -3, 7, kNotPositive},
+  };
+  for (const auto& e : table) {
+    const std::string input =
+        std::to_string(e.a) + " " + std::to_string(e.b) + " " + std::to_string(e.c) + "\n";
+    const Session s = run(input, {27});
+    EXPECT_EQ(s.out, cycle(e.verdict)) << input;
+    EXPECT_EQ(s.status, 0) << input;
+  }
+}
+
+TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
+  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {0, 13, 27});
+  EXPECT_EQ(s.out, cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.status, 0);
+}
+
+TEST(Dialogue, NumberSyntaxReachesTheEquation) {
+  // 010 is eight, 0x1A is 26, 09 is 0 followed by 9: "0 9 0x1A" below.
+  EXPECT_EQ(run("010 -0x10 +8\n", {27}).out, cycle(kNotPositive));
+  EXPECT_EQ(run("010 0x1A 2\n", {27}).out, cycle(solution(-3, 26, 1, 8)));
+  EXPECT_EQ(run("09 0x1A\n", {27}).out, cycle(kNoSolution));
+  EXPECT_EQ(run("3\n5\n\n\n7", {27}).out, cycle(solution(14, 5, -7, 3)));
+}
+
+TEST(Dialogue, FailedReadJudgesTheSameEquationAgain) {
+  // A letter for a: this cycle and every later one keep 3, 5, 7, the prompts
+  // are still printed, and Escape still ends the program.
+  const Session s = run("3 5 7\nq 4 6 10\n", {'x', 'y', 27});
+  const std::string again = cycle(solution(14, 5, -7, 3));
+  EXPECT_EQ(s.out, again + again + again);
+  EXPECT_EQ(s.status, 0);
+
+  // A failure in the middle of an equation keeps the old c.
+  EXPECT_EQ(run("3 5 10\n4 6 x\n", {'x', 27}).out,
+            cycle(solution(20, 5, -10, 3)) + cycle(solution(-5, 6, 5, 4)));
+}
+
+TEST(Dialogue, CoefficientsStartAtZero) {
+  const Session s = run("", {'x', 27});
+  EXPECT_EQ(s.out, cycle(kNotPositive) + cycle(kNotPositive));
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(run("3", {27}).out, cycle(kNotPositive));  // b is still 0
+}
+
+struct BatchCase {
+  const char* what;
+  std::string input;
+  int cycles;
+  int status;
+};
+
+TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
+  const BatchCase cases[] = {
+      {"three equations", "3 5 7\n4 6 7\n1 1 1\n", 3, 0},
+      {"trailing blanks", "3 5 7\n \n\t\n", 1, 0},
+      {"no final line break", "3 5 7", 1, 0},
+      {"empty input", "", 1, 0},
+      {"blank input", "\n\n", 1, 0},
+      {"an unreadable number", "3 5 7\nq\n", 2, 1},
+      {"a number out of range", "3 5 99999999999\n", 1, 1},
+      {"an incomplete equation", "3 5 7\n4 6\n", 2, 1},
+  };
+  for (const auto& c : cases) {
+    const Session s = run(c.input, {}, false);
+    std::size_t cycles = 0;
+    for (std::size_t p = 0; (p = s.out.find(kContinue, p)) != std::string::npos; ++p) {
+      ++cycles;
+    }
+    EXPECT_EQ(cycles, static_cast<std::size_t>(c.cycles)) << c.what;
+    EXPECT_EQ(s.status, c.status) << c.what;
+  }
+  EXPECT_EQ(run("3 5 7\n4 6 7\n", {}, false).out,
+            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution));
+}
+
+TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
+  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {'x'});
+  EXPECT_EQ(s.out, cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.status, 1);
+}
+
+TEST(Dialogue, OutputFailureEndsTheRun) {
+  std::size_t pos = 0;
+  const std::string input = "3 5 7\n";
+  NumberReader in([&](char* buf, std::size_t size) {
+    const std::size_t n = std::min(size, input.size() - pos);
+    std::memcpy(buf, input.data() + pos, n);
+    pos += n;
+    return n;
+  });
+  StringOutput out;
+  out.broken = true;
+  ScriptedKeys keys({'x', 'x', 27}, true);
+  EXPECT_EQ(run_dialogue(in, out, keys), 1);
+  EXPECT_EQ(out.out, cycle(solution(14, 5, -7, 3)));  // one cycle, and no wait for a key
+}
+
+TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
+  std::size_t pos = 0;
+  const std::string input = "3 5 7 1 1 1";
+  NumberReader in([&](char* buf, std::size_t size) {
+    const std::size_t n = std::min(size, input.size() - pos);
+    std::memcpy(buf, input.data() + pos, n);
+    pos += n;
+    return n;
+  });
+  StringOutput out;
+  ScriptedKeys keys({'x', 27}, true);
+  EXPECT_EQ(run_dialogue(in, out, keys), 0);
+  EXPECT_EQ(out.flushes, 2);
+}
+
+}  // namespace
+}  // namespace diofantina

@@ -1,0 +1,86 @@
+#include "euclid/euclid.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <numeric>
+#include <random>
+
+namespace diofantina {
+namespace {
+
+TEST(Rem, TakesTheSignOfTheDividendAndIsZeroByMinusOne) {
+  EXPECT_EQ(rem(7, -2), 1);
+  EXPECT_EQ(rem(-7, 2), -1);
+  EXPECT_EQ(rem(INT_MIN, -1), 0);
+  EXPECT_EQ(rem(INT_MIN, INT_MIN), 0);
+  EXPECT_EQ(rem(INT_MAX, INT_MIN), INT_MAX);
+}
+
+struct MdcCase {
+  int a, b, result;
+};
+
+TEST(Mdc, Table) {
+  const MdcCase cases[] = {
+      {12, 18, 6},   {18, 12, 6},        {7, 7, 7},         {0, 5, 5},           {0, -5, -5},
+      {-2, 4, -2},   {4, -2, -2},        {-4, 6, 2},        {6, -4, 2},          {-6, -4, -2},
+      {1134903170, 1836311903, 1},       {INT_MIN, -1, -1}, {-1, INT_MIN, -1},   {INT_MIN, INT_MIN, INT_MIN},
+      {INT_MAX, INT_MIN, -1},            {INT_MIN, 2, 2},   {1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mdc(c.a, c.b), c.result) << "mdc(" << c.a << ", " << c.b << ")";
+  }
+}
+
+struct MdcabCase {
+  int a, b, s, t;
+};
+
+TEST(Mdcab, Table) {
+  const MdcabCase cases[] = {
+      {3, 5, 2, -1},   {5, 3, -1, 2},  {4, 6, -1, 1}, {6, 4, 1, -1}, {12, 18, -1, 1},
+      {7, 7, 0, 1},    {10, 5, 0, 1},  {5, 10, 1, 0}, {1, 1, 0, 1},
+      {1134903170, 1836311903, -701408733, 433494437},
+  };
+  for (const auto& c : cases) {
+    int s = c.a;
+    int t = c.b;
+    mdcab(s, t);
+    EXPECT_EQ(s, c.s) << "mdcab(" << c.a << ", " << c.b << ")";
+    EXPECT_EQ(t, c.t) << "mdcab(" << c.a << ", " << c.b << ")";
+  }
+}
+
+void expect_bezout(int a, int b) {
+  int s = a;
+  int t = b;
+  mdcab(s, t);
+  const std::int64_t lhs = std::int64_t{a} * s + std::int64_t{b} * t;
+  ASSERT_EQ(lhs, std::gcd(a, b)) << "a=" << a << " b=" << b << " s=" << s << " t=" << t;
+  ASSERT_EQ(mdc(a, b), std::gcd(a, b)) << "a=" << a << " b=" << b;
+}
+
+TEST(Mdcab, GivesABezoutPairAcrossTheRange) {
+  // The extremes: Fibonacci neighbours (the longest chains), the largest
+  // values, and shared factors.
+  const int edges[] = {1,         2,          3,          INT_MAX,   INT_MAX - 1, 1134903170,
+                       701408733, 1836311903, 1073741824, 999999937, 65536 * 3};
+  for (const int a : edges) {
+    for (const int b : edges) {
+      expect_bezout(a, b);
+    }
+  }
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> any(1, INT_MAX);
+  std::uniform_int_distribution<int> small(1, 1000);
+  for (int i = 0; i < 20000; ++i) {
+    const int f = small(rng);
+    expect_bezout(any(rng), any(rng));
+    expect_bezout(any(rng) / f * f, small(rng) * f);
+  }
+}
+
+}  // namespace
+}  // namespace diofantina

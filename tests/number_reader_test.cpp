@@ -1,0 +1,165 @@
+#include "console/number_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace diofantina {
+namespace {
+
+// A reader over a string handed out `chunk` bytes at a time, so that every
+// number is also cut at every possible place.
+struct StringReader {
+  StringReader(std::string text, std::size_t chunk)
+      : data(std::move(text)), reader([this, chunk](char* buf, std::size_t size) {
+          ++refills;
+          const std::size_t n = std::min({chunk, size, data.size() - pos});
+          std::memcpy(buf, data.data() + pos, n);
+          pos += n;
+          return n;
+        }) {}
+  std::string data;
+  std::size_t pos = 0;
+  int refills = 0;
+  NumberReader reader;
+};
+
+struct SyntaxCase {
+  const char* input;
+  std::vector<int> values;  // read in order
+  ReadStatus then;          // the read after them
+};
+
+const SyntaxCase kSyntax[] = {
+    {"3 5 7", {3, 5, 7}, ReadStatus::kEnd},
+    {" \t\n\v\f\r42\n", {42}, ReadStatus::kEnd},
+    {"+5 -5", {5, -5}, ReadStatus::kEnd},
+    {"010", {8}, ReadStatus::kEnd},
+    {"0x1A 0X1a 0xff", {26, 26, 255}, ReadStatus::kEnd},
+    {"-0x10 +0x10", {-16, 16}, ReadStatus::kEnd},
+    {"09", {0, 9}, ReadStatus::kEnd},
+    {"08x", {0, 8}, ReadStatus::kInvalid},
+    {"0178", {15, 8}, ReadStatus::kEnd},
+    {"0", {0}, ReadStatus::kEnd},
+    {"-0", {0}, ReadStatus::kEnd},
+    {"0;", {0}, ReadStatus::kInvalid},
+    {"5-3", {5, -3}, ReadStatus::kEnd},
+    {"12abc", {12}, ReadStatus::kInvalid},
+    {"00000000000000000000000000000017", {15}, ReadStatus::kEnd},
+    {"0x0000000000000000000000000000001", {1}, ReadStatus::kEnd},
+    {"2147483647 -2147483648", {INT_MAX, INT_MIN}, ReadStatus::kEnd},
+    {"0x7fffffff -0x80000000 017777777777", {INT_MAX, INT_MIN, INT_MAX}, ReadStatus::kEnd},
+    {"-020000000000", {INT_MIN}, ReadStatus::kEnd},
+    // Out of the 32-bit range: refused, never wrapped.
+    {"2147483648", {}, ReadStatus::kInvalid},
+    {"-2147483649", {}, ReadStatus::kInvalid},
+    {"0x80000000", {}, ReadStatus::kInvalid},
+    {"4294967296", {}, ReadStatus::kInvalid},
+    {"99999999999", {}, ReadStatus::kInvalid},
+    {"0xFFFFFFFFFFFFFFFFFFFFFFFF", {}, ReadStatus::kInvalid},
+    {"020000000000", {}, ReadStatus::kInvalid},
+    // Not numbers.
+    {"", {}, ReadStatus::kEnd},
+    {" \n\t ", {}, ReadStatus::kEnd},
+    {"a", {}, ReadStatus::kInvalid},
+    {"+", {}, ReadStatus::kInvalid},
+    {"-", {}, ReadStatus::kInvalid},
+    {"- 5", {}, ReadStatus::kInvalid},
+    {"+-5", {}, ReadStatus::kInvalid},
+    {"0x", {}, ReadStatus::kInvalid},
+    {"0xg", {}, ReadStatus::kInvalid},
+    {"0x 5", {}, ReadStatus::kInvalid},
+    {"1 x 2", {1}, ReadStatus::kInvalid},
+};
+
+class NumberSyntax : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(NumberSyntax, ReadsEachCaseInPiecesOfAnySize) {
+  for (const auto& c : kSyntax) {
+    StringReader s(c.input, GetParam());
+    for (const int expected : c.values) {
+      int value = -12345;
+      ASSERT_EQ(s.reader.read(value), ReadStatus::kOk) << '"' << c.input << '"';
+      EXPECT_EQ(value, expected) << '"' << c.input << '"';
+    }
+    int value = -12345;
+    EXPECT_EQ(s.reader.read(value), c.then) << '"' << c.input << '"';
+    EXPECT_EQ(value, -12345) << "a failed read changed the value, input \"" << c.input << '"';
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, NumberSyntax, testing::Values(1, 2, 3, 7, 65536));
+
+TEST(NumberReader, FailureIsStickyAndConsumesNothingMore) {
+  StringReader s("x 5 6", 65536);
+  int v = 1;
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kInvalid);
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kInvalid);
+  EXPECT_EQ(v, 1);
+  EXPECT_TRUE(s.reader.exhausted());
+
+  StringReader e("7", 65536);
+  EXPECT_EQ(e.reader.read(v), ReadStatus::kOk);
+  EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
+  EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
+  EXPECT_EQ(v, 7);
+}
+
+TEST(NumberReader, EndOfInputIsNotAskedForAgain) {
+  // A terminal gives end of file once for Ctrl+D; asking again would wait.
+  StringReader s("1", 1);
+  int v = 0;
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kOk);
+  const int refills = s.refills;
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kEnd);
+  EXPECT_TRUE(s.reader.exhausted());
+  EXPECT_EQ(s.refills, refills);
+}
+
+TEST(NumberReader, ExhaustedSkipsOnlyBlanks) {
+  StringReader blanks("4 \n\t \n", 2);
+  int v = 0;
+  ASSERT_EQ(blanks.reader.read(v), ReadStatus::kOk);
+  EXPECT_TRUE(blanks.reader.exhausted());
+
+  StringReader more("4 \n 5", 2);
+  ASSERT_EQ(more.reader.read(v), ReadStatus::kOk);
+  EXPECT_FALSE(more.reader.exhausted());
+  ASSERT_EQ(more.reader.read(v), ReadStatus::kOk);
+  EXPECT_EQ(v, 5);
+
+  StringReader junk("4 ?", 2);
+  ASSERT_EQ(junk.reader.read(v), ReadStatus::kOk);
+  EXPECT_FALSE(junk.reader.exhausted());  // the next read must fail on it
+}
+
+TEST(NumberReader, RefillsOnlyWhenTheBufferIsUsedUp) {
+  // Numbers already buffered are read without asking the source again.
+  StringReader s("1 2 3 4 5 6", 65536);
+  int v = 0;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(s.reader.read(v), ReadStatus::kOk);
+  }
+  EXPECT_EQ(s.refills, 2);  // the last number ran to the end of the buffer
+}
+
+TEST(NumberReader, VeryLongNumbersNeedNoBuffer) {
+  const std::string zeros(200000, '0');
+  StringReader s(zeros + "12 " + zeros + "x", 4096);
+  int v = 0;
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kOk);
+  EXPECT_EQ(v, 10);  // octal
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kOk);
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(s.reader.read(v), ReadStatus::kInvalid);
+
+  StringReader big("1" + zeros, 4096);
+  EXPECT_EQ(big.reader.read(v), ReadStatus::kInvalid);
+}
+
+}  // namespace
+}  // namespace diofantina

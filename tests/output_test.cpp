@@ -1,0 +1,122 @@
+#include "console/output.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace diofantina {
+namespace {
+
+TEST(FormatDecimal, PlainDecimalWithoutPaddingOrPlus) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {-7, "-7"},
+      {4000000000, "4000000000"},
+      {-2147483648, "-2147483648"},
+      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+  };
+  for (const auto& [n, text] : cases) {
+    char buf[20];
+    EXPECT_EQ(std::string(buf, format_decimal(n, buf)), text);
+  }
+}
+
+// The read end of a pipe that the output writes to.
+class PipeFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pipe(fds_), 0);
+    fcntl(fds_[0], F_SETFL, O_NONBLOCK);
+    // Room for everything a test writes, so that no write blocks.
+    ASSERT_GE(fcntl(fds_[1], F_SETPIPE_SZ, 1 << 20), 1 << 20);
+  }
+  void TearDown() override {
+    close(fds_[0]);
+    if (fds_[1] >= 0) {
+      close(fds_[1]);
+    }
+  }
+  std::string drain() {
+    std::string s;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds_[0], buf, sizeof buf)) > 0) {
+      s.append(buf, static_cast<std::size_t>(n));
+    }
+    return s;
+  }
+  int fds_[2] = {-1, -1};
+};
+
+TEST_F(PipeFixture, ImmediateModeWritesEveryPieceAtOnce) {
+  FdOutput out(fds_[1], FdOutput::Mode::kImmediate);
+  out.text("X = ");
+  EXPECT_EQ(drain(), "X = ");
+  out.number(-14);
+  EXPECT_EQ(drain(), "-14");
+}
+
+TEST_F(PipeFixture, BufferedModeHoldsUntilFlushOrFull) {
+  FdOutput out(fds_[1], FdOutput::Mode::kBuffered);
+  out.text("X = ");
+  out.number(14);
+  EXPECT_EQ(drain(), "");
+  EXPECT_TRUE(out.flush());
+  EXPECT_EQ(drain(), "X = 14");
+
+  // More than the buffer holds goes out without a flush, in order.
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    out.number(i);
+    out.text(" ");
+    expected += std::to_string(i) + " ";
+  }
+  std::string got = drain();
+  EXPECT_FALSE(got.empty());
+  EXPECT_TRUE(out.flush());
+  got += drain();
+  EXPECT_EQ(got, expected);
+
+  const std::string huge(200000, 'x');
+  out.text("a");
+  out.text(huge);
+  EXPECT_TRUE(out.flush());
+  EXPECT_EQ(drain(), "a" + huge);
+}
+
+TEST_F(PipeFixture, ClosedPipeIsAFailureNotASilentSuccess) {
+  const auto old = signal(SIGPIPE, SIG_IGN);
+  close(fds_[0]);
+  fds_[0] = open("/dev/null", O_RDONLY);
+  FdOutput out(fds_[1], FdOutput::Mode::kBuffered);
+  out.text("lost");
+  EXPECT_FALSE(out.flush());
+  EXPECT_TRUE(out.failed());
+  out.text("more");
+  EXPECT_FALSE(out.flush());
+  signal(SIGPIPE, old);
+}
+
+TEST(FdOutput, FullDiskIsAFailure) {
+  const int fd = open("/dev/full", O_WRONLY);
+  ASSERT_GE(fd, 0);
+  FdOutput immediate(fd, FdOutput::Mode::kImmediate);
+  immediate.text("x");
+  EXPECT_TRUE(immediate.failed());
+  FdOutput buffered(fd, FdOutput::Mode::kBuffered);
+  buffered.text("x");
+  EXPECT_FALSE(buffered.failed());
+  EXPECT_FALSE(buffered.flush());
+  EXPECT_TRUE(buffered.failed());
+  close(fd);
+}
+
+}  // namespace
+}  // namespace diofantina

@@ -1,0 +1,310 @@
+#include "program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+namespace diofantina::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void exec_program() {
+  execl(DIOFANTINA_BIN, DIOFANTINA_BIN, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+int encode(int st) { return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st); }
+
+// Appends to `out` what `fd` gives until `text` appears after `matched`, the
+// end of the data, or the time runs out.
+bool read_until(int fd, std::string& out, std::size_t& matched, std::string_view text,
+                int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    const std::size_t at = out.find(text, matched);
+    if (!text.empty() && at != std::string::npos) {
+      matched = at + text.size();
+      return true;
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      return false;
+    }
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left)) <= 0) {
+      continue;
+    }
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+int wait_status(pid_t pid, int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  int st = 0;
+  for (;;) {
+    const pid_t r = waitpid(pid, &st, WNOHANG);
+    if (r == pid) {
+      return encode(st);
+    }
+    if (r < 0) {
+      return -1;
+    }
+    if (Clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &st, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+// ---- Batch -------------------------------------------------------------
+
+BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe) {
+  int in[2];
+  int out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) {
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    setsid();  // no controlling terminal, as under cron or CI
+    if (ignore_sigpipe) {
+      signal(SIGPIPE, SIG_IGN);
+    }
+    dup2(in[0], STDIN_FILENO);
+    if (stdout_path != nullptr) {
+      const int fd = open(stdout_path, O_WRONLY);
+      dup2(fd, STDOUT_FILENO);
+    } else {
+      dup2(out[1], STDOUT_FILENO);
+    }
+    for (const int fd : {in[0], in[1], out[0], out[1]}) {
+      close(fd);
+    }
+    exec_program();
+  }
+  close(in[0]);
+  close(out[1]);
+  in_ = in[1];
+  out_ = out[0];
+}
+
+BatchProgram::~BatchProgram() {
+  close_input();
+  close_output();
+  if (pid_ > 0) {
+    wait_status(pid_, 0);
+  }
+}
+
+void BatchProgram::send(std::string_view bytes) {
+  const auto old = signal(SIGPIPE, SIG_IGN);
+  while (!bytes.empty()) {
+    const ssize_t n = write(in_, bytes.data(), bytes.size());
+    if (n <= 0) {
+      break;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  signal(SIGPIPE, old);
+}
+
+void BatchProgram::close_input() {
+  if (in_ >= 0) {
+    close(in_);
+    in_ = -1;
+  }
+}
+
+void BatchProgram::close_output() {
+  if (out_ >= 0) {
+    close(out_);
+    out_ = -1;
+  }
+}
+
+bool BatchProgram::expect(std::string_view text, int timeout_ms) {
+  return read_until(out_, out, matched_, text, timeout_ms);
+}
+
+const std::string& BatchProgram::read_all(int timeout_ms) {
+  read_until(out_, out, matched_, {}, timeout_ms);
+  return out;
+}
+
+int BatchProgram::wait(int timeout_ms) {
+  const int st = wait_status(pid_, timeout_ms);
+  pid_ = -1;
+  return st;
+}
+
+Finished run_batch(std::string_view input) {
+  BatchProgram p;
+  // A writer thread, so that a large input cannot fill both pipes at once.
+  std::thread writer([&] {
+    p.send(input);
+    p.close_input();
+  });
+  p.read_all();
+  writer.join();
+  const int status = p.wait();
+  return {p.out, status};
+}
+
+// ---- Pseudo-terminal ---------------------------------------------------
+
+PtyProgram::PtyProgram(const char* stdin_path) {
+  if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+    return;
+  }
+  tcgetattr(slave_, &initial_mode);
+  int info[2];
+  if (pipe(info) != 0) {
+    return;
+  }
+  leader_ = fork();
+  if (leader_ == 0) {
+    // The session leader owns the terminal and waits; the program runs in a
+    // process group of its own that is not orphaned, as under a shell.
+    close(master_);  // the test alone holds it, so that closing it hangs up
+    close(info[0]);
+    setsid();
+    ioctl(slave_, TIOCSCTTY, 0);
+    int go[2];
+    if (pipe(go) != 0) {
+      _exit(126);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      setpgid(0, 0);
+      char c;
+      if (read(go[0], &c, 1) != 1) {
+        _exit(126);
+      }
+      const int in = stdin_path != nullptr ? open(stdin_path, O_RDONLY) : slave_;
+      dup2(in, STDIN_FILENO);
+      dup2(slave_, STDOUT_FILENO);
+      dup2(slave_, STDERR_FILENO);
+      for (const int fd : {slave_, info[1], go[0], go[1]}) {
+        close(fd);
+      }
+      exec_program();
+    }
+    // A hang-up must not take the leader before it reports the program's end.
+    signal(SIGHUP, SIG_IGN);
+    setpgid(child, child);
+    tcsetpgrp(slave_, child);
+    if (write(go[1], "g", 1) != 1 || write(info[1], &child, sizeof child) != sizeof child) {
+      _exit(126);
+    }
+    int st = 0;
+    while (waitpid(child, &st, 0) < 0 && errno == EINTR) {
+    }
+    _exit(encode(st));
+  }
+  close(info[1]);
+  if (read(info[0], &program_, sizeof program_) != sizeof program_) {
+    program_ = -1;
+  }
+  close(info[0]);
+}
+
+PtyProgram::~PtyProgram() {
+  if (program_ > 0 && leader_ > 0) {
+    kill(program_, SIGKILL);
+  }
+  if (leader_ > 0) {
+    wait_status(leader_, 2000);
+  }
+  if (master_ >= 0) {
+    close(master_);
+  }
+  close(slave_);
+}
+
+void PtyProgram::send(std::string_view bytes) {
+  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    std::perror("write to pty");
+  }
+}
+
+bool PtyProgram::expect(std::string_view text, int timeout_ms) {
+  return read_until(master_, out, matched_, text, timeout_ms);
+}
+
+termios PtyProgram::mode() const {
+  termios t{};
+  tcgetattr(slave_, &t);
+  return t;
+}
+
+bool PtyProgram::wait_raw(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (Clock::now() < deadline) {
+    if ((mode().c_lflag & ICANON) == 0) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+bool PtyProgram::wait_stopped(int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  const std::string path = "/proc/" + std::to_string(program_) + "/stat";
+  while (Clock::now() < deadline) {
+    std::ifstream stat(path);
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t paren = line.rfind(')');
+    if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'T') {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+int PtyProgram::wait(int timeout_ms) {
+  const int st = wait_status(leader_, timeout_ms);
+  leader_ = -1;
+  program_ = -1;
+  return st;
+}
+
+void PtyProgram::hang_up() {
+  close(master_);
+  master_ = -1;
+}
+
+bool same_mode(const termios& x, const termios& y) {
+  return x.c_iflag == y.c_iflag && x.c_oflag == y.c_oflag && x.c_cflag == y.c_cflag &&
+         x.c_lflag == y.c_lflag && std::memcmp(x.c_cc, y.c_cc, sizeof x.c_cc) == 0;
+}
+
+}  // namespace diofantina::testing

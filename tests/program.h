@@ -1,0 +1,85 @@
+// Runs the built program as a separate process: with no controlling terminal
+// (a batch), or on a pseudo-terminal of its own.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <string>
+#include <string_view>
+
+namespace diofantina::testing {
+
+// Exit code, 128 + the signal that ended it, or -1 if it did not end in time
+// (it is then killed).
+int wait_status(pid_t pid, int timeout_ms);
+
+// With no controlling terminal, standard input and output on pipes unless
+// standard output is sent to `stdout_path`.
+class BatchProgram {
+ public:
+  explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false);
+  ~BatchProgram();
+  BatchProgram(const BatchProgram&) = delete;
+  BatchProgram& operator=(const BatchProgram&) = delete;
+
+  void send(std::string_view bytes);
+  void close_input();
+  void close_output();
+  // Reads standard output until `text` has appeared (after what was already
+  // matched) or the time runs out.
+  bool expect(std::string_view text, int timeout_ms = 5000);
+  // Reads standard output to its end.
+  const std::string& read_all(int timeout_ms = 10000);
+  int wait(int timeout_ms = 10000);
+
+  std::string out;
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  std::size_t matched_ = 0;
+};
+
+// Output and status of a whole batch run.
+struct Finished {
+  std::string out;
+  int status;
+};
+Finished run_batch(std::string_view input);
+
+// On a pseudo-terminal that is its controlling terminal, in the foreground
+// process group of a session with job control, so that it can be stopped.
+class PtyProgram {
+ public:
+  explicit PtyProgram(const char* stdin_path = nullptr);
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  void send(std::string_view bytes);
+  bool expect(std::string_view text, int timeout_ms = 5000);
+  // Waits until the terminal is in raw mode (the program waits for a key).
+  bool wait_raw(int timeout_ms = 5000);
+  // Waits until the program is stopped (job control).
+  bool wait_stopped(int timeout_ms = 5000);
+  termios mode() const;
+  int wait(int timeout_ms = 10000);
+  void hang_up();
+  pid_t pid() const { return program_; }
+
+  termios initial_mode{};
+  std::string out;
+
+ private:
+  pid_t leader_ = -1;
+  pid_t program_ = -1;
+  int master_ = -1;
+  int slave_ = -1;
+  std::size_t matched_ = 0;
+};
+
+bool same_mode(const termios& x, const termios& y);
+
+}  // namespace diofantina::testing
