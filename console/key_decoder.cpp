@@ -17,8 +17,12 @@ constexpr std::size_t kMaxSequence = 32;
 constexpr Decoded key(long code, std::size_t used) {
   return {Decoded::Kind::kKey, static_cast<int>(code), used};
 }
-constexpr Decoded skip(std::size_t used) { return {Decoded::Kind::kSkip, 0, used}; }
-constexpr Decoded need_more() { return {Decoded::Kind::kNeedMore, 0, 0}; }
+constexpr Decoded skip(std::size_t used) {
+  return {Decoded::Kind::kSkip, 0, used};
+}
+constexpr Decoded need_more() {
+  return {Decoded::Kind::kNeedMore, 0, 0};
+}
 
 // Alt held with a key: the first code is 0 whatever the key.
 constexpr Decoded with_alt(Decoded d) {

@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 #include "console/key_decoder.h"
 
@@ -39,8 +39,8 @@ void on_fatal_signal(int sig) {
   restore_saved_mode();
   // End the process by the same signal, as if it had never been caught; it
   // is delivered as soon as this handler returns.
-  signal(sig, SIG_DFL);
-  raise(sig);
+  (void)signal(sig, SIG_DFL);
+  (void)raise(sig);
   errno = saved_errno;
 }
 
@@ -55,7 +55,7 @@ void on_stop_signal(int sig) {
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  raise(sig);  // stops here until continued
+  (void)raise(sig);  // stops here until continued
   sigaction(sig, &ours, nullptr);
   errno = saved_errno;
 }
@@ -81,8 +81,7 @@ class RawMode {
     // No echo, no line editing, control keys as plain bytes; bytes unchanged,
     // so Enter is 13 and 8-bit characters arrive whole. Output is untouched.
     g_raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-    g_raw.c_iflag &=
-        ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+    g_raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
     g_raw.c_cflag |= CS8;
     g_raw.c_cc[VMIN] = 1;
     g_raw.c_cc[VTIME] = 0;
@@ -103,7 +102,7 @@ class RawMode {
   RawMode(const RawMode&) = delete;
   RawMode& operator=(const RawMode&) = delete;
 
-  bool ok() const { return ok_; }
+  [[nodiscard]] bool ok() const { return ok_; }
 
  private:
   void install_handlers() {

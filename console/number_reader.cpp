@@ -1,6 +1,5 @@
 #include "console/number_reader.h"
 
-
 namespace diofantina {
 
 namespace {
@@ -24,9 +23,13 @@ constexpr std::array<unsigned char, 256> make_digit_table() {
 
 constexpr std::array<unsigned char, 256> kDigitValue = make_digit_table();
 
-unsigned digit_value(char c) { return kDigitValue[static_cast<unsigned char>(c)]; }
+unsigned digit_value(char c) {
+  return kDigitValue[static_cast<unsigned char>(c)];
+}
 
-bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // 2^31: the largest magnitude of a negative number. Accumulation stops
 // growing above it, so the magnitude never overflows however long the digits.

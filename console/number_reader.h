@@ -23,7 +23,7 @@ class NumberParser {
   // The input has ended: completes the number begun, if any.
   Result finish();
   // The number read, once feed or finish returned kDone.
-  int value() const { return value_; }
+  [[nodiscard]] int value() const { return value_; }
 
  private:
   enum class Phase { kBlanks, kSign, kZero, kZeroX, kDigits };

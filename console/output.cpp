@@ -23,7 +23,9 @@ char* format_decimal(std::int64_t n, char* buf) {
   return buf + len;
 }
 
-void FdOutput::text(std::string_view s) { put(s.data(), s.size()); }
+void FdOutput::text(std::string_view s) {
+  put(s.data(), s.size());
+}
 
 void FdOutput::number(std::int64_t n) {
   char tmp[20];

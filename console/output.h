@@ -26,7 +26,7 @@ class FdOutput final : public TextOutput {
   void text(std::string_view s) override;
   void number(std::int64_t n) override;
   bool flush() override;
-  bool failed() const override { return failed_; }
+  [[nodiscard]] bool failed() const override { return failed_; }
 
  private:
   void put(const char* s, std::size_t n);

@@ -30,7 +30,7 @@ class TextOutput {
   virtual void number(std::int64_t n) = 0;
   // Writes out whatever is held. False once any write has failed.
   virtual bool flush() = 0;
-  virtual bool failed() const = 0;
+  [[nodiscard]] virtual bool failed() const = 0;
 };
 
 struct Key {

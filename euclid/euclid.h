@@ -5,7 +5,9 @@ namespace diofantina {
 
 // Remainder with the sign of the dividend, as the % operator gives it, except
 // that any remainder by -1 is 0 (the one case where % itself would overflow).
-constexpr int rem(int a, int b) { return b == -1 ? 0 : a % b; }
+constexpr int rem(int a, int b) {
+  return b == -1 ? 0 : a % b;
+}
 
 // Last non-zero term of the remainder sequence a, b, a rem b, ...; its
 // magnitude is gcd(|a|, |b|) and its sign may be negative. Requires b != 0.

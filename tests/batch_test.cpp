@@ -39,8 +39,8 @@ TEST(Batch, ManyEquationsInOrder) {
   std::string expected;
   for (int i = 1; i <= 20000; ++i) {
     input += std::to_string(i) + " 1 " + std::to_string(i) + "\n";
-    expected += cycle("Solucao:\nX = 0 + 1t\tY = " + std::to_string(i) + " - " +
-                      std::to_string(i) + "t");
+    expected +=
+        cycle("Solucao:\nX = 0 + 1t\tY = " + std::to_string(i) + " - " + std::to_string(i) + "t");
   }
   const Finished f = run_batch(input);
   EXPECT_EQ(f.out, expected);

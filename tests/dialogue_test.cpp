@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <string>
 
@@ -20,12 +19,14 @@ const std::string kNoSolution = "\nNao possui solucao DIOFANTINA ";
 const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
 std::string solution(long long x0, int b, long long y0, int a) {
-  return "Solucao:\nX = " + std::to_string(x0) + " + " + std::to_string(b) + "t\tY = " +
-         std::to_string(y0) + " - " + std::to_string(a) + "t";
+  return "Solucao:\nX = " + std::to_string(x0) + " + " + std::to_string(b) +
+         "t\tY = " + std::to_string(y0) + " - " + std::to_string(a) + "t";
 }
 
 // What one whole cycle prints around its verdict.
-std::string cycle(const std::string& verdict) { return kHeading + kPrompts + verdict + kContinue; }
+std::string cycle(const std::string& verdict) {
+  return kHeading + kPrompts + verdict + kContinue;
+}
 
 class StringOutput final : public TextOutput {
  public:
@@ -35,7 +36,7 @@ class StringOutput final : public TextOutput {
     ++flushes;
     return !broken;
   }
-  bool failed() const override { return broken; }
+  [[nodiscard]] bool failed() const override { return broken; }
   std::string out;
   int flushes = 0;
   bool broken = false;
@@ -61,19 +62,22 @@ class ScriptedKeys final : public KeySource {
   bool console_;
 };
 
+NumberReader::Source from_string(std::string input) {
+  return [input = std::move(input), pos = std::size_t{0}](char* buf, std::size_t size) mutable {
+    const std::size_t n = std::min(size, input.size() - pos);
+    std::copy_n(input.data() + pos, n, buf);
+    pos += n;
+    return n;
+  };
+}
+
 struct Session {
   std::string out;
   int status;
 };
 
 Session run(const std::string& input, std::deque<int> keys, bool console = true) {
-  std::size_t pos = 0;
-  NumberReader in([&](char* buf, std::size_t size) {
-    const std::size_t n = std::min(size, input.size() - pos);
-    std::memcpy(buf, input.data() + pos, n);
-    pos += n;
-    return n;
-  });
+  NumberReader in(from_string(input));
   StringOutput out;
   ScriptedKeys k(std::move(keys), console);
   const int status = run_dialogue(in, out, k);
@@ -122,7 +126,8 @@ TEST(Dialogue, VerdictsAndSolutionLines) {
 
 TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
   const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {0, 13, 27});
-  EXPECT_EQ(s.out, cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.out,
+            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 0);
 }
 
@@ -187,19 +192,13 @@ TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
 
 TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
   const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {'x'});
-  EXPECT_EQ(s.out, cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.out,
+            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 1);
 }
 
 TEST(Dialogue, OutputFailureEndsTheRun) {
-  std::size_t pos = 0;
-  const std::string input = "3 5 7\n";
-  NumberReader in([&](char* buf, std::size_t size) {
-    const std::size_t n = std::min(size, input.size() - pos);
-    std::memcpy(buf, input.data() + pos, n);
-    pos += n;
-    return n;
-  });
+  NumberReader in(from_string("3 5 7\n"));
   StringOutput out;
   out.broken = true;
   ScriptedKeys keys({'x', 'x', 27}, true);
@@ -208,14 +207,7 @@ TEST(Dialogue, OutputFailureEndsTheRun) {
 }
 
 TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
-  std::size_t pos = 0;
-  const std::string input = "3 5 7 1 1 1";
-  NumberReader in([&](char* buf, std::size_t size) {
-    const std::size_t n = std::min(size, input.size() - pos);
-    std::memcpy(buf, input.data() + pos, n);
-    pos += n;
-    return n;
-  });
+  NumberReader in(from_string("3 5 7 1 1 1"));
   StringOutput out;
   ScriptedKeys keys({'x', 27}, true);
   EXPECT_EQ(run_dialogue(in, out, keys), 0);

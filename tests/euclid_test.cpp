@@ -24,10 +24,23 @@ struct MdcCase {
 
 TEST(Mdc, Table) {
   const MdcCase cases[] = {
-      {12, 18, 6},   {18, 12, 6},        {7, 7, 7},         {0, 5, 5},           {0, -5, -5},
-      {-2, 4, -2},   {4, -2, -2},        {-4, 6, 2},        {6, -4, 2},          {-6, -4, -2},
-      {1134903170, 1836311903, 1},       {INT_MIN, -1, -1}, {-1, INT_MIN, -1},   {INT_MIN, INT_MIN, INT_MIN},
-      {INT_MAX, INT_MIN, -1},            {INT_MIN, 2, 2},   {1, 1, 1},
+      {12, 18, 6},
+      {18, 12, 6},
+      {7, 7, 7},
+      {0, 5, 5},
+      {0, -5, -5},
+      {-2, 4, -2},
+      {4, -2, -2},
+      {-4, 6, 2},
+      {6, -4, 2},
+      {-6, -4, -2},
+      {1134903170, 1836311903, 1},
+      {INT_MIN, -1, -1},
+      {-1, INT_MIN, -1},
+      {INT_MIN, INT_MIN, INT_MIN},
+      {INT_MAX, INT_MIN, -1},
+      {INT_MIN, 2, 2},
+      {1, 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mdc(c.a, c.b), c.result) << "mdc(" << c.a << ", " << c.b << ")";
@@ -40,9 +53,11 @@ struct MdcabCase {
 
 TEST(Mdcab, Table) {
   const MdcabCase cases[] = {
-      {3, 5, 2, -1},   {5, 3, -1, 2},  {4, 6, -1, 1}, {6, 4, 1, -1}, {12, 18, -1, 1},
-      {7, 7, 0, 1},    {10, 5, 0, 1},  {5, 10, 1, 0}, {1, 1, 0, 1},
-      {1134903170, 1836311903, -701408733, 433494437},
+      {3, 5, 2, -1},   {5, 3, -1, 2},
+      {4, 6, -1, 1},   {6, 4, 1, -1},
+      {12, 18, -1, 1}, {7, 7, 0, 1},
+      {10, 5, 0, 1},   {5, 10, 1, 0},
+      {1, 1, 0, 1},    {1134903170, 1836311903, -701408733, 433494437},
   };
   for (const auto& c : cases) {
     int s = c.a;
@@ -72,7 +87,7 @@ TEST(Mdcab, GivesABezoutPairAcrossTheRange) {
       expect_bezout(a, b);
     }
   }
-  std::mt19937 rng(12345);
+  std::mt19937 rng(12345);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
   std::uniform_int_distribution<int> any(1, INT_MAX);
   std::uniform_int_distribution<int> small(1, 1000);
   for (int i = 0; i < 20000; ++i) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,7 @@ struct StringReader {
       : data(std::move(text)), reader([this, chunk](char* buf, std::size_t size) {
           ++refills;
           const std::size_t n = std::min({chunk, size, data.size() - pos});
-          std::memcpy(buf, data.data() + pos, n);
+          std::copy_n(data.data() + pos, n, buf);
           pos += n;
           return n;
         }) {}

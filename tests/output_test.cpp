@@ -101,7 +101,7 @@ TEST_F(PipeFixture, ClosedPipeIsAFailureNotASilentSuccess) {
   EXPECT_TRUE(out.failed());
   out.text("more");
   EXPECT_FALSE(out.flush());
-  signal(SIGPIPE, old);
+  (void)signal(SIGPIPE, old);
 }
 
 TEST(FdOutput, FullDiskIsAFailure) {

@@ -26,7 +26,9 @@ void exec_program() {
   _exit(127);
 }
 
-int encode(int st) { return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st); }
+int encode(int st) {
+  return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+}
 
 // Appends to `out` what `fd` gives until `text` appears after `matched`, the
 // end of the data, or the time runs out.
@@ -94,7 +96,7 @@ BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe) {
   if (pid_ == 0) {
     setsid();  // no controlling terminal, as under cron or CI
     if (ignore_sigpipe) {
-      signal(SIGPIPE, SIG_IGN);
+      (void)signal(SIGPIPE, SIG_IGN);
     }
     dup2(in[0], STDIN_FILENO);
     if (stdout_path != nullptr) {
@@ -122,6 +124,7 @@ BatchProgram::~BatchProgram() {
   }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): writes to the program
 void BatchProgram::send(std::string_view bytes) {
   const auto old = signal(SIGPIPE, SIG_IGN);
   while (!bytes.empty()) {
@@ -131,7 +134,7 @@ void BatchProgram::send(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  signal(SIGPIPE, old);
+  (void)signal(SIGPIPE, old);
 }
 
 void BatchProgram::close_input() {
@@ -216,7 +219,7 @@ PtyProgram::PtyProgram(const char* stdin_path) {
       exec_program();
     }
     // A hang-up must not take the leader before it reports the program's end.
-    signal(SIGHUP, SIG_IGN);
+    (void)signal(SIGHUP, SIG_IGN);
     setpgid(child, child);
     tcsetpgrp(slave_, child);
     if (write(go[1], "g", 1) != 1 || write(info[1], &child, sizeof child) != sizeof child) {
@@ -247,6 +250,7 @@ PtyProgram::~PtyProgram() {
   close(slave_);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): writes to the program
 void PtyProgram::send(std::string_view bytes) {
   if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     std::perror("write to pty");
@@ -263,7 +267,7 @@ termios PtyProgram::mode() const {
   return t;
 }
 
-bool PtyProgram::wait_raw(int timeout_ms) {
+bool PtyProgram::wait_raw(int timeout_ms) const {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   while (Clock::now() < deadline) {
     if ((mode().c_lflag & ICANON) == 0) {
@@ -274,7 +278,7 @@ bool PtyProgram::wait_raw(int timeout_ms) {
   return false;
 }
 
-bool PtyProgram::wait_stopped(int timeout_ms) {
+bool PtyProgram::wait_stopped(int timeout_ms) const {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   const std::string path = "/proc/" + std::to_string(program_) + "/stat";
   while (Clock::now() < deadline) {

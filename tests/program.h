@@ -61,9 +61,9 @@ class PtyProgram {
   void send(std::string_view bytes);
   bool expect(std::string_view text, int timeout_ms = 5000);
   // Waits until the terminal is in raw mode (the program waits for a key).
-  bool wait_raw(int timeout_ms = 5000);
+  [[nodiscard]] bool wait_raw(int timeout_ms = 5000) const;
   // Waits until the program is stopped (job control).
-  bool wait_stopped(int timeout_ms = 5000);
+  [[nodiscard]] bool wait_stopped(int timeout_ms = 5000) const;
   termios mode() const;
   int wait(int timeout_ms = 10000);
   void hang_up();

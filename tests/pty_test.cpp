@@ -1,6 +1,7 @@
 // The program at a terminal: prompts, the key read in raw mode, and the
 // terminal's mode afterwards.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +17,20 @@ namespace {
 const std::string kPromptA = "DIGITE O VALOR DE a\t";
 const std::string kContinue = "Tecle ESC para sair ou outra tecla para continuar";
 
+// Pseudo-terminals are a kernel facility that a sandbox may lack.
+class Pty : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+      GTEST_SKIP() << "no pseudo-terminals on this machine";
+    }
+    close(master);
+    close(slave);
+  }
+};
+
 // Answers one equation and waits until the program waits for the key.
 void answer(PtyProgram& p, const std::string& equation) {
   ASSERT_TRUE(p.expect(kPromptA));
@@ -24,7 +39,7 @@ void answer(PtyProgram& p, const std::string& equation) {
   ASSERT_TRUE(p.wait_raw());
 }
 
-TEST(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
+TEST_F(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
   PtyProgram p;
   ASSERT_TRUE(p.expect("\n\ta.X + b.Y = c\t\r\nDIGITE O VALOR DE a\t"));
   p.send("3\n");
@@ -43,11 +58,11 @@ TEST(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
   EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
 }
 
-TEST(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
+TEST_F(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
   const std::pair<const char*, std::string> keys[] = {
-      {"Up", "\x1b[A"},         {"F5", "\x1b[15~"},    {"Alt+Escape", "\x1b\x1b"},
-      {"Ctrl+C", "\x03"},       {"Enter", "\r"},       {"c-cedilla", "\xc3\xa7"},
-      {"Alt+Up", "\x1b\x1b[A"}, {"Ctrl+Z", "\x1a"},    {"Shift+F1", "\x1b[1;2P"},
+      {"Up", "\x1b[A"},         {"F5", "\x1b[15~"}, {"Alt+Escape", "\x1b\x1b"},
+      {"Ctrl+C", "\x03"},       {"Enter", "\r"},    {"c-cedilla", "\xc3\xa7"},
+      {"Alt+Up", "\x1b\x1b[A"}, {"Ctrl+Z", "\x1a"}, {"Shift+F1", "\x1b[1;2P"},
   };
   for (const auto& [what, bytes] : keys) {
     PtyProgram p;
@@ -62,7 +77,7 @@ TEST(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
   }
 }
 
-TEST(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
+TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
   char path[] = "/tmp/diofantina-stdin-XXXXXX";
   const int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
@@ -81,10 +96,10 @@ TEST(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
     p.send("\x1b");
     EXPECT_EQ(p.wait(), 0);
   }
-  std::remove(path);
+  (void)std::remove(path);
 }
 
-TEST(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
+TEST_F(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
   for (const int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
     PtyProgram p;
     answer(p, "3 5 7");
@@ -94,7 +109,7 @@ TEST(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
   }
 }
 
-TEST(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
+TEST_F(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
   PtyProgram p;
   answer(p, "3 5 7");
   kill(p.pid(), SIGTSTP);
@@ -109,7 +124,7 @@ TEST(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
   EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
 }
 
-TEST(Pty, HangUpWhileWaitingEndsTheProgram) {
+TEST_F(Pty, HangUpWhileWaitingEndsTheProgram) {
   PtyProgram p;
   answer(p, "3 5 7");
   p.hang_up();
