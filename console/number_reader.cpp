@@ -1,5 +1,7 @@
 #include "console/number_reader.h"
 
+#include "console/fd_io.h"
+
 namespace diofantina {
 
 namespace {
@@ -127,6 +129,12 @@ NumberParser::Result NumberParser::complete() {
   value_ = static_cast<int>(negative_ ? -signed_magnitude : signed_magnitude);
   return Result::kDone;
 }
+
+NumberReader::NumberReader(int fd, TextOutput& pending)
+    : NumberReader([fd, &pending](char* buf, std::size_t size) {
+        pending.flush();
+        return read_some(fd, buf, size);
+      }) {}
 
 ReadStatus NumberReader::read(int& value) {
   if (failure_ != ReadStatus::kOk) {

@@ -43,6 +43,9 @@ class NumberReader final : public NumberInput {
   using Source = std::function<std::size_t(char* buf, std::size_t size)>;
 
   explicit NumberReader(Source source) : source_(std::move(source)) {}
+  // Reads from a file descriptor, first writing out what `pending` holds:
+  // the program may be about to wait, and its prompts must be visible.
+  NumberReader(int fd, TextOutput& pending);
 
   ReadStatus read(int& value) override;
   bool exhausted() override;

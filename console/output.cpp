@@ -1,5 +1,7 @@
 #include "console/output.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "console/fd_io.h"
@@ -22,6 +24,8 @@ char* format_decimal(std::int64_t n, char* buf) {
   std::memcpy(buf, p, len);
   return buf + len;
 }
+
+FdOutput::FdOutput(int fd) : FdOutput(fd, isatty(fd) != 0 ? Mode::kImmediate : Mode::kBuffered) {}
 
 void FdOutput::text(std::string_view s) {
   put(s.data(), s.size());

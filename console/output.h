@@ -20,6 +20,8 @@ class FdOutput final : public TextOutput {
   enum class Mode { kImmediate, kBuffered };
 
   FdOutput(int fd, Mode mode) : fd_(fd), mode_(mode) {}
+  // Immediate on a terminal, buffered on a file or a pipe.
+  explicit FdOutput(int fd);
   FdOutput(const FdOutput&) = delete;
   FdOutput& operator=(const FdOutput&) = delete;
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -102,6 +104,33 @@ TEST_F(PipeFixture, ClosedPipeIsAFailureNotASilentSuccess) {
   out.text("more");
   EXPECT_FALSE(out.flush());
   (void)signal(SIGPIPE, old);
+}
+
+TEST(FdOutput, ChoosesImmediateOnATerminalAndBufferedOnAPipe) {
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    GTEST_SKIP() << "no pseudo-terminals on this machine";
+  }
+  FdOutput tty(slave);
+  tty.text("prompt");
+  char buf[16] = {};
+  pollfd p{master, POLLIN, 0};
+  ASSERT_EQ(poll(&p, 1, 1000), 1);  // there without a flush
+  EXPECT_EQ(read(master, buf, sizeof buf), 6);
+  close(master);
+  close(slave);
+
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  FdOutput piped(fds[1]);
+  piped.text("held");
+  pollfd q{fds[0], POLLIN, 0};
+  EXPECT_EQ(poll(&q, 1, 0), 0);
+  EXPECT_TRUE(piped.flush());
+  EXPECT_EQ(poll(&q, 1, 0), 1);
+  close(fds[0]);
+  close(fds[1]);
 }
 
 TEST(FdOutput, FullDiskIsAFailure) {
