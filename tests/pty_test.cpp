@@ -77,6 +77,16 @@ TEST_F(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
   }
 }
 
+TEST_F(Pty, KeyTypedAheadIsKept) {
+  PtyProgram p;
+  ASSERT_TRUE(p.expect(kPromptA));
+  p.send("3 5 7\nx");  // the key arrives before the program asks for it
+  ASSERT_TRUE(p.expect(kContinue));
+  answer(p, "4 6 10");
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+}
+
 TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
   char path[] = "/tmp/diofantina-stdin-XXXXXX";
   const int fd = mkstemp(path);
