@@ -173,10 +173,9 @@ void TtyKeySource::lose_console() {
   pending_len_ = 0;
 }
 
-// Reads one byte into pending_. With a timeout, gives up after that many
-// milliseconds (timed_out is then set). False when the console is gone.
-bool TtyKeySource::next_byte(int timeout_ms, bool& timed_out) {
-  timed_out = false;
+// Reads one byte into pending_, waiting at most timeout_ms if it is not
+// negative.
+TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
   if (timeout_ms >= 0) {
     const long deadline = now_ms() + timeout_ms;
     for (;;) {
@@ -187,11 +186,10 @@ bool TtyKeySource::next_byte(int timeout_ms, bool& timed_out) {
         break;
       }
       if (r == 0) {
-        timed_out = true;
-        return true;
+        return Wait::kTimeout;
       }
       if (errno != EINTR) {
-        return false;
+        return Wait::kGone;
       }
     }
   }
@@ -202,36 +200,40 @@ bool TtyKeySource::next_byte(int timeout_ms, bool& timed_out) {
     const ssize_t n = read(fd_, &c, 1);
     if (n == 1) {
       pending_[pending_len_++] = c;
-      return true;
+      return Wait::kByte;
     }
     if (n < 0 && errno == EINTR) {
       continue;
     }
-    return false;  // end of file or EIO: the terminal hung up
+    return Wait::kGone;  // end of file or EIO: the terminal hung up
   }
 }
 
 Key TtyKeySource::read_key() {
+  const Key key = read_key_in_raw_mode();
+  if (key.kind == Key::Kind::kLost) {
+    lose_console();  // only now: the mode was restored through it first
+  }
+  return key;
+}
+
+Key TtyKeySource::read_key_in_raw_mode() {
+  constexpr Key kLost{Key::Kind::kLost, 0};
   const RawMode raw(fd_);
   if (!raw.ok()) {
-    lose_console();
-    return {Key::Kind::kLost, 0};
+    return kLost;
   }
   for (;;) {
-    bool timed_out = false;
-    if (pending_len_ == 0) {
-      if (!next_byte(-1, timed_out)) {
-        lose_console();
-        return {Key::Kind::kLost, 0};
-      }
+    if (pending_len_ == 0 && next_byte(-1) == Wait::kGone) {
+      return kLost;
     }
     Decoded d = decode_key({pending_.data(), pending_len_}, false);
     if (d.kind == Decoded::Kind::kNeedMore) {
-      if (pending_len_ < pending_.size() && !next_byte(kSequenceWaitMs, timed_out)) {
-        lose_console();
-        return {Key::Kind::kLost, 0};
+      const Wait w = pending_len_ < pending_.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
+      if (w == Wait::kGone) {
+        return kLost;
       }
-      if (!timed_out && pending_len_ < pending_.size()) {
+      if (w == Wait::kByte) {
         continue;
       }
       d = decode_key({pending_.data(), pending_len_}, true);

@@ -20,7 +20,9 @@ class TtyKeySource final : public KeySource {
   Key read_key() override;
 
  private:
-  bool next_byte(int timeout_ms, bool& timed_out);
+  enum class Wait { kByte, kTimeout, kGone };
+  Wait next_byte(int timeout_ms);
+  Key read_key_in_raw_mode();
   void lose_console();
 
   int fd_ = -1;
