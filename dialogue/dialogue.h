@@ -8,8 +8,9 @@ namespace diofantina {
 constexpr int kEscape = 27;
 
 // Prints the heading and the three prompts, reading a, b and c in turn. A
-// failed read leaves its coefficient as it was. Returns the first failure of
-// the three reads, or kOk.
+// failed read leaves its coefficient as it was. Returns kOk when all three
+// were read, kEnd when the input ended before a, and kInvalid for an
+// unreadable number or an equation cut short.
 ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
 
 // Prints the verdict on a.X + b.Y = c, or its family of solutions.
