@@ -26,6 +26,19 @@ void exec_program() {
   _exit(127);
 }
 
+// Polls `done` every 2 ms until it holds or the time runs out.
+template <typename Predicate>
+bool eventually(int timeout_ms, Predicate done) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (Clock::now() < deadline) {
+    if (done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 int encode(int st) {
   return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
 }
@@ -268,30 +281,18 @@ termios PtyProgram::mode() const {
 }
 
 bool PtyProgram::wait_raw(int timeout_ms) const {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (Clock::now() < deadline) {
-    if ((mode().c_lflag & ICANON) == 0) {
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
+  return eventually(timeout_ms, [this] { return (mode().c_lflag & ICANON) == 0; });
 }
 
 bool PtyProgram::wait_stopped(int timeout_ms) const {
-  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   const std::string path = "/proc/" + std::to_string(program_) + "/stat";
-  while (Clock::now() < deadline) {
+  return eventually(timeout_ms, [&path] {
     std::ifstream stat(path);
     std::string line;
     std::getline(stat, line);
-    const std::size_t paren = line.rfind(')');
-    if (paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'T') {
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return false;
+    const std::size_t paren = line.rfind(')');  // the state follows the command name
+    return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'T';
+  });
 }
 
 int PtyProgram::wait(int timeout_ms) {
