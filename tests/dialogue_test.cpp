@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <string>
 
 #include "console/number_reader.h"
+#include "in_memory.h"
 
 namespace diofantina {
 namespace {
@@ -28,48 +28,9 @@ std::string cycle(const std::string& verdict) {
   return kHeading + kPrompts + verdict + kContinue;
 }
 
-class StringOutput final : public TextOutput {
- public:
-  void text(std::string_view s) override { out.append(s); }
-  void number(std::int64_t n) override { out += std::to_string(n); }
-  bool flush() override {
-    ++flushes;
-    return !broken;
-  }
-  [[nodiscard]] bool failed() const override { return broken; }
-  std::string out;
-  int flushes = 0;
-  bool broken = false;
-};
-
-// Keys pressed in turn; when they run out the console goes away.
-class ScriptedKeys final : public KeySource {
- public:
-  ScriptedKeys(std::deque<int> codes, bool console) : codes_(std::move(codes)), console_(console) {}
-  bool has_console() override { return console_; }
-  Key read_key() override {
-    if (codes_.empty()) {
-      console_ = false;
-      return {Key::Kind::kLost, 0};
-    }
-    const int c = codes_.front();
-    codes_.pop_front();
-    return {Key::Kind::kCode, c};
-  }
-
- private:
-  std::deque<int> codes_;
-  bool console_;
-};
-
-NumberReader::Source from_string(std::string input) {
-  return [input = std::move(input), pos = std::size_t{0}](char* buf, std::size_t size) mutable {
-    const std::size_t n = std::min(size, input.size() - pos);
-    std::copy_n(input.data() + pos, n, buf);
-    pos += n;
-    return n;
-  };
-}
+using testing::from_string;
+using testing::ScriptedKeys;
+using testing::StringOutput;
 
 struct Session {
   std::string out;

@@ -1,0 +1,63 @@
+// In-memory stand-ins for the dialogue's input, output and key source, so that
+// whole cycles run inside a test.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "console/number_reader.h"
+#include "dialogue/io.h"
+
+namespace diofantina::testing {
+
+class StringOutput final : public TextOutput {
+ public:
+  void text(std::string_view s) override { out.append(s); }
+  void number(std::int64_t n) override { out += std::to_string(n); }
+  bool flush() override {
+    ++flushes;
+    return !broken;
+  }
+  [[nodiscard]] bool failed() const override { return broken; }
+  std::string out;
+  int flushes = 0;
+  bool broken = false;
+};
+
+// Keys pressed in turn; when they run out the console goes away.
+class ScriptedKeys final : public KeySource {
+ public:
+  ScriptedKeys(std::deque<int> codes, bool console) : codes_(std::move(codes)), console_(console) {}
+  bool has_console() override { return console_; }
+  Key read_key() override {
+    ++reads;
+    if (codes_.empty()) {
+      console_ = false;
+      return {Key::Kind::kLost, 0};
+    }
+    const int c = codes_.front();
+    codes_.pop_front();
+    return {Key::Kind::kCode, c};
+  }
+  int reads = 0;
+
+ private:
+  std::deque<int> codes_;
+  bool console_;
+};
+
+// A byte source over a string, in pieces of at most `piece` bytes.
+inline NumberReader::Source from_string(std::string input, std::size_t piece = SIZE_MAX) {
+  return [input = std::move(input), piece, pos = std::size_t{0}](char* buf,
+                                                                  std::size_t size) mutable {
+    const std::size_t n = std::min({size, piece, input.size() - pos});
+    std::copy_n(input.data() + pos, n, buf);
+    pos += n;
+    return n;
+  };
+}
+
+}  // namespace diofantina::testing
