@@ -26,12 +26,24 @@ TEST(Batch, SolvesEveryEquationAndEndsByItself) {
   EXPECT_EQ(f.status, 0);
 }
 
-TEST(Batch, ExitStatusTellsHowTheInputEnded) {
-  EXPECT_EQ(run_batch("").status, 0);
-  EXPECT_EQ(run_batch("1 1 1\n\n").status, 0);
-  EXPECT_EQ(run_batch("1 1 1\nabc\n").status, 1);
-  EXPECT_EQ(run_batch("1 1 1\n2 2\n").status, 1);
-  EXPECT_EQ(run_batch("2147483648 1 1\n").status, 1);
+TEST(Batch, EndsByItselfWithTheStatusOfHowTheInputEnded) {
+  struct Case {
+    const char* input;
+    int status;
+  };
+  const Case cases[] = {
+      {"", 0},                    // end of file at once
+      {"1 1 1\n\n", 0},           // end of file after blanks
+      {"1 1 1\nabc\n", 1},        // an unreadable number
+      {"abc", 1},                 // unreadable from the start
+      {"1 1 1\n2 2\n", 1},        // an equation cut short
+      {"2147483648 1 1\n", 1},    // out of range
+  };
+  for (const auto& c : cases) {
+    const Finished f = run_batch(c.input);
+    EXPECT_EQ(f.status, c.status) << c.input;
+    EXPECT_LT(f.cpu_ms, kSpinningCpuMs) << c.input;
+  }
 }
 
 TEST(Batch, ManyEquationsInOrder) {
@@ -59,17 +71,23 @@ TEST(Batch, OutputIsWrittenOutBeforeWaitingForInput) {
   EXPECT_EQ(p.wait(), 0);
 }
 
-TEST(Batch, OutputThatCannotBeWrittenFails) {
-  BatchProgram full("/dev/full");
-  full.send("3 5 7\n");
-  full.close_input();
-  EXPECT_EQ(full.wait(), 1);
-
-  BatchProgram closed(nullptr, /*ignore_sigpipe=*/true);
-  closed.close_output();
-  closed.send("3 5 7\n4 6 10\n");
-  closed.close_input();
-  EXPECT_EQ(closed.wait(), 1);
+TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
+  // Far more output than one block: a program that went on after the first
+  // failed write would read all of it.
+  std::string input;
+  for (int i = 0; i < 100000; ++i) {
+    input += "3 5 7\n";
+  }
+  for (const bool full : {true, false}) {
+    BatchProgram p(full ? "/dev/full" : nullptr, /*ignore_sigpipe=*/true);
+    if (!full) {
+      p.close_output();  // the reader has gone
+    }
+    p.send(input);
+    p.close_input();
+    EXPECT_EQ(p.wait(), 1) << (full ? "/dev/full" : "closed pipe");
+    EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << (full ? "/dev/full" : "closed pipe");
+  }
 }
 
 }  // namespace

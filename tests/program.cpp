@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,11 @@ bool eventually(int timeout_ms, Predicate done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+long cpu_time_ms(const rusage& ru) {
+  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000 +
+         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000;
 }
 
 int encode(int st) {
@@ -77,12 +83,16 @@ bool read_until(int fd, std::string& out, std::size_t& matched, std::string_view
 
 }  // namespace
 
-int wait_status(pid_t pid, int timeout_ms) {
+int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
   int st = 0;
   for (;;) {
-    const pid_t r = waitpid(pid, &st, WNOHANG);
+    rusage ru{};
+    const pid_t r = wait4(pid, &st, WNOHANG, &ru);
     if (r == pid) {
+      if (cpu_ms != nullptr) {
+        *cpu_ms = cpu_time_ms(ru);
+      }
       return encode(st);
     }
     if (r < 0) {
@@ -174,7 +184,7 @@ const std::string& BatchProgram::read_all(int timeout_ms) {
 }
 
 int BatchProgram::wait(int timeout_ms) {
-  const int st = wait_status(pid_, timeout_ms);
+  const int st = wait_status(pid_, timeout_ms, &cpu_ms);
   pid_ = -1;
   return st;
 }
@@ -189,12 +199,12 @@ Finished run_batch(std::string_view input) {
   p.read_all();
   writer.join();
   const int status = p.wait();
-  return {p.out, status};
+  return {p.out, status, p.cpu_ms};
 }
 
 // ---- Pseudo-terminal ---------------------------------------------------
 
-PtyProgram::PtyProgram(const char* stdin_path) {
+PtyProgram::PtyProgram(const char* stdin_path, bool ignore_sighup) {
   if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
     return;
   }
@@ -222,6 +232,9 @@ PtyProgram::PtyProgram(const char* stdin_path) {
       if (read(go[0], &c, 1) != 1) {
         _exit(126);
       }
+      if (ignore_sighup) {
+        (void)signal(SIGHUP, SIG_IGN);
+      }
       const int in = stdin_path != nullptr ? open(stdin_path, O_RDONLY) : slave_;
       dup2(in, STDIN_FILENO);
       dup2(slave_, STDOUT_FILENO);
@@ -239,15 +252,20 @@ PtyProgram::PtyProgram(const char* stdin_path) {
       _exit(126);
     }
     int st = 0;
-    while (waitpid(child, &st, 0) < 0 && errno == EINTR) {
+    rusage ru{};
+    while (wait4(child, &st, 0, &ru) < 0 && errno == EINTR) {
+    }
+    const long cpu = cpu_time_ms(ru);
+    if (write(info[1], &cpu, sizeof cpu) != sizeof cpu) {
+      _exit(126);
     }
     _exit(encode(st));
   }
   close(info[1]);
-  if (read(info[0], &program_, sizeof program_) != sizeof program_) {
+  info_ = info[0];
+  if (read(info_, &program_, sizeof program_) != sizeof program_) {
     program_ = -1;
   }
-  close(info[0]);
 }
 
 PtyProgram::~PtyProgram() {
@@ -261,6 +279,7 @@ PtyProgram::~PtyProgram() {
     close(master_);
   }
   close(slave_);
+  close(info_);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): writes to the program
@@ -297,6 +316,11 @@ bool PtyProgram::wait_stopped(int timeout_ms) const {
 
 int PtyProgram::wait(int timeout_ms) {
   const int st = wait_status(leader_, timeout_ms);
+  if (st == -1) {
+    kill(program_, SIGKILL);  // the leader is gone; do not leave the program running
+  } else if (read(info_, &cpu_ms, sizeof cpu_ms) != sizeof cpu_ms) {
+    cpu_ms = -1;
+  }
   leader_ = -1;
   program_ = -1;
   return st;

@@ -11,8 +11,12 @@
 namespace diofantina::testing {
 
 // Exit code, 128 + the signal that ended it, or -1 if it did not end in time
-// (it is then killed).
-int wait_status(pid_t pid, int timeout_ms);
+// (it is then killed). `cpu_ms`, if given, receives the CPU time it used.
+int wait_status(pid_t pid, int timeout_ms, long* cpu_ms = nullptr);
+
+// CPU time far above what the program needs for a short run: a program that
+// spins instead of waiting or ending uses more.
+constexpr long kSpinningCpuMs = 1000;
 
 // With no controlling terminal, standard input and output on pipes unless
 // standard output is sent to `stdout_path`.
@@ -34,6 +38,7 @@ class BatchProgram {
   int wait(int timeout_ms = 10000);
 
   std::string out;
+  long cpu_ms = -1;  // CPU time the program used, once it has ended
 
  private:
   pid_t pid_ = -1;
@@ -46,6 +51,7 @@ class BatchProgram {
 struct Finished {
   std::string out;
   int status;
+  long cpu_ms;
 };
 Finished run_batch(std::string_view input);
 
@@ -53,7 +59,8 @@ Finished run_batch(std::string_view input);
 // process group of a session with job control, so that it can be stopped.
 class PtyProgram {
  public:
-  explicit PtyProgram(const char* stdin_path = nullptr);
+  // `ignore_sighup` starts it with SIGHUP ignored, as nohup does.
+  explicit PtyProgram(const char* stdin_path = nullptr, bool ignore_sighup = false);
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
@@ -71,9 +78,11 @@ class PtyProgram {
 
   termios initial_mode{};
   std::string out;
+  long cpu_ms = -1;  // CPU time the program used, once it has ended
 
  private:
   pid_t leader_ = -1;
+  int info_ = -1;  // the leader reports the program's pid, then its CPU time
   pid_t program_ = -1;
   int master_ = -1;
   int slave_ = -1;

@@ -135,10 +135,17 @@ TEST_F(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
 }
 
 TEST_F(Pty, HangUpWhileWaitingEndsTheProgram) {
-  PtyProgram p;
-  answer(p, "3 5 7");
-  p.hang_up();
-  EXPECT_NE(p.wait(5000), -1);
+  // The kernel sends SIGHUP to the session leader alone, and this one, unlike
+  // a shell, does not pass it on; SIGHUP itself is tested above. So, with
+  // SIGHUP at its default or ignored (nohup), the program sees the terminal
+  // go, goes on as a batch, finds its input gone too, and ends with failure.
+  for (const bool ignore_sighup : {false, true}) {
+    PtyProgram p(nullptr, ignore_sighup);
+    answer(p, "3 5 7");
+    p.hang_up();
+    EXPECT_EQ(p.wait(5000), 1) << ignore_sighup;
+    EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << ignore_sighup;
+  }
 }
 
 }  // namespace
