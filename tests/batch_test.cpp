@@ -32,12 +32,12 @@ TEST(Batch, EndsByItselfWithTheStatusOfHowTheInputEnded) {
     int status;
   };
   const Case cases[] = {
-      {"", 0},                    // end of file at once
-      {"1 1 1\n\n", 0},           // end of file after blanks
-      {"1 1 1\nabc\n", 1},        // an unreadable number
-      {"abc", 1},                 // unreadable from the start
-      {"1 1 1\n2 2\n", 1},        // an equation cut short
-      {"2147483648 1 1\n", 1},    // out of range
+      {"", 0},                  // end of file at once
+      {"1 1 1\n\n", 0},         // end of file after blanks
+      {"1 1 1\nabc\n", 1},      // an unreadable number
+      {"abc", 1},               // unreadable from the start
+      {"1 1 1\n2 2\n", 1},      // an equation cut short
+      {"2147483648 1 1\n", 1},  // out of range
   };
   for (const auto& c : cases) {
     const Finished f = run_batch(c.input);

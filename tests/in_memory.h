@@ -51,13 +51,13 @@ class ScriptedKeys final : public KeySource {
 
 // A byte source over a string, in pieces of at most `piece` bytes.
 inline NumberReader::Source from_string(std::string input, std::size_t piece = SIZE_MAX) {
-  return [input = std::move(input), piece, pos = std::size_t{0}](char* buf,
-                                                                  std::size_t size) mutable {
-    const std::size_t n = std::min({size, piece, input.size() - pos});
-    std::copy_n(input.data() + pos, n, buf);
-    pos += n;
-    return n;
-  };
+  return
+      [input = std::move(input), piece, pos = std::size_t{0}](char* buf, std::size_t size) mutable {
+        const std::size_t n = std::min({size, piece, input.size() - pos});
+        std::copy_n(input.data() + pos, n, buf);
+        pos += n;
+        return n;
+      };
 }
 
 }  // namespace diofantina::testing

@@ -40,7 +40,7 @@ class Mpz {
     mpz_set_str(v_, std::to_string(n).c_str(), 10);
   }
   mpz_ptr get() { return v_; }
-  mpz_srcptr get() const { return v_; }
+  [[nodiscard]] mpz_srcptr get() const { return v_; }
 
  private:
   mpz_t v_;
@@ -99,7 +99,9 @@ class EdgeWeighted {
         return between(INT_MIN, INT_MAX);
     }
   }
-  std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+  std::size_t below(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+  }
   int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
   std::mt19937_64 rng_;
@@ -119,6 +121,7 @@ std::string check(const Equation& e, const Verdict& v) {
   Mpz g;
   mpz_gcd(g.get(), a.get(), b.get());
   Verdict::Kind expected = Verdict::Kind::kSolution;
+  // NOLINTNEXTLINE(bugprone-branch-clone): two tests, in order, give the same verdict
   if (e.b == 0) {
     expected = Verdict::Kind::kNotPositive;
   } else if (!mpz_divisible_p(c.get(), g.get())) {

@@ -1,0 +1,124 @@
+// The whole dialogue over arbitrary input bytes and a scripted key source. Its
+// output must be made only of the program's own texts and numbers, every
+// verdict must be right for the equation that was read, every printed family
+// must solve it, and the run must end.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "console/number_reader.h"
+#include "dialogue/dialogue.h"
+#include "in_memory.h"
+#include "transcript.h"
+
+namespace {
+
+using diofantina::NumberInput;
+using diofantina::NumberReader;
+using diofantina::ReadStatus;
+using diofantina::testing::Verdict;
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+struct Equation {
+  std::int64_t a, b, c;
+};
+
+// Passes reads through and notes the coefficients each cycle ends up with:
+// the dialogue reads a, b and c in turn, and a failed read keeps the old one.
+class RecordingInput final : public NumberInput {
+ public:
+  explicit RecordingInput(NumberInput& in) : in_(in) {}
+  ReadStatus read(int& value) override {
+    const ReadStatus r = in_.read(value);
+    const std::size_t slot = calls_++ % 3;
+    if (r == ReadStatus::kOk) {
+      current_[slot] = value;
+      ++ok_reads;
+    }
+    if (slot == 2) {
+      judged.push_back({current_[0], current_[1], current_[2]});
+    }
+    return r;
+  }
+  bool exhausted() override { return in_.exhausted(); }
+
+  std::vector<Equation> judged;
+  std::size_t ok_reads = 0;
+
+ private:
+  NumberInput& in_;
+  std::size_t calls_ = 0;
+  std::array<std::int64_t, 3> current_{};
+};
+
+Verdict::Kind expected_verdict(const Equation& e) {
+  if (e.b == 0) {
+    return Verdict::Kind::kNotPositive;
+  }
+  const std::int64_t g = std::gcd(e.a, e.b);
+  if (e.c % g != 0) {
+    return Verdict::Kind::kNoSolution;
+  }
+  return e.a <= 0 || e.b <= 0 ? Verdict::Kind::kNotPositive : Verdict::Kind::kSolution;
+}
+
+void check_verdict(const Equation& e, const Verdict& v) {
+  check(v.kind == expected_verdict(e));
+  if (v.kind == Verdict::Kind::kSolution) {
+    check(v.a == e.a && v.b == e.b);
+    for (__int128 t = -2; t <= 2; ++t) {
+      const __int128 x = v.x0 + t * e.b;
+      const __int128 y = v.y0 - t * e.a;
+      check(e.a * x + e.b * y == e.c);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) {
+    return 0;
+  }
+  // Byte 0: a console or not, and the piece size of the input. Byte 1: how
+  // many keys follow, each one byte (0x1B is Escape). The rest is the input.
+  const bool console = (data[0] & 0x80U) != 0;
+  const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
+  std::size_t n_keys = data[1] % 8;
+  n_keys = std::min(n_keys, size - 2);
+  std::deque<int> keys(data + 2, data + 2 + n_keys);
+  const std::string input(reinterpret_cast<const char*>(data) + 2 + n_keys, size - 2 - n_keys);
+
+  NumberReader reader(diofantina::testing::from_string(input, piece));
+  RecordingInput in(reader);
+  diofantina::testing::StringOutput out;
+  diofantina::testing::ScriptedKeys key_source(keys, console);
+  const int status = diofantina::run_dialogue(in, out, key_source);
+
+  const auto verdicts = diofantina::testing::parse_transcript(out.out);
+  check(verdicts.has_value());
+  check(verdicts->size() == in.judged.size());
+  for (std::size_t i = 0; i < verdicts->size(); ++i) {
+    check_verdict(in.judged[i], (*verdicts)[i]);
+  }
+  // It ends: one cycle per key pressed, and after that only as many as the
+  // numbers that were read can feed.
+  check(!verdicts->empty());
+  check(verdicts->size() <= static_cast<std::size_t>(key_source.reads) + 1 + in.ok_reads / 3 + 1);
+  check(status == 0 || status == 1);
+  if (console && key_source.reads > 0 && key_source.reads <= static_cast<int>(keys.size()) &&
+      keys[static_cast<std::size_t>(key_source.reads) - 1] == 27) {
+    check(status == 0);  // Escape ends it with success
+  }
+  return 0;
+}

@@ -1,0 +1,88 @@
+// The key decoder over arbitrary byte streams, driven the way the key reader
+// drives it: bytes arrive one at a time, and a pause makes the decision final.
+// It must never use a byte past the key it returns, never give 27 unless the
+// key was Escape, and never ask for more when no more is coming.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "console/key_decoder.h"
+
+namespace {
+
+using diofantina::decode_key;
+using diofantina::Decoded;
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+// The byte forms of Escape: alone, or reported with its code (27, or '[' with
+// Ctrl) as "CSI code ; modifiers u" or "CSI 27 ; modifiers ; code ~".
+bool is_escape(std::span<const unsigned char> k) {
+  if (k.size() == 1) {
+    return k[0] == 0x1B;
+  }
+  const std::string_view s(reinterpret_cast<const char*>(k.data()), k.size());
+  if (s.size() < 4 || s.substr(0, 2) != "\x1b[" || (s.back() != 'u' && s.back() != '~')) {
+    return false;
+  }
+  return s.find("27") != std::string_view::npos || s.find("91") != std::string_view::npos;
+}
+
+// Decodes `key` again, alone and with no more to come: the answer must not
+// have depended on what followed it.
+void check_self_contained(std::span<const unsigned char> key, const Decoded& d) {
+  const Decoded alone = decode_key(key, true);
+  check(alone.kind == d.kind && alone.code == d.code && alone.used == d.used);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The first 8 bytes say after which of the following bytes a pause comes.
+  std::uint64_t pauses = 0;
+  const std::size_t head = size < 8 ? size : 8;
+  for (std::size_t i = 0; i < head; ++i) {
+    pauses = pauses << 8U | data[i];
+  }
+  const std::vector<unsigned char> stream(data + head, data + size);
+  constexpr std::size_t kPending = 64;  // as much as the reader holds
+
+  std::vector<unsigned char> pending;
+  std::size_t next = 0;
+  std::size_t keys = 0;
+  while (next < stream.size() || !pending.empty()) {
+    if (pending.empty()) {
+      pending.push_back(stream[next++]);
+    }
+    Decoded d = decode_key(pending, false);
+    check(d.kind == Decoded::Kind::kNeedMore || (d.used >= 1 && d.used <= pending.size()));
+    // A plain character is complete by itself.
+    check(d.kind != Decoded::Kind::kNeedMore || pending[0] == 0x1B || pending[0] >= 0x80);
+    if (d.kind == Decoded::Kind::kNeedMore) {
+      const bool paused = next == stream.size() || ((pauses >> (next % 64)) & 1U) != 0;
+      if (!paused && pending.size() < kPending) {
+        pending.push_back(stream[next++]);
+        continue;
+      }
+      d = decode_key(pending, true);
+      check(d.kind != Decoded::Kind::kNeedMore);
+      check(d.used >= 1 && d.used <= pending.size());
+    }
+    const std::span<const unsigned char> key(pending.data(), d.used);
+    check_self_contained(key, d);
+    if (d.kind == Decoded::Kind::kKey) {
+      check(d.code >= 0 && d.code <= 0x10FFFF);
+      check(d.code != 27 || is_escape(key));
+      ++keys;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(d.used));
+  }
+  check(keys <= stream.size());
+  return 0;
+}

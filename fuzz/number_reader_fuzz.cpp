@@ -1,0 +1,166 @@
+// The number reader over arbitrary bytes, delivered in pieces, against a
+// small model of the number syntax written independently of it: the value
+// read, where the next read begins, and failure.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/number_reader.h"
+#include "in_memory.h"
+
+namespace {
+
+using diofantina::NumberParser;
+using diofantina::NumberReader;
+using diofantina::ReadStatus;
+
+struct Expected {
+  ReadStatus status;
+  int value;
+  std::size_t next;  // where the following read begins
+};
+
+bool blank(char c) {
+  return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos;
+}
+
+int digit(char c, int base) {
+  int d = 99;
+  if (c >= '0' && c <= '9') {
+    d = c - '0';
+  } else if (c >= 'a' && c <= 'f') {
+    d = c - 'a' + 10;
+  } else if (c >= 'A' && c <= 'F') {
+    d = c - 'A' + 10;
+  }
+  return d < base ? d : -1;
+}
+
+Expected model(std::string_view s, std::size_t i) {
+  const Expected invalid{ReadStatus::kInvalid, 0, 0};
+  while (i < s.size() && blank(s[i])) {
+    ++i;
+  }
+  if (i == s.size()) {
+    return {ReadStatus::kEnd, 0, 0};
+  }
+  const bool negative = s[i] == '-';
+  if (s[i] == '-' || s[i] == '+') {
+    ++i;
+  }
+  int base = 10;
+  if (i < s.size() && s[i] == '0') {
+    ++i;
+    if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+      ++i;
+      base = 16;
+      if (i == s.size() || digit(s[i], 16) < 0) {
+        return invalid;
+      }
+    } else if (i < s.size() && digit(s[i], 8) >= 0) {
+      base = 8;
+    } else {
+      return {ReadStatus::kOk, 0, i};
+    }
+  } else if (i == s.size() || digit(s[i], 10) < 1) {
+    return invalid;
+  }
+  // Leading zeros do not count; more than 12 digits never fit in 32 bits.
+  std::int64_t m = 0;
+  int significant = 0;
+  for (; i < s.size() && digit(s[i], base) >= 0; ++i) {
+    if (m > 0 || digit(s[i], base) > 0) {
+      ++significant;
+    }
+    if (significant <= 12) {
+      m = m * base + digit(s[i], base);
+    }
+  }
+  const std::int64_t v = negative ? -m : m;
+  if (significant > 12 || v < INT32_MIN || v > INT32_MAX) {
+    return invalid;
+  }
+  return {ReadStatus::kOk, static_cast<int>(v), i};
+}
+
+void check(bool ok) {
+  if (!ok) {
+    std::abort();
+  }
+}
+
+// The reader: the values and the failure.
+void check_reader(std::string_view input, std::size_t piece, bool probe_exhausted) {
+  NumberReader reader(diofantina::testing::from_string(std::string(input), piece));
+  std::size_t at = 0;
+  for (;;) {
+    const Expected e = model(input, at);
+    if (probe_exhausted) {
+      const bool rest_blank = e.status == ReadStatus::kEnd;
+      check(reader.exhausted() == rest_blank);
+    }
+    int v = 12345;
+    const ReadStatus r = reader.read(v);
+    check(r == e.status);
+    if (r != ReadStatus::kOk) {
+      check(v == 12345);  // a failed read leaves the value alone
+      break;
+    }
+    check(v == e.value);
+    at = e.next;
+  }
+  // Failure is sticky.
+  int v = 0;
+  const ReadStatus last = model(input, at).status;
+  check(reader.read(v) == last && reader.read(v) == last && reader.exhausted());
+}
+
+// The parser: where each number ends, with pieces of every boundary.
+void check_parser(std::string_view input, std::size_t piece) {
+  std::size_t at = 0;
+  for (;;) {
+    const Expected e = model(input, at);
+    NumberParser parser;
+    NumberParser::Result r = NumberParser::Result::kNeedMore;
+    while (r == NumberParser::Result::kNeedMore) {
+      if (at == input.size()) {
+        r = parser.finish();
+        break;
+      }
+      const std::size_t piece_end = std::min(input.size(), (at / piece + 1) * piece);
+      const char* p = input.data() + at;
+      r = parser.feed(p, input.data() + piece_end);
+      at = static_cast<std::size_t>(p - input.data());
+      check(at <= piece_end);
+      check(r != NumberParser::Result::kNeedMore || at == piece_end);
+    }
+    switch (r) {
+      case NumberParser::Result::kDone:
+        check(e.status == ReadStatus::kOk && parser.value() == e.value && at == e.next);
+        continue;
+      case NumberParser::Result::kEnd:
+        check(e.status == ReadStatus::kEnd);
+        return;
+      default:
+        check(e.status == ReadStatus::kInvalid);
+        return;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  // The first byte chooses the piece size and whether to probe for the end.
+  const std::size_t piece = (data[0] & 0x40U) != 0 ? 65536 : 1 + (data[0] & 0x0FU);
+  const bool probe = (data[0] & 0x80U) != 0;
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  check_reader(input, piece, probe);
+  check_parser(input, piece);
+  return 0;
+}
