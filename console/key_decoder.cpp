@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace diofantina {
@@ -79,7 +80,10 @@ struct Params {
   long event = 1;
 };
 
-Params parse_params(std::span<const unsigned char> p) {
+// Nothing unless the parameters are those of a key report: digits, ';' and
+// ':', in at most three fields. Anything else is some other sequence, and
+// must not be read as a key code (ESC [ 9 = 1 ; 5 u is not Ctrl+[).
+std::optional<Params> parse_params(std::span<const unsigned char> p) {
   constexpr long kCap = 0x200000;  // above every code point; stops overflow
   Params r;
   std::size_t f = 0;
@@ -90,12 +94,16 @@ Params parse_params(std::span<const unsigned char> p) {
       long& v = sub == 0 ? r.field[f] : (f == 1 && sub == 1 ? r.event : ignored);
       v = std::min(v * 10 + (c - '0'), kCap);
     } else if (c == ';') {
-      f = std::min(f + 1, r.field.size() - 1);
+      if (++f == r.field.size()) {
+        return std::nullopt;
+      }
       sub = 0;
     } else if (c == ':') {
       if (++sub == 1 && f == 1) {
         r.event = 0;
       }
+    } else {
+      return std::nullopt;
     }
   }
   return r;
@@ -169,9 +177,12 @@ Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
   const auto params = s.subspan(start, i - start);
   const unsigned char last = s[i];
   if (last == 'u' || (last == '~' && starts_with(params, "27;"))) {
-    const Params p = parse_params(params);
-    const long code = last == 'u' ? p.field[0] : p.field[2];
-    return reported_key(code, p.field[1], p.event, used);
+    const std::optional<Params> p = parse_params(params);
+    if (!p) {
+      return key(0, used);
+    }
+    const long code = last == 'u' ? p->field[0] : p->field[2];
+    return reported_key(code, p->field[1], p->event, used);
   }
   if ((last == 'I' || last == 'O') && params.empty()) {
     return skip(used);  // focus gained or lost

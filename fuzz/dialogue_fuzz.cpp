@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <numeric>
@@ -23,11 +24,14 @@ using diofantina::NumberReader;
 using diofantina::ReadStatus;
 using diofantina::testing::Verdict;
 
-void check(bool ok) {
+// Stops the run, naming the line of the property that failed.
+void fail_unless(bool ok, int line) {
   if (!ok) {
+    std::fprintf(stderr, "check failed at line %d\n", line);
     std::abort();
   }
 }
+#define check(ok) fail_unless((ok), __LINE__)
 
 struct Equation {
   std::int64_t a, b, c;

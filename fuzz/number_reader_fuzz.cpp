@@ -3,6 +3,7 @@
 // read, where the next read begins, and failure.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -85,11 +86,14 @@ Expected model(std::string_view s, std::size_t i) {
   return {ReadStatus::kOk, static_cast<int>(v), i};
 }
 
-void check(bool ok) {
+// Stops the run, naming the line of the property that failed.
+void fail_unless(bool ok, int line) {
   if (!ok) {
+    std::fprintf(stderr, "check failed at line %d\n", line);
     std::abort();
   }
 }
+#define check(ok) fail_unless((ok), __LINE__)
 
 // The reader: the values and the failure.
 void check_reader(std::string_view input, std::size_t piece, bool probe_exhausted) {

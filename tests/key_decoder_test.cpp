@@ -118,6 +118,9 @@ const std::vector<KeyCase> kKeys = {
     {"key release in CSI u", "\x1b[97;1:3u", {}},
     {"Shift alone in CSI u", "\x1b[57441;2u", {}},
     {"Caps Lock in CSI u", "\x1b[57358u", {}},
+    // Not key reports, though they end like one: never Escape.
+    {"foreign byte in a key report", "\x1b[9=1;5u", {0}},
+    {"too many fields for a key report", "\x1b[27;1;2;7~", {0}},
     {"focus gained", "\x1b[I", {}},
     {"mouse report", "\x1b[<0;12;5M", {}},
     {"sequence cut by the wait", std::string("\x1b[1;") + kPause, {0}},
