@@ -136,9 +136,44 @@ NumberReader::NumberReader(int fd, TextOutput& pending)
         return read_some(fd, buf, size);
       }) {}
 
+// The common case, read without the general parser: blanks, an optional
+// sign and a decimal number of at most ten digits, followed by a byte that
+// ends it, all already in the buffer. Anything else is left to the parser.
+bool NumberReader::read_plain_decimal(int& value) {
+  const char* p = pos_;
+  while (p < end_ && is_blank(*p)) {
+    ++p;
+  }
+  pos_ = p;
+  const bool negative = p < end_ && *p == '-';
+  if (p < end_ && (*p == '-' || *p == '+')) {
+    ++p;
+  }
+  if (p == end_ || *p < '1' || *p > '9') {
+    return false;
+  }
+  // Ten digits at most, and the byte after them must be in the buffer too.
+  constexpr std::ptrdiff_t kMaxDigits = 10;
+  const char* const stop = end_ - p > kMaxDigits ? p + kMaxDigits : end_ - 1;
+  std::uint64_t m = 0;
+  for (unsigned d = 0; p < stop && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
+    m = m * 10 + d;
+  }
+  if (digit_value(*p) < 10 || m > (negative ? kMagnitudeLimit : kMagnitudeLimit - 1)) {
+    return false;
+  }
+  const auto signed_magnitude = static_cast<std::int64_t>(m);
+  value = static_cast<int>(negative ? -signed_magnitude : signed_magnitude);
+  pos_ = p;
+  return true;
+}
+
 ReadStatus NumberReader::read(int& value) {
   if (failure_ != ReadStatus::kOk) {
     return failure_;
+  }
+  if (read_plain_decimal(value)) {
+    return ReadStatus::kOk;
   }
   NumberParser parser;
   NumberParser::Result r = parser.feed(pos_, end_);

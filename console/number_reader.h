@@ -51,6 +51,7 @@ class NumberReader final : public NumberInput {
   bool exhausted() override;
 
  private:
+  bool read_plain_decimal(int& value);
   bool refill();
 
   Source source_;
@@ -58,7 +59,8 @@ class NumberReader final : public NumberInput {
   bool ended_ = false;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  std::array<char, std::size_t{1} << 16> buf_{};
+  // Left uninitialised: only the pages that are used get touched.
+  std::array<char, std::size_t{1} << 16> buf_;
 };
 
 }  // namespace diofantina

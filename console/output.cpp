@@ -2,28 +2,92 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 
 #include "console/fd_io.h"
 
 namespace diofantina {
 
+namespace {
+
+// "00" to "99": two digits per division.
+constexpr std::array<char, 200> make_pairs() {
+  std::array<char, 200> t{};
+  for (int i = 0; i < 100; ++i) {
+    t[2 * i] = static_cast<char>('0' + i / 10);
+    t[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return t;
+}
+constexpr std::array<char, 200> kPairs = make_pairs();
+
+}  // namespace
+
 char* format_decimal(std::int64_t n, char* buf) {
   // Work on the magnitude as unsigned, so that the most negative value is safe.
   std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  char digits[20];
-  char* p = digits + sizeof digits;
-  do {
-    *--p = static_cast<char>('0' + m % 10);
-    m /= 10;
-  } while (m != 0);
   if (n < 0) {
     *buf++ = '-';
   }
-  const auto len = static_cast<std::size_t>(digits + sizeof digits - p);
-  std::memcpy(buf, p, len);
-  return buf + len;
+  // The digits are written right to left, ending at the middle of a scratch
+  // area, and then moved with one copy of fixed size.
+  constexpr std::size_t kDigits = kDecimalRoom - 1;
+  char scratch[2 * kDigits] = {};
+  char* const end = scratch + kDigits;
+  char* p = end;
+  while (m >= 100) {
+    const std::size_t two = 2 * (m % 100);
+    m /= 100;
+    *--p = kPairs[two + 1];
+    *--p = kPairs[two];
+  }
+  if (m >= 10) {
+    *--p = kPairs[2 * m + 1];
+    *--p = kPairs[2 * m];
+  } else {
+    *--p = static_cast<char>('0' + m);
+  }
+  std::memcpy(buf, p, kDigits);
+  return buf + (end - p);
 }
+
+namespace {
+
+// Copies n bytes, n <= 64, with a few fixed-size moves instead of a call to
+// memcpy: the program's texts are short and many. The two moves of each
+// size overlap rather than read past the source.
+void copy_short(char* dst, const char* src, std::size_t n) {
+  const auto overlapping = [&](auto chunk) {
+    constexpr std::size_t k = sizeof chunk;
+    std::memcpy(&chunk, src, k);
+    decltype(chunk) tail;
+    std::memcpy(&tail, src + n - k, k);
+    std::memcpy(dst, &chunk, k);
+    std::memcpy(dst + n - k, &tail, k);
+  };
+  struct Bytes32 {
+    char b[32];
+  };
+  struct Bytes16 {
+    char b[16];
+  };
+  if (n >= 32) {
+    overlapping(Bytes32{});
+  } else if (n >= 16) {
+    overlapping(Bytes16{});
+  } else if (n >= 8) {
+    overlapping(std::uint64_t{});
+  } else if (n >= 4) {
+    overlapping(std::uint32_t{});
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      dst[i] = src[i];
+    }
+  }
+}
+
+}  // namespace
 
 FdOutput::FdOutput(int fd) : FdOutput(fd, isatty(fd) != 0 ? Mode::kImmediate : Mode::kBuffered) {}
 
@@ -32,7 +96,11 @@ void FdOutput::text(std::string_view s) {
 }
 
 void FdOutput::number(std::int64_t n) {
-  char tmp[20];
+  if (mode_ == Mode::kBuffered && buf_.size() - used_ >= kDecimalRoom) {
+    used_ = static_cast<std::size_t>(format_decimal(n, buf_.data() + used_) - buf_.data());
+    return;
+  }
+  char tmp[kDecimalRoom];
   const char* end = format_decimal(n, tmp);
   put(tmp, static_cast<std::size_t>(end - tmp));
 }
@@ -49,7 +117,12 @@ void FdOutput::put(const char* s, std::size_t n) {
       return;
     }
   }
-  std::memcpy(buf_.data() + used_, s, n);
+  constexpr std::size_t kShort = 64;
+  if (n <= kShort) {
+    copy_short(buf_.data() + used_, s, n);
+  } else {
+    std::memcpy(buf_.data() + used_, s, n);
+  }
   used_ += n;
 }
 

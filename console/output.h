@@ -11,8 +11,12 @@
 
 namespace diofantina {
 
-// Writes n in plain decimal into buf, which must hold 20 characters; returns
-// the end of what was written.
+// Room that format_decimal needs: a sign and 19 digits, and one more byte that
+// it may overwrite.
+constexpr std::size_t kDecimalRoom = 21;
+
+// Writes n in plain decimal into buf, which must hold kDecimalRoom characters;
+// returns the end of what was written.
 char* format_decimal(std::int64_t n, char* buf);
 
 class FdOutput final : public TextOutput {
@@ -38,7 +42,8 @@ class FdOutput final : public TextOutput {
   Mode mode_;
   bool failed_ = false;
   std::size_t used_ = 0;
-  std::array<char, std::size_t{1} << 16> buf_{};
+  // Left uninitialised: only the pages that are used get touched.
+  std::array<char, std::size_t{1} << 16> buf_;
 };
 
 }  // namespace diofantina

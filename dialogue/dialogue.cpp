@@ -8,8 +8,8 @@ namespace diofantina {
 
 namespace {
 
-constexpr std::string_view kHeading = "\n\ta.X + b.Y = c\t";
-constexpr std::string_view kPromptA = "\nDIGITE O VALOR DE a\t";
+// The heading and the first prompt always go out together.
+constexpr std::string_view kHeadingAndPromptA = "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t";
 constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
 constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
 constexpr std::string_view kNotPositive = "\nEntre com numeros positivos";
@@ -19,8 +19,7 @@ constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla par
 }  // namespace
 
 ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
-  out.text(kHeading);
-  out.text(kPromptA);
+  out.text(kHeadingAndPromptA);
   const ReadStatus first = in.read(a);
   out.text(kPromptB);
   const ReadStatus second = in.read(b);
@@ -54,8 +53,7 @@ void judge(TextOutput& out, int a, int b, int c) {
   // Here d > 0 and divides c. The products are taken in 64 bits so that the
   // printed pair really solves the equation for every 32-bit a, b and c.
   const std::int64_t k = c / d;
-  out.text("Solucao:\n");
-  out.text("X = ");
+  out.text("Solucao:\nX = ");
   out.number(k * x);
   out.text(" + ");
   out.number(b);

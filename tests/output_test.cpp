@@ -19,13 +19,22 @@ TEST(FormatDecimal, PlainDecimalWithoutPaddingOrPlus) {
       {0, "0"},
       {7, "7"},
       {-7, "-7"},
+      {9, "9"},
+      {10, "10"},
+      {99, "99"},
+      {100, "100"},
+      {-101, "-101"},
+      {999999999, "999999999"},
+      {1000000000, "1000000000"},
       {4000000000, "4000000000"},
+      {999999999999999999, "999999999999999999"},
+      {-1000000000000000000, "-1000000000000000000"},
       {-2147483648, "-2147483648"},
       {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
       {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
   };
   for (const auto& [n, text] : cases) {
-    char buf[20];
+    char buf[kDecimalRoom];
     EXPECT_EQ(std::string(buf, format_decimal(n, buf)), text);
   }
 }
