@@ -1,5 +1,8 @@
 #include "console/number_reader.h"
 
+#include <bit>
+#include <cstring>
+
 #include "console/fd_io.h"
 
 namespace diofantina {
@@ -31,6 +34,39 @@ unsigned digit_value(char c) {
 
 bool is_blank(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Reads the decimal digits that begin at p, up to eight, and moves p past
+// them. The eight bytes at p must be readable. They are taken as one word:
+// the first byte that is not a digit is found, and the digits before it are
+// converted pairwise, then in fours, then in eights.
+std::uint64_t leading_digits(const char*& p) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return 0;  // the byte loop that follows does it all
+  } else {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, sizeof w);
+    // The high bit of each byte below '0' (exact for the first such byte,
+    // which is the one that counts: a borrow only reaches the bytes after
+    // it) or above '9' (exact everywhere: no carry crosses a byte).
+    const std::uint64_t below = (w - '0' * kOnes) & ~w & kHigh;
+    const std::uint64_t above = (((w & ~kHigh) + (0x80 - ':') * kOnes) | w) & kHigh;
+    const std::uint64_t not_digit = below | above;
+    const int n = not_digit == 0 ? 8 : std::countr_zero(not_digit) / 8;
+    if (n == 0) {
+      return 0;
+    }
+    // The first byte is the most significant digit; shifting the n digits to
+    // the top leaves zeros in front of them.
+    w <<= 8 * (8 - n);
+    w = (w & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+    w = (w & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+    w = (w & 0x0000FFFF0000FFFF) * 42949672960001 >> 32;
+    p += n;
+    return w & 0xFFFFFFFF;
+  }
 }
 
 // 2^31: the largest magnitude of a negative number. Accumulation stops
@@ -156,6 +192,9 @@ bool NumberReader::read_plain_decimal(int& value) {
   constexpr std::ptrdiff_t kMaxDigits = 10;
   const char* const stop = end_ - p > kMaxDigits ? p + kMaxDigits : end_ - 1;
   std::uint64_t m = 0;
+  if (stop == p + kMaxDigits) {
+    m = leading_digits(p);  // up to eight at once; the eight bytes are there
+  }
   for (unsigned d = 0; p < stop && (d = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
     m = m * 10 + d;
   }

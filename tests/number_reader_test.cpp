@@ -160,5 +160,36 @@ TEST(NumberReader, VeryLongNumbersNeedNoBuffer) {
   EXPECT_EQ(big.reader.read(v), ReadStatus::kInvalid);
 }
 
+// Digits are taken several at a time when the buffer holds enough of them:
+// every length, ended by each byte next to the digits in the code table and
+// by bytes above 0x7F, and with the following number read after it.
+TEST(NumberReader, DigitRunsOfEveryLengthEndWhereTheyShould) {
+  const std::string digits = "21474836489";  // ten digits fit, eleven do not
+  const char ends[] = {' ', '/', ':', 'a', '\0', '\x7f', '\x80', '\xb9', '\xff'};
+  for (std::size_t len = 1; len <= digits.size(); ++len) {
+    for (const char end : ends) {
+      for (const char* sign : {"", "-"}) {
+        const std::string number = std::string(sign) + digits.substr(0, len);
+        StringReader in(number + end + " 12345678 1", 65536);
+        int v = 0;
+        const long long expected = std::stoll(number);
+        const bool fits = expected >= INT_MIN && expected <= INT_MAX;
+        const std::string what = number + " then byte " + std::to_string(end & 0xFF);
+        ASSERT_EQ(in.reader.read(v), fits ? ReadStatus::kOk : ReadStatus::kInvalid) << what;
+        if (!fits) {
+          continue;
+        }
+        EXPECT_EQ(v, expected) << what;
+        if (end == ' ') {
+          ASSERT_EQ(in.reader.read(v), ReadStatus::kOk) << what;
+          EXPECT_EQ(v, 12345678) << what;
+        } else {
+          EXPECT_EQ(in.reader.read(v), ReadStatus::kInvalid) << what;  // the byte is next
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace diofantina
