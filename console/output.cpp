@@ -24,6 +24,22 @@ constexpr std::array<char, 200> kPairs = make_pairs();
 
 }  // namespace
 
+namespace {
+
+constexpr std::uint32_t kTenTo8 = 100000000;
+
+// Writes the eight digits of v < 10^8, leading zeros included, before `end`.
+void put_eight_digits(char* end, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) {
+    const std::uint32_t two = 2 * (v % 100);
+    v /= 100;
+    *--end = kPairs[two + 1];
+    *--end = kPairs[two];
+  }
+}
+
+}  // namespace
+
 char* format_decimal(std::int64_t n, char* buf) {
   // Work on the magnitude as unsigned, so that the most negative value is safe.
   std::uint64_t m = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
@@ -31,22 +47,29 @@ char* format_decimal(std::int64_t n, char* buf) {
     *buf++ = '-';
   }
   // The digits are written right to left, ending at the middle of a scratch
-  // area, and then moved with one copy of fixed size.
+  // area, and then moved with one copy of fixed size. Long numbers are cut
+  // into groups of eight digits, each done in 32-bit arithmetic.
   constexpr std::size_t kDigits = kDecimalRoom - 1;
   char scratch[2 * kDigits] = {};
   char* const end = scratch + kDigits;
   char* p = end;
-  while (m >= 100) {
-    const std::size_t two = 2 * (m % 100);
-    m /= 100;
+  while (m >= kTenTo8) {
+    put_eight_digits(p, static_cast<std::uint32_t>(m % kTenTo8));
+    p -= 8;
+    m /= kTenTo8;
+  }
+  auto v = static_cast<std::uint32_t>(m);
+  while (v >= 100) {
+    const std::uint32_t two = 2 * (v % 100);
+    v /= 100;
     *--p = kPairs[two + 1];
     *--p = kPairs[two];
   }
-  if (m >= 10) {
-    *--p = kPairs[2 * m + 1];
-    *--p = kPairs[2 * m];
+  if (v >= 10) {
+    *--p = kPairs[2 * v + 1];
+    *--p = kPairs[2 * v];
   } else {
-    *--p = static_cast<char>('0' + m);
+    *--p = static_cast<char>('0' + v);
   }
   std::memcpy(buf, p, kDigits);
   return buf + (end - p);
@@ -54,7 +77,10 @@ char* format_decimal(std::int64_t n, char* buf) {
 
 namespace {
 
-// Copies n bytes, n <= 64, with a few fixed-size moves instead of a call to
+// Texts up to this long are copied by copy_short.
+constexpr std::size_t kShort = 64;
+
+// Copies n bytes, n <= kShort, with a few fixed-size moves instead of a call to
 // memcpy: the program's texts are short and many. The two moves of each
 // size overlap rather than read past the source.
 void copy_short(char* dst, const char* src, std::size_t n) {
@@ -92,6 +118,12 @@ void copy_short(char* dst, const char* src, std::size_t n) {
 FdOutput::FdOutput(int fd) : FdOutput(fd, isatty(fd) != 0 ? Mode::kImmediate : Mode::kBuffered) {}
 
 void FdOutput::text(std::string_view s) {
+  // The common case first, with nothing to save or restore around it.
+  if (mode_ == Mode::kBuffered && s.size() <= kShort && buf_.size() - used_ >= kShort) {
+    copy_short(buf_.data() + used_, s.data(), s.size());
+    used_ += s.size();
+    return;
+  }
   put(s.data(), s.size());
 }
 
@@ -117,7 +149,6 @@ void FdOutput::put(const char* s, std::size_t n) {
       return;
     }
   }
-  constexpr std::size_t kShort = 64;
   if (n <= kShort) {
     copy_short(buf_.data() + used_, s, n);
   } else {
