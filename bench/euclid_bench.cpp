@@ -20,7 +20,7 @@ constexpr Pair kReversed{1836311903, 1134903170};
 
 const std::vector<Pair>& random_pairs() {
   static const std::vector<Pair> pairs = [] {
-    std::mt19937_64 rng(20261222);
+    std::mt19937_64 rng(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same pairs every run
     std::uniform_int_distribution<int> positive(1, 2147483647);
     std::vector<Pair> v(1024);
     for (auto& p : v) {
@@ -50,7 +50,7 @@ void name_case(benchmark::State& state) {
 void BM_mdc(benchmark::State& state) {
   const std::vector<Pair> pairs = pairs_for(static_cast<int>(state.range(0)));
   std::size_t i = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const Pair& p = pairs[i++ % pairs.size()];
     benchmark::DoNotOptimize(diofantina::mdc(p.first, p.second));
   }
@@ -60,7 +60,7 @@ void BM_mdc(benchmark::State& state) {
 void BM_mdcab(benchmark::State& state) {
   const std::vector<Pair> pairs = pairs_for(static_cast<int>(state.range(0)));
   std::size_t i = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const Pair& p = pairs[i++ % pairs.size()];
     int a = p.first;
     int b = p.second;
@@ -83,7 +83,7 @@ void BM_mpz_gcdext(benchmark::State& state) {
   mpz_t t;
   mpz_inits(g, s, t, nullptr);
   std::size_t i = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     auto& in = inputs[i++ % inputs.size()];
     mpz_gcdext(g, s, t, in[0], in[1]);
     benchmark::DoNotOptimize(g);

@@ -6,11 +6,11 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: make_equations COUNT > FILE\n");
+    (void)std::fprintf(stderr, "usage: make_equations COUNT > FILE\n");
     return 2;
   }
   const long count = std::strtol(argv[1], nullptr, 10);
-  std::mt19937_64 rng(20261222);
+  std::mt19937_64 rng(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same file every run
   std::uniform_int_distribution<int> positive(1, 2147483647);
   std::uniform_int_distribution<int> any(-2147483647 - 1, 2147483647);
   std::uniform_int_distribution<int> factor(2, 1000);

@@ -16,14 +16,16 @@
 #include <cstdlib>
 #include <vector>
 
-extern char** environ;
-
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: timeit RUNS INPUT OUTPUT PROGRAM [ARGS...]\n");
+    (void)std::fprintf(stderr, "usage: timeit RUNS INPUT OUTPUT PROGRAM [ARGS...]\n");
     return 2;
   }
-  const int runs = std::atoi(argv[1]);
+  const int runs = static_cast<int>(std::strtol(argv[1], nullptr, 10));
+  if (runs < 1) {
+    (void)std::fprintf(stderr, "timeit: RUNS must be a positive number\n");
+    return 2;
+  }
   std::vector<double> times;
   long max_rss_kib = 0;
   for (int r = 0; r < runs; ++r) {
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attr);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      std::fprintf(stderr, "%s did not end with status 0\n", argv[4]);
+      (void)std::fprintf(stderr, "%s did not end with status 0\n", argv[4]);
       return 1;
     }
     times.push_back(std::chrono::duration<double>(stop - start).count());

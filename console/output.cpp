@@ -14,7 +14,7 @@ namespace {
 // "00" to "99": two digits per division.
 constexpr std::array<char, 200> make_pairs() {
   std::array<char, 200> t{};
-  for (int i = 0; i < 100; ++i) {
+  for (std::size_t i = 0; i < 100; ++i) {
     t[2 * i] = static_cast<char>('0' + i / 10);
     t[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
@@ -66,8 +66,9 @@ char* format_decimal(std::int64_t n, char* buf) {
     *--p = kPairs[two];
   }
   if (v >= 10) {
-    *--p = kPairs[2 * v + 1];
-    *--p = kPairs[2 * v];
+    const std::size_t two = 2 * std::size_t{v};
+    *--p = kPairs[two + 1];
+    *--p = kPairs[two];
   } else {
     *--p = static_cast<char>('0' + v);
   }

@@ -60,8 +60,8 @@ void mdcab(int& a, int& b) {
   // The two rows before the one being filled are also kept in locals, so
   // that each step reads them from registers rather than from the table it
   // has just written.
-  unsigned r_before = static_cast<unsigned>(a);
-  unsigned r_last = static_cast<unsigned>(b);
+  auto r_before = static_cast<unsigned>(a);
+  auto r_last = static_cast<unsigned>(b);
   int s_before = 1;
   int s_last = 0;
   int t_before = 0;

@@ -19,7 +19,7 @@ using diofantina::Decoded;
 // Stops the run, naming the line of the property that failed.
 void fail_unless(bool ok, int line) {
   if (!ok) {
-    std::fprintf(stderr, "check failed at line %d\n", line);
+    (void)std::fprintf(stderr, "check failed at line %d\n", line);
     std::abort();
   }
 }

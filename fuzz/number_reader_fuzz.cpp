@@ -89,7 +89,7 @@ Expected model(std::string_view s, std::size_t i) {
 // Stops the run, naming the line of the property that failed.
 void fail_unless(bool ok, int line) {
   if (!ok) {
-    std::fprintf(stderr, "check failed at line %d\n", line);
+    (void)std::fprintf(stderr, "check failed at line %d\n", line);
     std::abort();
   }
 }
