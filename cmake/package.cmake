@@ -1,0 +1,26 @@
+# The Debian package: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME diofantina)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "diofantina")
+set(CPACK_PACKAGE_CONTACT "diofantina developers <diofantina@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solver for the linear Diophantine equation a.X + b.Y = c")
+set(CPACK_PACKAGE_DESCRIPTION
+    "An interactive console program, in Portuguese, that reads integers a, b and c,\n"
+    "says whether a.X + b.Y = c has integer solutions and, when it has, prints the\n"
+    "family of all of them. It also works as a filter for equations piped through\n"
+    "it.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # needs dpkg-shlibdeps (Debian: dpkg-dev)
+# The package's documentation folder, with the files Debian requires of it.
+set(CPACK_DEBIAN_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/diofantina)
+install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${PROJECT_SOURCE_DIR}/doc/changelog
+        DESTINATION ${CPACK_DEBIAN_PACKAGE_DOCDIR})
+# Debian wants the manual page and the change log compressed, without a
+# time stamp in the gzip header.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/compress_docs.cmake)
+set(CPACK_GENERATOR DEB)
+include(CPack)
