@@ -30,6 +30,12 @@ bool would_block() {
 
 }  // namespace
 
+void prepare_standard_streams() {}
+
+bool is_terminal(int fd) {
+  return isatty(fd) != 0;
+}
+
 std::size_t read_some(int fd, char* buf, std::size_t size) {
   for (;;) {
     const ssize_t n = read(fd, buf, size);

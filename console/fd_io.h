@@ -6,6 +6,16 @@
 
 namespace diofantina {
 
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
+
+// Puts standard input and output in the mode the program needs: on Windows,
+// binary, so that bytes pass unchanged; elsewhere there is nothing to do.
+void prepare_standard_streams();
+
+// Whether the descriptor is a terminal (on Windows, a console).
+bool is_terminal(int fd);
+
 // Reads up to `size` bytes; 0 at end of file or on an error.
 std::size_t read_some(int fd, char* buf, std::size_t size);
 

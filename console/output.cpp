@@ -1,7 +1,5 @@
 #include "console/output.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstring>
 
@@ -116,7 +114,7 @@ void copy_short(char* dst, const char* src, std::size_t n) {
 
 }  // namespace
 
-FdOutput::FdOutput(int fd) : FdOutput(fd, isatty(fd) != 0 ? Mode::kImmediate : Mode::kBuffered) {}
+FdOutput::FdOutput(int fd) : FdOutput(fd, is_terminal(fd) ? Mode::kImmediate : Mode::kBuffered) {}
 
 void FdOutput::text(std::string_view s) {
   // The common case first, with nothing to save or restore around it.
@@ -129,13 +127,16 @@ void FdOutput::text(std::string_view s) {
 }
 
 void FdOutput::number(std::int64_t n) {
-  if (mode_ == Mode::kBuffered && buf_.size() - used_ >= kDecimalRoom) {
+  if (mode_ == Mode::kBuffered) {
+    if (buf_.size() - used_ < kDecimalRoom) {
+      flush();
+    }
     used_ = static_cast<std::size_t>(format_decimal(n, buf_.data() + used_) - buf_.data());
     return;
   }
   char tmp[kDecimalRoom];
   const char* end = format_decimal(n, tmp);
-  put(tmp, static_cast<std::size_t>(end - tmp));
+  write_out(tmp, static_cast<std::size_t>(end - tmp));
 }
 
 void FdOutput::put(const char* s, std::size_t n) {
