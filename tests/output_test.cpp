@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace diofantina {
@@ -27,6 +28,12 @@ TEST(FormatDecimal, PlainDecimalWithoutPaddingOrPlus) {
       {999999999, "999999999"},
       {1000000000, "1000000000"},
       {4000000000, "4000000000"},
+      {99999999, "99999999"},
+      {100000000, "100000000"},
+      {-100000001, "-100000001"},
+      {9999999999999999, "9999999999999999"},
+      {10000000000000000, "10000000000000000"},
+      {1000000000000000001, "1000000000000000001"},
       {999999999999999999, "999999999999999999"},
       {-1000000000000000000, "-1000000000000000000"},
       {-2147483648, "-2147483648"},
@@ -36,6 +43,19 @@ TEST(FormatDecimal, PlainDecimalWithoutPaddingOrPlus) {
   for (const auto& [n, text] : cases) {
     char buf[kDecimalRoom];
     EXPECT_EQ(std::string(buf, format_decimal(n, buf)), text);
+  }
+}
+
+TEST(FormatDecimal, AgreesWithTheStandardLibraryAtEveryLength) {
+  std::mt19937_64 rng(1);
+  for (int digits = 1; digits <= 19; ++digits) {
+    for (int i = 0; i < 2000; ++i) {
+      const auto n = static_cast<std::int64_t>(rng() >> (64 - 3 * digits - 1));
+      for (const std::int64_t v : {n, -n}) {
+        char buf[kDecimalRoom];
+        ASSERT_EQ(std::string(buf, format_decimal(v, buf)), std::to_string(v));
+      }
+    }
   }
 }
 
