@@ -15,7 +15,7 @@ constexpr Translated skip() {
 
 bool is_modifier_alone(std::uint16_t v) {
   return v == vk::kShift || v == vk::kControl || v == vk::kMenu || v == vk::kCapital ||
-         v == vk::kNumLock || v == vk::kScroll || v == vk::kLeftWin || v == vk::kLeftWin + 1 ||
+         v == vk::kNumLock || v == vk::kScroll || v == vk::kLeftWin || v == vk::kRightWin ||
          (v >= vk::kLeftShift && v <= vk::kRightMenu);
 }
 

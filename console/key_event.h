@@ -44,6 +44,7 @@ constexpr std::uint16_t kDown = 0x28;
 constexpr std::uint16_t kInsert = 0x2D;
 constexpr std::uint16_t kDelete = 0x2E;
 constexpr std::uint16_t kLeftWin = 0x5B;
+constexpr std::uint16_t kRightWin = 0x5C;
 constexpr std::uint16_t kApps = 0x5D;
 constexpr std::uint16_t kF1 = 0x70;
 constexpr std::uint16_t kF24 = 0x87;

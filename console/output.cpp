@@ -20,10 +20,6 @@ constexpr std::array<char, 200> make_pairs() {
 }
 constexpr std::array<char, 200> kPairs = make_pairs();
 
-}  // namespace
-
-namespace {
-
 constexpr std::uint32_t kTenTo8 = 100000000;
 
 // Writes the eight digits of v < 10^8, leading zeros included, before `end`.

@@ -5,13 +5,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include "check.h"
 #include "console/number_reader.h"
 #include "dialogue/dialogue.h"
 #include "in_memory.h"
@@ -23,15 +22,6 @@ using diofantina::NumberInput;
 using diofantina::NumberReader;
 using diofantina::ReadStatus;
 using diofantina::testing::Verdict;
-
-// Stops the run, naming the line of the property that failed.
-void fail_unless(bool ok, int line) {
-  if (!ok) {
-    (void)std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-  }
-}
-#define check(ok) fail_unless((ok), __LINE__)
 
 struct Equation {
   std::int64_t a, b, c;

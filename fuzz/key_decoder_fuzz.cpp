@@ -4,26 +4,16 @@
 // key was Escape, and never ask for more when no more is coming.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "check.h"
 #include "console/key_decoder.h"
 
 namespace {
 
 using diofantina::decode_key;
 using diofantina::Decoded;
-
-// Stops the run, naming the line of the property that failed.
-void fail_unless(bool ok, int line) {
-  if (!ok) {
-    (void)std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-  }
-}
-#define check(ok) fail_unless((ok), __LINE__)
 
 // The byte forms of Escape: alone, or reported with its code (27, or '[' with
 // Ctrl) as "CSI code ; modifiers u" or "CSI 27 ; modifiers ; code ~".

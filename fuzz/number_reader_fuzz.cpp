@@ -3,11 +3,10 @@
 // read, where the next read begins, and failure.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "check.h"
 #include "console/number_reader.h"
 #include "in_memory.h"
 
@@ -85,15 +84,6 @@ Expected model(std::string_view s, std::size_t i) {
   }
   return {ReadStatus::kOk, static_cast<int>(v), i};
 }
-
-// Stops the run, naming the line of the property that failed.
-void fail_unless(bool ok, int line) {
-  if (!ok) {
-    (void)std::fprintf(stderr, "check failed at line %d\n", line);
-    std::abort();
-  }
-}
-#define check(ok) fail_unless((ok), __LINE__)
 
 // The reader: the values and the failure.
 void check_reader(std::string_view input, std::size_t piece, bool probe_exhausted) {
