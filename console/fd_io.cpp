@@ -36,17 +36,17 @@ bool is_terminal(int fd) {
   return isatty(fd) != 0;
 }
 
-std::size_t read_some(int fd, char* buf, std::size_t size) {
+std::ptrdiff_t read_some(int fd, char* buf, std::size_t size) {
   for (;;) {
     const ssize_t n = read(fd, buf, size);
     if (n >= 0) {
-      return static_cast<std::size_t>(n);
+      return n;
     }
     if (errno == EINTR) {
       continue;
     }
     if (!would_block() || !wait_ready(fd, POLLIN)) {
-      return 0;
+      return -1;
     }
   }
 }

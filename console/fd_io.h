@@ -16,8 +16,8 @@ void prepare_standard_streams();
 // Whether the descriptor is a terminal (on Windows, a console).
 bool is_terminal(int fd);
 
-// Reads up to `size` bytes; 0 at end of file or on an error.
-std::size_t read_some(int fd, char* buf, std::size_t size);
+// Reads up to `size` bytes; 0 at end of file, -1 on an error.
+std::ptrdiff_t read_some(int fd, char* buf, std::size_t size);
 
 // Writes all `size` bytes; false on an error.
 bool write_all(int fd, const char* buf, std::size_t size);

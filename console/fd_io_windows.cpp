@@ -23,10 +23,9 @@ bool is_terminal(int fd) {
   return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-std::size_t read_some(int fd, char* buf, std::size_t size) {
+std::ptrdiff_t read_some(int fd, char* buf, std::size_t size) {
   const unsigned chunk = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
-  const int n = _read(fd, buf, chunk);
-  return n > 0 ? static_cast<std::size_t>(n) : 0;
+  return _read(fd, buf, chunk);  // the runtime gives 0 for a pipe whose writer has gone
 }
 
 bool write_all(int fd, const char* buf, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -19,34 +20,98 @@ namespace {
 // How long a lone Escape waits for the rest of a sequence that may follow.
 constexpr int kSequenceWaitMs = 75;
 
-// ---- Raw mode ----------------------------------------------------------
-// The terminal is raw only while a key is awaited. The saved mode lives in
-// file scope because the signal handlers below must be able to restore it.
+// ---- Signals -----------------------------------------------------------
+// While the key is awaited the terminal is raw, so every signal that would
+// end or stop the program is caught, to put the user's mode back first. The
+// terminal's state is in file scope because the handlers need it.
+
+// Every signal whose default action ends the process (KILL cannot be caught);
+// the real-time signals are added at run time.
+constexpr int kEnding[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
+constexpr int kStopping[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+template <typename F>
+void for_each_handled(F f) {
+  for (const int sig : kEnding) {
+    f(sig);
+  }
+#ifdef SIGRTMIN
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+    f(sig);
+  }
+#endif
+  for (const int sig : kStopping) {
+    f(sig);
+  }
+  f(SIGCONT);
+}
 
 int g_tty = -1;
 termios g_saved{};
 termios g_raw{};
+// The one rule: set exactly while the terminal is in g_raw. Changed only with
+// the handled signals blocked, or by a handler, which runs with them blocked.
 volatile sig_atomic_t g_raw_active = 0;
+// A self-pipe: a handler that took the terminal out of raw mode, or saw the
+// program continued, wakes the key wait, which takes raw mode again.
+int g_wake[2] = {-1, -1};
 
-void restore_saved_mode() {
-  if (g_raw_active != 0) {
-    tcsetattr(g_tty, TCSANOW, &g_saved);
+// The handled signals but the terminal's own stops for background jobs, so
+// that a mode change from the background still stops as it should.
+sigset_t blocked_during_changes() {
+  sigset_t set;
+  sigemptyset(&set);
+  for_each_handled([&set](int sig) {
+    if (sig != SIGTTIN && sig != SIGTTOU) {
+      sigaddset(&set, sig);
+    }
+  });
+  return set;
+}
+
+bool in_foreground() {
+  return tcgetpgrp(g_tty) == getpgrp();
+}
+
+// From a handler: the user's mode back, unless another job owns the terminal
+// now (its mode is not ours to touch, and touching it would stop us).
+void restore_from_handler() {
+  if (g_raw_active != 0 && in_foreground() && tcsetattr(g_tty, TCSANOW, &g_saved) == 0) {
+    g_raw_active = 0;
   }
 }
 
-void on_fatal_signal(int sig) {
-  const int saved_errno = errno;
-  restore_saved_mode();
-  // End the process by the same signal, as if it had never been caught; it
-  // is delivered as soon as this handler returns.
+void wake_key_wait() {
+  const char c = 0;
+  (void)write(g_wake[1], &c, 1);  // a full pipe already holds a wake-up
+}
+
+void on_ending_signal(int sig) {
+  restore_from_handler();
+  // End by the same signal, as if it had never been caught: it is delivered
+  // as soon as this handler returns.
   (void)signal(sig, SIG_DFL);
   (void)raise(sig);
-  errno = saved_errno;
 }
 
 void on_stop_signal(int sig) {
   const int saved_errno = errno;
-  restore_saved_mode();
+  restore_from_handler();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   struct sigaction ours {};
@@ -55,90 +120,151 @@ void on_stop_signal(int sig) {
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  (void)raise(sig);  // stops here until continued
+  // Stops here until continued. In an orphaned group (the program leads its
+  // session) the kernel discards the stop and this returns at once.
+  (void)raise(sig);
   sigaction(sig, &ours, nullptr);
+  wake_key_wait();
   errno = saved_errno;
 }
 
 void on_continue(int /*sig*/) {
   const int saved_errno = errno;
-  if (g_raw_active != 0) {
-    tcsetattr(g_tty, TCSANOW, &g_raw);
-  }
+  wake_key_wait();
   errno = saved_errno;
 }
 
-constexpr std::array<int, 6> kHandled = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGTSTP, SIGCONT};
+using Handler = void (*)(int);
 
-class RawMode {
+Handler handler_for(int sig) {
+  if (sig == SIGCONT) {
+    return on_continue;
+  }
+  const bool stops =
+      std::find(std::begin(kStopping), std::end(kStopping), sig) != std::end(kStopping);
+  return stops ? on_stop_signal : on_ending_signal;
+}
+
+// The dispositions found when the wait began, put back when it ends. A signal
+// the caller ignores (nohup, say) stays ignored.
+class Handlers {
  public:
-  explicit RawMode(int fd) {
-    if (tcgetattr(fd, &g_saved) != 0) {
-      return;
-    }
-    g_tty = fd;
-    g_raw = g_saved;
-    // No echo, no line editing, control keys as plain bytes; bytes unchanged,
-    // so Enter is 13 and 8-bit characters arrive whole. Output is untouched.
-    g_raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-    g_raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
-    g_raw.c_cflag |= CS8;
-    g_raw.c_cc[VMIN] = 1;
-    g_raw.c_cc[VTIME] = 0;
-    install_handlers();
-    g_raw_active = 1;
-    // TCSANOW keeps keys typed ahead; they are the answer being waited for.
-    ok_ = tcsetattr(fd, TCSANOW, &g_raw) == 0;
+  Handlers() {
+    struct sigaction sa {};
+    sa.sa_mask = blocked_during_changes();
+    sa.sa_flags = SA_RESTART;
+    for_each_handled([&sa](int sig) {
+      sigaction(sig, nullptr, &previous()[sig]);
+      if (previous()[sig].sa_handler == SIG_IGN) {
+        return;
+      }
+      sa.sa_handler = handler_for(sig);
+      sigaction(sig, &sa, nullptr);
+    });
   }
-  ~RawMode() {
-    if (g_tty < 0) {
-      return;
-    }
-    restore_saved_mode();
-    g_raw_active = 0;
-    restore_handlers();
-    g_tty = -1;
+  ~Handlers() {
+    for_each_handled([](int sig) { sigaction(sig, &previous()[sig], nullptr); });
   }
-  RawMode(const RawMode&) = delete;
-  RawMode& operator=(const RawMode&) = delete;
-
-  [[nodiscard]] bool ok() const { return ok_; }
+  Handlers(const Handlers&) = delete;
+  Handlers& operator=(const Handlers&) = delete;
 
  private:
-  void install_handlers() {
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    for (const int sig : kHandled) {
-      sigaddset(&sa.sa_mask, sig);
-    }
-    for (std::size_t i = 0; i < kHandled.size(); ++i) {
-      const int sig = kHandled[i];
-      sigaction(sig, nullptr, &previous_[i]);
-      // A signal the caller chose to ignore (nohup, say) stays ignored.
-      if (previous_[i].sa_handler == SIG_IGN) {
-        continue;
-      }
-      if (sig == SIGCONT) {
-        sa.sa_handler = on_continue;
-      } else if (sig == SIGTSTP) {
-        sa.sa_handler = on_stop_signal;
-      } else {
-        sa.sa_handler = on_fatal_signal;
-      }
-      sigaction(sig, &sa, nullptr);
-    }
+  static struct sigaction* previous() {
+    static struct sigaction saved[NSIG];
+    return saved;
   }
-  void restore_handlers() {
-    for (std::size_t i = 0; i < kHandled.size(); ++i) {
-      sigaction(kHandled[i], &previous_[i], nullptr);
-    }
-  }
-
-  bool ok_ = false;
-  std::array<struct sigaction, kHandled.size()> previous_{};
 };
 
-// ---- Reading -----------------------------------------------------------
+// Blocks the handled signals for its lifetime.
+class SignalsBlocked {
+ public:
+  SignalsBlocked() {
+    const sigset_t set = blocked_during_changes();
+    sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_{};
+};
+
+// ---- Raw mode ----------------------------------------------------------
+
+bool set_mode(const termios& mode) {
+  while (tcsetattr(g_tty, TCSANOW, &mode) != 0) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// No echo, no line editing, control keys as plain bytes; bytes unchanged, so
+// Enter is 13 and 8-bit characters arrive whole. Output is untouched.
+termios raw_from(termios mode) {
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+  mode.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+  mode.c_cflag |= CS8;
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
+// A job may change the terminal's mode in the foreground, or in the
+// background if the caller lets it (SIGTTOU ignored). Otherwise it waits for
+// the shell's 'fg': tcdrain changes nothing, but from the background it stops
+// the job until then, and it fails when no shell can bring the job back (an
+// orphaned group) or the terminal has gone.
+bool wait_for_the_terminal() {
+  for (;;) {
+    if (in_foreground()) {
+      return true;
+    }
+    if (tcdrain(g_tty) == 0) {
+      return true;
+    }
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+}
+
+// Takes raw mode, or takes it again after a stop. The user's mode is saved
+// only once the terminal is the job's, so that it is not the shell's.
+bool enter_raw_mode() {
+  if (!wait_for_the_terminal()) {
+    return false;
+  }
+  const SignalsBlocked blocked;
+  if (g_raw_active == 0) {
+    if (tcgetattr(g_tty, &g_saved) != 0) {
+      return false;
+    }
+    g_raw = raw_from(g_saved);
+  }
+  // TCSANOW keeps keys typed ahead; they are the answer being waited for.
+  if (!set_mode(g_raw)) {
+    return false;
+  }
+  g_raw_active = 1;
+  return true;
+}
+
+void leave_raw_mode() {
+  const SignalsBlocked blocked;
+  if (g_raw_active != 0) {
+    (void)set_mode(g_saved);  // may fail if the terminal has gone
+    g_raw_active = 0;
+  }
+}
+
+void drain_wake_pipe() {
+  char buf[64];
+  while (read(g_wake[0], buf, sizeof buf) > 0) {
+  }
+}
 
 long now_ms() {
   timespec ts{};
@@ -148,21 +274,40 @@ long now_ms() {
 
 }  // namespace
 
+// ---- Key source --------------------------------------------------------
+
 TtyKeySource::~TtyKeySource() {
-  if (fd_ >= 0) {
-    close(fd_);
-  }
+  lose_console();
 }
 
 bool TtyKeySource::has_console() {
   if (!opened_) {
     opened_ = true;
-    fd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd_ >= 0 && isatty(fd_) == 0) {
+    // Non-blocking: a byte that poll announced but someone else read must
+    // not leave the wait stuck in read.
+    fd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ >= 0 && (isatty(fd_) == 0 || !open_wake_pipe())) {
       lose_console();
     }
+    // Standard input reads from this same terminal when it is the
+    // controlling one: then bytes read past a key belong to the numbers.
+    shares_stdin_ = fd_ >= 0 && isatty(0) != 0 && tcgetsid(0) != -1;
   }
   return fd_ >= 0;
+}
+
+bool TtyKeySource::open_wake_pipe() {
+  if (g_wake[0] >= 0) {
+    return true;
+  }
+  if (pipe(g_wake) != 0) {
+    return false;
+  }
+  for (const int fd : g_wake) {
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+  }
+  return true;
 }
 
 void TtyKeySource::lose_console() {
@@ -173,36 +318,50 @@ void TtyKeySource::lose_console() {
   pending_len_ = 0;
 }
 
+std::size_t TtyKeySource::take_typed_ahead(char* buf, std::size_t size) {
+  if (!shares_stdin_) {
+    return 0;
+  }
+  const std::size_t n = std::min(size, pending_len_);
+  std::memcpy(buf, pending_.data(), n);
+  pending_len_ -= n;
+  std::memmove(pending_.data(), pending_.data() + n, pending_len_);
+  return n;
+}
+
 // Reads one byte into pending_, waiting at most timeout_ms if it is not
-// negative.
+// negative. A wake-up from a handler takes raw mode again first.
 TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
-  if (timeout_ms >= 0) {
-    const long deadline = now_ms() + timeout_ms;
-    for (;;) {
-      pollfd p{fd_, POLLIN, 0};
-      const long left = deadline - now_ms();
-      const int r = poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
-      if (r > 0) {
-        break;
+  const long deadline = now_ms() + timeout_ms;
+  for (;;) {
+    pollfd p[2] = {{fd_, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    const long left = timeout_ms < 0 ? -1 : std::max(deadline - now_ms(), 0L);
+    const int r = poll(p, 2, static_cast<int>(left));
+    if (r < 0) {
+      if (errno == EINTR) {
+        continue;
       }
-      if (r == 0) {
-        return Wait::kTimeout;
-      }
-      if (errno != EINTR) {
+      return Wait::kGone;
+    }
+    if (p[1].revents != 0) {
+      drain_wake_pipe();
+      if (!enter_raw_mode()) {
         return Wait::kGone;
       }
+      continue;
     }
-  }
-  // One byte at a time: whatever follows the key stays in the terminal for
-  // whoever reads next, standard input included.
-  unsigned char c = 0;
-  for (;;) {
+    if (r == 0) {
+      return Wait::kTimeout;
+    }
+    // One byte at a time: whatever follows the key stays in the terminal for
+    // whoever reads next, standard input included.
+    unsigned char c = 0;
     const ssize_t n = read(fd_, &c, 1);
     if (n == 1) {
       pending_[pending_len_++] = c;
       return Wait::kByte;
     }
-    if (n < 0 && errno == EINTR) {
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
       continue;
     }
     return Wait::kGone;  // end of file or EIO: the terminal hung up
@@ -210,7 +369,17 @@ TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
 }
 
 Key TtyKeySource::read_key() {
-  const Key key = read_key_in_raw_mode();
+  Key key{Key::Kind::kLost, 0};
+  {
+    const Handlers handlers;
+    g_tty = fd_;
+    drain_wake_pipe();
+    if (enter_raw_mode()) {
+      key = read_key_in_raw_mode();
+    }
+    leave_raw_mode();
+  }
+  drain_wake_pipe();
   if (key.kind == Key::Kind::kLost) {
     lose_console();  // only now: the mode was restored through it first
   }
@@ -219,10 +388,6 @@ Key TtyKeySource::read_key() {
 
 Key TtyKeySource::read_key_in_raw_mode() {
   constexpr Key kLost{Key::Kind::kLost, 0};
-  const RawMode raw(fd_);
-  if (!raw.ok()) {
-    return kLost;
-  }
   for (;;) {
     if (pending_len_ == 0 && next_byte(-1) == Wait::kGone) {
       return kLost;

@@ -18,15 +18,21 @@ class TtyKeySource final : public KeySource {
 
   bool has_console() override;
   Key read_key() override;
+  // Bytes read past the last key, to tell where it ended, when standard
+  // input reads from the same terminal: they were typed for the next number.
+  // Copies up to `size` of them into buf and forgets them.
+  std::size_t take_typed_ahead(char* buf, std::size_t size);
 
  private:
   enum class Wait { kByte, kTimeout, kGone };
   Wait next_byte(int timeout_ms);
   Key read_key_in_raw_mode();
+  static bool open_wake_pipe();
   void lose_console();
 
   int fd_ = -1;
   bool opened_ = false;
+  bool shares_stdin_ = false;
   // Bytes read but not yet decoded; rarely more than the rest of one key.
   std::array<unsigned char, 64> pending_{};
   std::size_t pending_len_ = 0;

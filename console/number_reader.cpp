@@ -3,8 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "console/fd_io.h"
-
 namespace diofantina {
 
 namespace {
@@ -166,12 +164,6 @@ NumberParser::Result NumberParser::complete() {
   return Result::kDone;
 }
 
-NumberReader::NumberReader(int fd, TextOutput& pending)
-    : NumberReader([fd, &pending](char* buf, std::size_t size) {
-        pending.flush();
-        return read_some(fd, buf, size);
-      }) {}
-
 // The common case, read without the general parser: blanks, an optional
 // sign and a decimal number of at most ten digits, followed by a byte that
 // ends it, all already in the buffer. Anything else is left to the parser.
@@ -224,10 +216,10 @@ ReadStatus NumberReader::read(int& value) {
       value = parser.value();
       return ReadStatus::kOk;
     case NumberParser::Result::kEnd:
-      failure_ = ReadStatus::kEnd;
+      failure_ = unreadable_ ? ReadStatus::kError : ReadStatus::kEnd;
       break;
     default:
-      failure_ = ReadStatus::kInvalid;
+      failure_ = unreadable_ ? ReadStatus::kError : ReadStatus::kInvalid;
       break;
   }
   return failure_;
@@ -253,13 +245,14 @@ bool NumberReader::exhausted() {
 bool NumberReader::refill() {
   // The end is final: a terminal that sent end of file is not asked again.
   if (!ended_) {
-    const std::size_t n = source_(buf_.data(), buf_.size());
+    const std::ptrdiff_t n = source_(buf_.data(), buf_.size());
     if (n > 0) {
       pos_ = buf_.data();
       end_ = pos_ + n;
       return true;
     }
     ended_ = true;
+    unreadable_ = n < 0;
   }
   return false;
 }

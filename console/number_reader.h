@@ -39,13 +39,11 @@ class NumberParser {
 // A number input over a source of bytes, such as standard input.
 class NumberReader final : public NumberInput {
  public:
-  // Fills buf with up to size bytes; returns 0 at the end of the input.
-  using Source = std::function<std::size_t(char* buf, std::size_t size)>;
+  // Fills buf with up to size bytes; returns how many, 0 at the end of the
+  // input, or a negative number if it could not be read.
+  using Source = std::function<std::ptrdiff_t(char* buf, std::size_t size)>;
 
   explicit NumberReader(Source source) : source_(std::move(source)) {}
-  // Reads from a file descriptor, first writing out what `pending` holds:
-  // the program may be about to wait, and its prompts must be visible.
-  NumberReader(int fd, TextOutput& pending);
 
   ReadStatus read(int& value) override;
   bool exhausted() override;
@@ -57,6 +55,7 @@ class NumberReader final : public NumberInput {
   Source source_;
   ReadStatus failure_ = ReadStatus::kOk;
   bool ended_ = false;
+  bool unreadable_ = false;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
   // Left uninitialised: only the pages that are used get touched.

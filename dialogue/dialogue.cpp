@@ -98,7 +98,8 @@ int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys) {
       return input == ReadStatus::kEnd && !lost ? 0 : 1;
     }
     if (in.exhausted()) {
-      return lost ? 1 : 0;
+      int unused = 0;
+      return in.read(unused) == ReadStatus::kEnd && !lost ? 0 : 1;
     }
   }
 }

@@ -13,6 +13,7 @@ enum class ReadStatus {
   kOk,
   kEnd,      // the input ended before a number began
   kInvalid,  // something that is not a number, or a number out of range
+  kError,    // the input could not be read
 };
 
 class NumberInput {
@@ -20,6 +21,7 @@ class NumberInput {
   virtual ~NumberInput() = default;
   virtual ReadStatus read(int& value) = 0;
   // Skips blanks; true when the input has failed or nothing else is left.
+  // The next read then says which.
   virtual bool exhausted() = 0;
 };
 

@@ -90,5 +90,19 @@ TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
   }
 }
 
+TEST(Batch, InputThatCannotBeReadIsAFailure) {
+  const std::pair<const char*, Stdin> cases[] = {
+      {"a directory (EISDIR)", Stdin::kDirectory},
+      {"closed (EBADF)", Stdin::kClosed},
+      {"a hung-up terminal (EIO)", Stdin::kHungUpPty},
+  };
+  for (const auto& [what, kind] : cases) {
+    BatchProgram p(nullptr, false, kind);
+    EXPECT_EQ(p.read_all(), cycle("\nEntre com numeros positivos")) << what;
+    EXPECT_EQ(p.wait(), 1) << what;
+    EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << what;
+  }
+}
+
 }  // namespace
 }  // namespace diofantina::testing

@@ -27,17 +27,19 @@ void exec_program() {
   _exit(127);
 }
 
-// Polls `done` every 2 ms until it holds or the time runs out.
+// Polls `done` every 2 ms until it holds or the time runs out; at least once.
 template <typename Predicate>
 bool eventually(int timeout_ms, Predicate done) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-  while (Clock::now() < deadline) {
+  for (;;) {
     if (done()) {
       return true;
     }
+    if (Clock::now() >= deadline) {
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  return false;
 }
 
 long cpu_time_ms(const rusage& ru) {
@@ -109,7 +111,7 @@ int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
 
 // ---- Batch -------------------------------------------------------------
 
-BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe) {
+BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin stdin_kind) {
   int in[2];
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) {
@@ -121,7 +123,27 @@ BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe) {
     if (ignore_sigpipe) {
       (void)signal(SIGPIPE, SIG_IGN);
     }
-    dup2(in[0], STDIN_FILENO);
+    switch (stdin_kind) {
+      case Stdin::kPipe:
+        dup2(in[0], STDIN_FILENO);
+        break;
+      case Stdin::kDirectory:
+        dup2(open("/", O_RDONLY), STDIN_FILENO);
+        break;
+      case Stdin::kClosed:
+        close(STDIN_FILENO);
+        break;
+      case Stdin::kHungUpPty: {
+        int master = -1;
+        int slave = -1;
+        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+          _exit(126);
+        }
+        close(slave);
+        dup2(master, STDIN_FILENO);
+        break;
+      }
+    }
     if (stdout_path != nullptr) {
       const int fd = open(stdout_path, O_WRONLY);
       dup2(fd, STDOUT_FILENO);
@@ -204,13 +226,52 @@ Finished run_batch(std::string_view input) {
 
 // ---- Pseudo-terminal ---------------------------------------------------
 
-PtyProgram::PtyProgram(const char* stdin_path, bool ignore_sighup) {
+namespace {
+
+// In the child, before the program starts: the dispositions asked for, and
+// no core files from the signals that would write them.
+void prepare_child(const PtyOptions& options) {
+  const rlimit no_core{0, 0};
+  setrlimit(RLIMIT_CORE, &no_core);
+  for (const int sig : options.ignored) {
+    (void)signal(sig, SIG_IGN);
+  }
+}
+
+void redirect_to(int slave, const PtyOptions& options) {
+  const int in = options.stdin_path != nullptr ? open(options.stdin_path, O_RDONLY) : slave;
+  dup2(in, STDIN_FILENO);
+  if (options.close_stdout) {
+    close(STDOUT_FILENO);
+  } else {
+    dup2(slave, STDOUT_FILENO);
+  }
+  dup2(slave, STDERR_FILENO);
+}
+
+}  // namespace
+
+PtyProgram::PtyProgram(const PtyOptions& options) {
   if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
     return;
   }
   tcgetattr(slave_, &initial_mode);
+  if (options.job == PtyOptions::Job::kSessionLeader) {
+    program_ = fork();
+    if (program_ == 0) {
+      close(master_);
+      setsid();
+      ioctl(slave_, TIOCSCTTY, 0);
+      prepare_child(options);
+      redirect_to(slave_, options);
+      close(slave_);
+      exec_program();
+    }
+    return;
+  }
   int info[2];
-  if (pipe(info) != 0) {
+  int command[2];
+  if (pipe(info) != 0 || pipe(command) != 0) {
     return;
   }
   leader_ = fork();
@@ -219,6 +280,7 @@ PtyProgram::PtyProgram(const char* stdin_path, bool ignore_sighup) {
     // process group of its own that is not orphaned, as under a shell.
     close(master_);  // the test alone holds it, so that closing it hangs up
     close(info[0]);
+    close(command[1]);
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     int go[2];
@@ -232,28 +294,37 @@ PtyProgram::PtyProgram(const char* stdin_path, bool ignore_sighup) {
       if (read(go[0], &c, 1) != 1) {
         _exit(126);
       }
-      if (ignore_sighup) {
-        (void)signal(SIGHUP, SIG_IGN);
-      }
-      const int in = stdin_path != nullptr ? open(stdin_path, O_RDONLY) : slave_;
-      dup2(in, STDIN_FILENO);
-      dup2(slave_, STDOUT_FILENO);
-      dup2(slave_, STDERR_FILENO);
-      for (const int fd : {slave_, info[1], go[0], go[1]}) {
+      prepare_child(options);
+      redirect_to(slave_, options);
+      for (const int fd : {slave_, info[1], command[0], go[0], go[1]}) {
         close(fd);
       }
       exec_program();
     }
-    // A hang-up must not take the leader before it reports the program's end.
+    // A hang-up must not take the leader before it reports the program's end,
+    // and handing the terminal on must not stop it.
     (void)signal(SIGHUP, SIG_IGN);
+    (void)signal(SIGTTOU, SIG_IGN);
     setpgid(child, child);
-    tcsetpgrp(slave_, child);
+    if (options.job == PtyOptions::Job::kForeground) {
+      tcsetpgrp(slave_, child);
+    }
     if (write(go[1], "g", 1) != 1 || write(info[1], &child, sizeof child) != sizeof child) {
       _exit(126);
     }
     int st = 0;
     rusage ru{};
-    while (wait4(child, &st, 0, &ru) < 0 && errno == EINTR) {
+    for (;;) {
+      pollfd p{command[0], POLLIN, 0};
+      char c = 0;
+      if (poll(&p, 1, 2) > 0 && read(command[0], &c, 1) == 1) {
+        tcsetpgrp(slave_, c == 'f' ? child : getpgrp());
+        kill(-child, SIGCONT);
+      }
+      const pid_t r = wait4(child, &st, WNOHANG, &ru);
+      if (r == child || (r < 0 && errno != EINTR)) {
+        break;
+      }
     }
     const long cpu = cpu_time_ms(ru);
     if (write(info[1], &cpu, sizeof cpu) != sizeof cpu) {
@@ -262,24 +333,29 @@ PtyProgram::PtyProgram(const char* stdin_path, bool ignore_sighup) {
     _exit(encode(st));
   }
   close(info[1]);
+  close(command[0]);
   info_ = info[0];
+  command_ = command[1];
   if (read(info_, &program_, sizeof program_) != sizeof program_) {
     program_ = -1;
   }
 }
 
 PtyProgram::~PtyProgram() {
-  if (program_ > 0 && leader_ > 0) {
+  if (program_ > 0) {
     kill(program_, SIGKILL);
   }
   if (leader_ > 0) {
     wait_status(leader_, 2000);
+  } else if (program_ > 0) {
+    wait_status(program_, 2000);
   }
   if (master_ >= 0) {
     close(master_);
   }
   close(slave_);
   close(info_);
+  close(command_);
 }
 
 // NOLINTNEXTLINE(readability-make-member-function-const): writes to the program
@@ -314,7 +390,26 @@ bool PtyProgram::wait_stopped(int timeout_ms) const {
   });
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): moves the program
+void PtyProgram::bring_to_foreground() {
+  if (write(command_, "f", 1) != 1) {
+    std::perror("write to the session leader");
+  }
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): moves the program
+void PtyProgram::send_to_background() {
+  if (write(command_, "b", 1) != 1) {
+    std::perror("write to the session leader");
+  }
+}
+
 int PtyProgram::wait(int timeout_ms) {
+  if (leader_ < 0) {
+    const int st = wait_status(program_, timeout_ms, &cpu_ms);
+    program_ = -1;
+    return st;
+  }
   const int st = wait_status(leader_, timeout_ms);
   if (st == -1) {
     kill(program_, SIGKILL);  // the leader is gone; do not leave the program running

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace diofantina::testing {
 
@@ -18,11 +19,20 @@ int wait_status(pid_t pid, int timeout_ms, long* cpu_ms = nullptr);
 // spins instead of waiting or ending uses more.
 constexpr long kSpinningCpuMs = 1000;
 
+// What standard input is, when it is not the pipe the test writes to.
+enum class Stdin {
+  kPipe,
+  kDirectory,  // "/": reading fails with EISDIR
+  kClosed,     // no descriptor 0: EBADF
+  kHungUpPty,  // a pseudo-terminal's master whose slave is gone: EIO
+};
+
 // With no controlling terminal, standard input and output on pipes unless
 // standard output is sent to `stdout_path`.
 class BatchProgram {
  public:
-  explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false);
+  explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false,
+                        Stdin in = Stdin::kPipe);
   ~BatchProgram();
   BatchProgram(const BatchProgram&) = delete;
   BatchProgram& operator=(const BatchProgram&) = delete;
@@ -55,12 +65,27 @@ struct Finished {
 };
 Finished run_batch(std::string_view input);
 
-// On a pseudo-terminal that is its controlling terminal, in the foreground
-// process group of a session with job control, so that it can be stopped.
+struct PtyOptions {
+  // Standard input from this file instead of the terminal.
+  const char* stdin_path = nullptr;
+  // Signals the program starts with ignored, as nohup ignores SIGHUP.
+  std::vector<int> ignored;
+  enum class Job {
+    kForeground,     // a job of a shell, in the foreground
+    kBackground,     // a job started with '&'
+    kSessionLeader,  // alone in its session, as under tmux, script or ssh -t
+  };
+  Job job = Job::kForeground;
+  bool close_stdout = false;  // as with '>&-'
+};
+
+// On a pseudo-terminal that is its controlling terminal. As a job, it runs in
+// a process group of its own under a session leader that stands for the
+// shell, so that it can be stopped and moved between foreground and
+// background.
 class PtyProgram {
  public:
-  // `ignore_sighup` starts it with SIGHUP ignored, as nohup does.
-  explicit PtyProgram(const char* stdin_path = nullptr, bool ignore_sighup = false);
+  explicit PtyProgram(const PtyOptions& options = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;
@@ -71,6 +96,10 @@ class PtyProgram {
   [[nodiscard]] bool wait_raw(int timeout_ms = 5000) const;
   // Waits until the program is stopped (job control).
   [[nodiscard]] bool wait_stopped(int timeout_ms = 5000) const;
+  // As the shell's 'fg' and 'bg': the program's group, or the leader's, takes
+  // the terminal, and the program is continued.
+  void bring_to_foreground();
+  void send_to_background();
   termios mode() const;
   int wait(int timeout_ms = 10000);
   void hang_up();
@@ -82,7 +111,8 @@ class PtyProgram {
 
  private:
   pid_t leader_ = -1;
-  int info_ = -1;  // the leader reports the program's pid, then its CPU time
+  int info_ = -1;     // the leader reports the program's pid, then its CPU time
+  int command_ = -1;  // tells the leader to run 'fg' or 'bg'
   pid_t program_ = -1;
   int master_ = -1;
   int slave_ = -1;

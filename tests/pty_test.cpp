@@ -4,10 +4,13 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "program.h"
 
@@ -30,6 +33,30 @@ class Pty : public ::testing::Test {
     close(slave);
   }
 };
+
+// A file of equations for standard input, removed at the end of the test.
+class EquationFile {
+ public:
+  explicit EquationFile(const std::string& text) {
+    const int fd = mkstemp(path_);
+    if (fd >= 0) {
+      close(fd);
+    }
+    std::ofstream(path_) << text;
+  }
+  ~EquationFile() { (void)std::remove(path_); }
+  EquationFile(const EquationFile&) = delete;
+  EquationFile& operator=(const EquationFile&) = delete;
+  [[nodiscard]] const char* path() const { return path_; }
+
+ private:
+  char path_[32] = "/tmp/diofantina-stdin-XXXXXX";
+};
+
+// Lets a signal sent to the program take effect before the test goes on.
+void settle() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
 
 // Answers one equation and waits until the program waits for the key.
 void answer(PtyProgram& p, const std::string& equation) {
@@ -88,35 +115,165 @@ TEST_F(Pty, KeyTypedAheadIsKept) {
 }
 
 TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
-  char path[] = "/tmp/diofantina-stdin-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  std::ofstream(path) << "3 5 7\n4 6 10\n";
-  {
-    PtyProgram p(path);
-    ASSERT_TRUE(p.expect("Y = -7 - 3t\r\n" + kContinue));
-    ASSERT_TRUE(p.wait_raw());
-    p.send("x");
-    ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
-    ASSERT_TRUE(p.wait_raw());
-    p.send("y");  // the file is used up: the same equation again
-    ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  const EquationFile equations("3 5 7\n4 6 10\n");
+  PtyOptions options;
+  options.stdin_path = equations.path();
+  PtyProgram p(options);
+  ASSERT_TRUE(p.expect("Y = -7 - 3t\r\n" + kContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("x");
+  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("y");  // the file is used up: the same equation again
+  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+}
+
+TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
+  // The key reader reads one byte past these keys to know where they end.
+  const std::pair<const char*, std::string> keys[] = {
+      {"Alt+Escape", "\x1b\x1b"},
+      {"Latin-1 c-cedilla", "\xe7"},
+      {"Alt+Latin-1 c-cedilla", "\x1b\xe7"},
+  };
+  for (const auto& [what, bytes] : keys) {
+    PtyProgram p;
+    answer(p, "3 5 7");
+    p.send(bytes + "4 6 10\n");
+    ASSERT_TRUE(p.expect(kContinue)) << what;
+    EXPECT_NE(p.out.find("X = -5 + 6t\tY = 5 - 4t"), std::string::npos) << what;
     ASSERT_TRUE(p.wait_raw());
     p.send("\x1b");
-    EXPECT_EQ(p.wait(), 0);
+    EXPECT_EQ(p.wait(), 0) << what;  // no byte was left over to count as a key
   }
-  (void)std::remove(path);
 }
 
 TEST_F(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
-  for (const int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+  // Every signal whose default action ends the process, crashes included.
+  const int signals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGINT,    SIGUSR1,  SIGUSR2,
+                         SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,   SIGXFSZ,  SIGPWR,
+                         SIGSYS,  SIGABRT,   SIGSEGV, SIGBUS,    SIGFPE,   SIGILL,
+                         SIGTRAP, SIGPIPE,   SIGIO,   SIGSTKFLT, SIGRTMIN, SIGRTMAX};
+  for (const int sig : signals) {
     PtyProgram p;
     answer(p, "3 5 7");
     kill(p.pid(), sig);
-    EXPECT_EQ(p.wait(), 128 + sig) << strsignal(sig);
-    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << strsignal(sig);
+    EXPECT_EQ(p.wait(), 128 + sig) << sig << " " << strsignal(sig);
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << sig << " " << strsignal(sig);
   }
+}
+
+TEST_F(Pty, SignalsTheCallerIgnoredStayIgnored) {
+  const std::vector<int> ignored = {SIGHUP, SIGTERM, SIGUSR1, SIGALRM, SIGINT};
+  PtyProgram p({.ignored = ignored});
+  answer(p, "3 5 7");
+  for (const int sig : ignored) {
+    kill(p.pid(), sig);
+  }
+  settle();
+  ASSERT_TRUE(p.wait_raw(0)) << "no longer waiting for the key";
+  p.send("x");
+  answer(p, "4 6 10");
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+}
+
+TEST_F(Pty, StartedInTheBackgroundWaitsForTheKeyAfterFg) {
+  const EquationFile equations("3 5 7\n4 6 10\n");
+  PtyOptions options;
+  options.stdin_path = equations.path();
+  options.job = PtyOptions::Job::kBackground;
+  PtyProgram p(options);
+  ASSERT_TRUE(p.expect("Y = -7 - 3t\r\n" + kContinue));
+  // Taking the terminal from the background stops it, and leaves it alone.
+  ASSERT_TRUE(p.wait_stopped());
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  p.bring_to_foreground();
+  ASSERT_TRUE(p.wait_raw());
+  p.send("x");
+  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
+TEST_F(Pty, StoppedThenBgThenFgWaitsForTheKey) {
+  PtyProgram p;
+  answer(p, "3 5 7");
+  kill(p.pid(), SIGTSTP);
+  ASSERT_TRUE(p.wait_stopped());
+  p.send_to_background();
+  settle();
+  // Continued in the background, it must not take the shell's terminal.
+  ASSERT_TRUE(p.wait_stopped());
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  p.bring_to_foreground();
+  ASSERT_TRUE(p.wait_raw());
+  p.send("x");
+  answer(p, "4 6 10");
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
+TEST_F(Pty, ContinueSignalsNeverLeaveTheTerminalRawAtANumberPrompt) {
+  PtyProgram p;
+  std::atomic<bool> done{false};
+  std::thread continues([&] {
+    while (!done) {
+      kill(p.pid(), SIGCONT);
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+  });
+  int raw_at_prompt = 0;
+  bool lost_track = false;
+  for (int i = 0; i < 300 && !lost_track; ++i) {
+    if (i > 0) {
+      p.send("x");
+    }
+    lost_track = !p.expect(kPromptA);
+    if (!same_mode(p.mode(), p.initial_mode)) {
+      ++raw_at_prompt;
+    }
+    p.send("3 5 7\n");
+    lost_track = lost_track || !p.expect(kContinue) || !p.wait_raw();
+  }
+  done = true;
+  continues.join();
+  EXPECT_FALSE(lost_track) << "a key step went wrong while continued";
+  EXPECT_EQ(raw_at_prompt, 0) << "number prompts shown with the terminal not in its own mode";
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
+TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
+  // As a session leader (tmux new-session, script -c, ssh -t) its group is
+  // orphaned, and the kernel discards the stop.
+  PtyOptions options;
+  options.job = PtyOptions::Job::kSessionLeader;
+  PtyProgram p(options);
+  answer(p, "3 5 7");
+  kill(p.pid(), SIGTSTP);
+  settle();
+  p.send("x");  // one key, no Enter
+  ASSERT_TRUE(p.expect(kPromptA, 2000));
+  p.send("4 6 10\n");
+  ASSERT_TRUE(p.expect(kContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
+TEST_F(Pty, ClosedStandardOutputEndsAtTheFirstPrompt) {
+  PtyOptions options;
+  options.close_stdout = true;
+  PtyProgram p(options);
+  EXPECT_EQ(p.wait(3000), 1) << "it waited for input it could not answer";
 }
 
 TEST_F(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
@@ -140,7 +297,7 @@ TEST_F(Pty, HangUpWhileWaitingEndsTheProgram) {
   // SIGHUP at its default or ignored (nohup), the program sees the terminal
   // go, goes on as a batch, finds its input gone too, and ends with failure.
   for (const bool ignore_sighup : {false, true}) {
-    PtyProgram p(nullptr, ignore_sighup);
+    PtyProgram p({.ignored = ignore_sighup ? std::vector<int>{SIGHUP} : std::vector<int>{}});
     answer(p, "3 5 7");
     p.hang_up();
     EXPECT_EQ(p.wait(5000), 1) << ignore_sighup;
