@@ -24,7 +24,9 @@ BOOL WINAPI restore_on_exit(DWORD /*event*/) {
 }
 
 // No line editing, no echo, and no processed input, so that Ctrl+C is a key
-// like any other instead of ending the program.
+// like any other instead of ending the program. No VT input either, which a
+// parent may leave on: it would turn an arrow into ESC [ A, and the ESC would
+// end the program.
 bool enter_key_mode(HANDLE console) {
   DWORD mode = 0;
   if (GetConsoleMode(console, &mode) == 0) {
@@ -34,7 +36,8 @@ bool enter_key_mode(HANDLE console) {
   g_saved_mode = mode;
   SetConsoleCtrlHandler(restore_on_exit, TRUE);
   InterlockedExchange(&g_changed, 1);
-  const DWORD off = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
+  const DWORD off = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                    ENABLE_VIRTUAL_TERMINAL_INPUT;
   if (SetConsoleMode(console, mode & ~off) == 0) {
     InterlockedExchange(&g_changed, 0);
     SetConsoleCtrlHandler(restore_on_exit, FALSE);
