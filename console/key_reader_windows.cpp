@@ -53,6 +53,18 @@ void leave_key_mode() {
   SetConsoleCtrlHandler(restore_on_exit, FALSE);
 }
 
+// A console made for this process alone with no window, as CREATE_NO_WINDOW
+// gives: nobody can type into it, and a key awaited there never comes.
+// Not IsWindowVisible: a ConPTY console (Windows Terminal) has a window that
+// is never shown, and others attached (a shell) mean someone may type.
+bool nobody_can_type() {
+  if (GetConsoleWindow() != nullptr) {
+    return false;
+  }
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
+}
+
 }  // namespace
 
 // ---- Key source -------------------------------------------------------
@@ -69,7 +81,7 @@ bool ConsoleKeySource::has_console() {
     HANDLE h = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;
-    if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0) {
+    if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0 && !nobody_can_type()) {
       handle_ = h;
     } else if (h != INVALID_HANDLE_VALUE) {
       CloseHandle(h);
