@@ -24,7 +24,9 @@ BOOL WINAPI restore_on_exit(DWORD /*event*/) {
 }
 
 // No line editing, no echo, and no processed input, so that Ctrl+C is a key
-// like any other instead of ending the program.
+// like any other instead of ending the program. No VT input either, which a
+// parent may leave on: it would turn an arrow into ESC [ A, and the ESC would
+// end the program.
 bool enter_key_mode(HANDLE console) {
   DWORD mode = 0;
   if (GetConsoleMode(console, &mode) == 0) {
@@ -34,7 +36,8 @@ bool enter_key_mode(HANDLE console) {
   g_saved_mode = mode;
   SetConsoleCtrlHandler(restore_on_exit, TRUE);
   InterlockedExchange(&g_changed, 1);
-  const DWORD off = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
+  const DWORD off = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
+                    ENABLE_VIRTUAL_TERMINAL_INPUT;
   if (SetConsoleMode(console, mode & ~off) == 0) {
     InterlockedExchange(&g_changed, 0);
     SetConsoleCtrlHandler(restore_on_exit, FALSE);
@@ -48,6 +51,18 @@ void leave_key_mode() {
     SetConsoleMode(g_console, g_saved_mode);  // may fail if the console is gone
   }
   SetConsoleCtrlHandler(restore_on_exit, FALSE);
+}
+
+// A console made for this process alone with no window, as CREATE_NO_WINDOW
+// gives: nobody can type into it, and a key awaited there never comes.
+// Not IsWindowVisible: a ConPTY console (Windows Terminal) has a window that
+// is never shown, and others attached (a shell) mean someone may type.
+bool nobody_can_type() {
+  if (GetConsoleWindow() != nullptr) {
+    return false;
+  }
+  DWORD processes[2];
+  return GetConsoleProcessList(processes, 2) == 1;
 }
 
 }  // namespace
@@ -66,7 +81,7 @@ bool ConsoleKeySource::has_console() {
     HANDLE h = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;
-    if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0) {
+    if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0 && !nobody_can_type()) {
       handle_ = h;
     } else if (h != INVALID_HANDLE_VALUE) {
       CloseHandle(h);

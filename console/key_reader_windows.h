@@ -2,6 +2,8 @@
 // so it works when standard input is redirected.
 #pragma once
 
+#include <cstddef>
+
 #include "dialogue/io.h"
 
 namespace diofantina {
@@ -15,6 +17,10 @@ class ConsoleKeySource final : public KeySource {
 
   bool has_console() override;
   Key read_key() override;
+
+  // Bytes typed after the last key that belong to standard input; the
+  // console's events keep nothing of the sort, so none.
+  std::size_t take_typed_ahead(char* /*buf*/, std::size_t /*size*/) { return 0; }
 
  private:
   void lose_console();

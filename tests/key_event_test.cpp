@@ -58,6 +58,11 @@ const EventCase kEvents[] = {
     {"AltGr with a key that gives nothing", {true, 'Q', 0, kAltGr}, 0},
     {"a digit", {true, '7', '7', 0}, '7'},
     {"space", {true, ' ', ' ', 0}, ' '},
+    // With VT input on, the console delivers an arrow as the characters of
+    // ESC [ A, with no virtual key: its first event is Escape's code, so the
+    // reader turns VT input off while it waits.
+    {"VT input: the ESC that starts Up", {true, 0, 0x1B, 0}, 27},
+    {"VT input: the [ after it", {true, 0, '[', 0}, '['},
 };
 
 TEST(TranslateKeyEvent, EachEventByTheTerminalsRules) {

@@ -61,18 +61,24 @@ bool eventually(Predicate done) {
   return false;
 }
 
-TEST_F(Console, KeysTypedWhileWaitingAreReadAndTheModeIsPutBack) {
-  const DWORD before = mode();
-  ASSERT_NE(before & ENABLE_PROCESSED_INPUT, 0U) << "the console starts in its usual mode";
-  // Each group is typed once the key before it has been read and the reader
-  // waits again (processed input is off): so Ctrl+C is typed while it waits.
-  const std::vector<std::vector<INPUT_RECORD>> groups = {
-      {key_record(true, 'X', L'x')},
-      {key_record(false, 'X', L'x'), key_record(true, VK_SHIFT, 0, SHIFT_PRESSED),
-       key_record(true, VK_UP, 0, ENHANCED_KEY)},
-      {key_record(true, 'C', 3, LEFT_CTRL_PRESSED)},
-      {key_record(true, VK_ESCAPE, 0x1B)},
+// What one read of each key saw: the code, the console's mode while the
+// reader waited (when the key was typed) and its mode after the read.
+struct KeyRead {
+  int code;
+  DWORD mode_while_waiting;
+  DWORD mode_after;
+};
+
+// Types each group once the key before it has been read and the reader waits
+// again (processed input is off), so that Ctrl+C is typed while it waits.
+std::vector<KeyRead> read_keys_typed_while_waiting(
+    HANDLE input, const std::vector<std::vector<INPUT_RECORD>>& groups) {
+  const auto mode = [input] {
+    DWORD m = 0;
+    GetConsoleMode(input, &m);
+    return m;
   };
+  std::vector<KeyRead> reads(groups.size(), KeyRead{-1, 0, 0});
   std::atomic<std::size_t> keys_read{0};
   bool typed_all = true;
   std::thread typist([&] {
@@ -80,24 +86,73 @@ TEST_F(Console, KeysTypedWhileWaitingAreReadAndTheModeIsPutBack) {
       typed_all = typed_all && eventually([&] {
                     return keys_read == i && (mode() & ENABLE_PROCESSED_INPUT) == 0;
                   });
+      reads[i].mode_while_waiting = mode();
       DWORD written = 0;
-      WriteConsoleInputW(input_, groups[i].data(), static_cast<DWORD>(groups[i].size()), &written);
+      WriteConsoleInputW(input, groups[i].data(), static_cast<DWORD>(groups[i].size()), &written);
       typed_all = typed_all && written == groups[i].size();
     }
   });
   ConsoleKeySource keys;
-  ASSERT_TRUE(keys.has_console());
-  std::vector<int> codes;
-  for (std::size_t i = 0; i < groups.size(); ++i) {
+  EXPECT_TRUE(keys.has_console());
+  for (std::size_t i = 0; i < groups.size() && keys.has_console(); ++i) {
     const Key k = keys.read_key();
-    EXPECT_EQ(mode(), before) << "the mode is put back after key " << i;
-    EXPECT_EQ(k.kind, Key::Kind::kCode);
-    codes.push_back(k.code);
+    reads[i].mode_after = mode();
+    EXPECT_EQ(k.kind, Key::Kind::kCode) << "key " << i;
+    reads[i].code = k.kind == Key::Kind::kCode ? k.code : -1;
     ++keys_read;
   }
+  keys_read = groups.size();  // the typist stops waiting if a read failed
   typist.join();
   EXPECT_TRUE(typed_all);
-  EXPECT_EQ(codes, (std::vector<int>{'x', 0, 3, 27}));
+  return reads;
+}
+
+std::vector<int> codes_of(const std::vector<KeyRead>& reads) {
+  std::vector<int> codes;
+  for (const auto& r : reads) {
+    codes.push_back(r.code);
+  }
+  return codes;
+}
+
+TEST_F(Console, KeysTypedWhileWaitingAreReadAndTheModeIsPutBack) {
+  const DWORD before = mode();
+  ASSERT_NE(before & ENABLE_PROCESSED_INPUT, 0U) << "the console starts in its usual mode";
+  const auto reads = read_keys_typed_while_waiting(
+      input_, {
+                  {key_record(true, 'X', L'x')},
+                  {key_record(false, 'X', L'x'), key_record(true, VK_SHIFT, 0, SHIFT_PRESSED),
+                   key_record(true, VK_UP, 0, ENHANCED_KEY)},
+                  {key_record(true, 'C', 3, LEFT_CTRL_PRESSED)},
+                  {key_record(true, VK_ESCAPE, 0x1B)},
+              });
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    EXPECT_EQ(reads[i].mode_after, before) << "the mode is put back after key " << i;
+  }
+  EXPECT_EQ(codes_of(reads), (std::vector<int>{'x', 0, 3, 27}));
+}
+
+// A parent (Windows Terminal, some shells) may leave VT input on; then an
+// arrow would come as ESC [ A, and its ESC would end the program.
+TEST_F(Console, VirtualTerminalInputIsOffWhileWaitingAndOnAgainAfter) {
+  const DWORD usual = mode();
+  const DWORD before = usual | ENABLE_VIRTUAL_TERMINAL_INPUT;
+  if (SetConsoleMode(input_, before) == 0 || mode() != before) {
+    SetConsoleMode(input_, usual);
+    GTEST_SKIP() << "this console does not keep ENABLE_VIRTUAL_TERMINAL_INPUT (0x200) on";
+  }
+  const auto reads =
+      read_keys_typed_while_waiting(input_, {
+                                                {key_record(true, VK_UP, 0, ENHANCED_KEY)},
+                                                {key_record(true, 'Q', L'q')},
+                                            });
+  SetConsoleMode(input_, usual);
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    EXPECT_EQ(reads[i].mode_while_waiting & ENABLE_VIRTUAL_TERMINAL_INPUT, 0U)
+        << "VT input is off while key " << i << " is awaited";
+    EXPECT_EQ(reads[i].mode_after, before) << "the mode is put back after key " << i;
+  }
+  EXPECT_EQ(codes_of(reads), (std::vector<int>{0, 'q'}));
 }
 
 }  // namespace
