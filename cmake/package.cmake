@@ -6,9 +6,9 @@ set(CPACK_PACKAGE_CONTACT "diofantina developers <diofantina@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solver for the linear Diophantine equation a.X + b.Y = c")
 set(CPACK_PACKAGE_DESCRIPTION
     "An interactive console program, in Portuguese, that reads integers a, b and c,\n"
-    "says whether a.X + b.Y = c has integer solutions and, when it has, prints the\n"
-    "family of all of them. It also works as a filter for equations piped through\n"
-    "it.")
+    "says whether a.X + b.Y = c has integer solutions and, when it has, prints a\n"
+    "family of them in a free integer t (every d-th solution when gcd(a, b) = d >\n"
+    "1). It also works as a filter for equations piped through it.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
