@@ -32,7 +32,7 @@ enum class Stdin {
 class BatchProgram {
  public:
   explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false,
-                        Stdin in = Stdin::kPipe);
+                        Stdin stdin_kind = Stdin::kPipe);
   ~BatchProgram();
   BatchProgram(const BatchProgram&) = delete;
   BatchProgram& operator=(const BatchProgram&) = delete;

@@ -58,6 +58,13 @@ void settle() {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
+// Escape at the key: the program ends with success and the user's mode.
+void escape_ends_cleanly(PtyProgram& p, const std::string& what = {}) {
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0) << what;
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << what;
+}
+
 // Answers one equation and waits until the program waits for the key.
 void answer(PtyProgram& p, const std::string& equation) {
   ASSERT_TRUE(p.expect(kPromptA));
@@ -80,9 +87,7 @@ TEST_F(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
   EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0U);
   EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0U);
   EXPECT_NE(raw.c_oflag & OPOST, 0U);
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
@@ -98,9 +103,7 @@ TEST_F(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
     // The next equation is read whole: no byte of the key reached it.
     answer(p, "4 6 10");
     EXPECT_NE(p.out.find("X = -5 + 6t\tY = 5 - 4t"), std::string::npos) << what;
-    p.send("\x1b");
-    EXPECT_EQ(p.wait(), 0) << what;
-    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << what;
+    escape_ends_cleanly(p, what);
   }
 }
 
@@ -195,9 +198,7 @@ TEST_F(Pty, StartedInTheBackgroundWaitsForTheKeyAfterFg) {
   p.send("x");
   ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
   ASSERT_TRUE(p.wait_raw());
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, StoppedThenBgThenFgWaitsForTheKey) {
@@ -214,9 +215,7 @@ TEST_F(Pty, StoppedThenBgThenFgWaitsForTheKey) {
   ASSERT_TRUE(p.wait_raw());
   p.send("x");
   answer(p, "4 6 10");
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, ContinueSignalsNeverLeaveTheTerminalRawAtANumberPrompt) {
@@ -245,9 +244,7 @@ TEST_F(Pty, ContinueSignalsNeverLeaveTheTerminalRawAtANumberPrompt) {
   continues.join();
   EXPECT_FALSE(lost_track) << "a key step went wrong while continued";
   EXPECT_EQ(raw_at_prompt, 0) << "number prompts shown with the terminal not in its own mode";
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
@@ -264,9 +261,7 @@ TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
   p.send("4 6 10\n");
   ASSERT_TRUE(p.expect(kContinue));
   ASSERT_TRUE(p.wait_raw());
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, ClosedStandardOutputEndsAtTheFirstPrompt) {
@@ -286,9 +281,7 @@ TEST_F(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
   ASSERT_TRUE(p.wait_raw());
   p.send("x");
   answer(p, "4 6 10");
-  p.send("\x1b");
-  EXPECT_EQ(p.wait(), 0);
-  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, HangUpWhileWaitingEndsTheProgram) {
