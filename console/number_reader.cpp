@@ -209,7 +209,10 @@ ReadStatus NumberReader::read(int& value) {
   NumberParser parser;
   NumberParser::Result r = parser.feed(pos_, end_);
   while (r == NumberParser::Result::kNeedMore) {
-    r = refill() ? parser.feed(pos_, end_) : parser.finish();
+    // A number cut short by a read error may lack digits: it is not taken.
+    r = refill()      ? parser.feed(pos_, end_)
+        : unreadable_ ? NumberParser::Result::kInvalid
+                      : parser.finish();
   }
   switch (r) {
     case NumberParser::Result::kDone:

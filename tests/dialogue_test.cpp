@@ -151,6 +151,23 @@ TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
             cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution));
 }
 
+TEST(Dialogue, ReadErrorEndsABatchWithFailure) {
+  // The error is met only while looking for another equation after the first.
+  bool served = false;
+  NumberReader in([&served](char* buf, std::size_t size) -> std::ptrdiff_t {
+    const std::string_view text = "3 5 7\n";
+    if (served || size < text.size()) {
+      return -1;
+    }
+    served = true;
+    return static_cast<std::ptrdiff_t>(text.copy(buf, text.size()));
+  });
+  StringOutput out;
+  ScriptedKeys keys({}, false);
+  EXPECT_EQ(run_dialogue(in, out, keys), 1);
+  EXPECT_EQ(out.out, cycle(solution(14, 5, -7, 3)));
+}
+
 TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
   const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {'x'});
   EXPECT_EQ(s.out,

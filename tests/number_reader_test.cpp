@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace diofantina {
@@ -106,6 +107,36 @@ TEST(NumberReader, FailureIsStickyAndConsumesNothingMore) {
   EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
   EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
   EXPECT_EQ(v, 7);
+}
+
+TEST(NumberReader, ReadErrorIsAFailureNotTheEnd) {
+  // The source gives the text, then fails: whether the error comes before a
+  // number, in the blanks after one, or cuts a number short.
+  struct Case {
+    const char* text;
+    std::vector<int> numbers;
+  };
+  const Case cases[] = {{"", {}}, {"12 ", {12}}, {"12 3", {12}}};
+  for (const auto& c : cases) {
+    int calls = 0;
+    NumberReader reader([&calls, &c](char* buf, std::size_t size) -> std::ptrdiff_t {
+      if (calls++ > 0 || c.text[0] == '\0') {
+        return -1;
+      }
+      const std::size_t n = std::min(size, std::string_view(c.text).size());
+      std::copy_n(c.text, n, buf);
+      return static_cast<std::ptrdiff_t>(n);
+    });
+    int v = 0;
+    for (const int expected : c.numbers) {
+      ASSERT_EQ(reader.read(v), ReadStatus::kOk) << c.text;
+      EXPECT_EQ(v, expected) << c.text;
+    }
+    EXPECT_EQ(reader.read(v), ReadStatus::kError) << c.text;
+    EXPECT_TRUE(reader.exhausted()) << c.text;
+    EXPECT_EQ(reader.read(v), ReadStatus::kError) << c.text;
+    EXPECT_EQ(calls, c.text[0] == '\0' ? 1 : 2) << "asked again after the error: " << c.text;
+  }
 }
 
 TEST(NumberReader, EndOfInputIsNotAskedForAgain) {
