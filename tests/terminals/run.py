@@ -22,6 +22,7 @@ import argparse
 import concurrent.futures
 import ctypes
 import ctypes.util
+import fcntl
 import os
 import re
 import shutil
@@ -97,6 +98,10 @@ START_TIMEOUT = 20.0  # seconds for a terminal to show its window
 
 class Skip(Exception):
     """The terminal cannot be tested here; the message says why."""
+
+
+class Broken(Exception):
+    """The program did not get as far as the first key: every check fails."""
 
 
 # ---------------------------------------------------------------- terminals
@@ -235,6 +240,22 @@ class Log:
         self.events = []  # (time, kind, bytes); kind: out, in, key, exit
         self.tty_fds = set()
         self.started = False
+
+    def blocked_on(self):
+        """The descriptor of the read the program has begun and not finished
+        (strace writes a call's beginning at once), or None."""
+        m = re.match(rb"^\d+\s+\d+\.\d+\s+read\((\d+), $", self.tail)
+        return int(m.group(1)) if m else None
+
+    def awaits_key(self):
+        fd = self.blocked_on()
+        return fd is not None and fd in self.tty_fds
+
+    def awaits_number(self):
+        return self.blocked_on() == 0
+
+    def exited(self, index=0):
+        return any(e[1] == "exit" for e in self.events[index:])
 
     def update(self):
         try:
@@ -502,13 +523,62 @@ class Session:
         finally:
             os.close(fd)
 
+    def queued(self):
+        """How many bytes wait unread in the terminal's input queue."""
+        try:
+            fd = os.open(self.tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+        except OSError:
+            return None
+        try:
+            buf = fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0")
+            return int.from_bytes(buf, sys.byteorder)
+        except OSError:
+            return None
+        finally:
+            os.close(fd)
+
+    def untouched(self):
+        """Still raw, still in the same read of /dev/tty, nothing queued: as
+        far as the program can tell, no key was pressed."""
+        return self.raw() is True and self.log.awaits_key() and self.queued() == 0
+
+    def state(self):
+        fd = self.log.blocked_on()
+        return (f"mode {'raw' if self.raw() else 'cooked'}, "
+                f"{'in no read' if fd is None else f'reading fd {fd}'}, {self.queued()} bytes queued")
+
     def raw(self):
         """True if raw (ICANON off), False if cooked, None if unknown."""
         a = self.mode_attrs()
         return None if a is None else not (a[3] & termios.ICANON)
 
+    def end_status(self):
+        exits = [e[2].decode() for e in self.log.events if e[1] == "exit"]
+        if exits:
+            return exits[-1]
+        if self.file("status") is None:
+            return "the terminal closed without a status"
+        return f"status {self.file('status')}"
+
+    def leftover(self):
+        """What the terminal sent that the program left unread (known once the
+        session has ended)."""
+        try:
+            with open(os.path.join(self.work, "leftover"), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
     def ended(self):
-        return self.file("status") is not None
+        """The program has exited (or the terminal has gone)."""
+        if self.log.exited() or self.file("status") is not None or self.proc.poll() is not None:
+            # Let session.sh record the status, the mode and the bytes left.
+            deadline = time.monotonic() + 3
+            while self.file("status") is None and self.proc.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.02)
+            self.log.update()
+            return True
+        return False
 
     def wait(self, cond, timeout):
         deadline = time.monotonic() + timeout
@@ -544,7 +614,7 @@ class Result:
 
 
 def segment_report(log, i):
-    return (f"terminal sent {show(log.since(i, 'key'))}; the next number read "
+    return (f"the program read the key as {show(log.since(i, 'key'))}; the next number read "
             f"{show(log.since(i, 'in'))}; the program printed {log.since(i, 'out')!r}")
 
 
@@ -554,23 +624,23 @@ def cycle_key(s, keys):
     i = len(log.events)
     if s.press(keys).returncode != 0:
         return Result("FAIL", "xdotool could not press it")
-    if not s.wait(lambda: s.raw() is False or s.ended(), STEP_TIMEOUT):
-        sent = log.since(i, "key")
-        if not sent:
+    if not s.wait(lambda: (s.raw() is False and log.awaits_number()) or s.ended(), STEP_TIMEOUT):
+        if not log.since(i, "key") and s.untouched():
             return Result("skip", "the terminal sends no bytes for it")
-        return Result("FAIL", f"still waiting for a key {STEP_TIMEOUT:.0f} s after it",
+        return Result("FAIL", f"not reading the next number {STEP_TIMEOUT:.0f} s after it ({s.state()})",
                       segment_report(log, i))
     if s.ended():
-        s.wait(lambda: log.since(i, "exit"), 2)
-        if log.since(i, "key") == b"\x1b" and s.file("status") == "0":
+        left = s.leftover()
+        if log.since(i, "key") == b"\x1b" and not left and s.file("status") == "0":
             return Result("skip", "the terminal sends a lone ESC for it, as for Escape "
                           "(so the program ended, status 0)")
-        return Result("FAIL", "the program ended", segment_report(log, i))
+        return Result("FAIL", f"the program ended ({s.end_status()}), leaving {show(left)} unread",
+                      segment_report(log, i))
     s.type_line("4 6 10")
-    if not s.wait(lambda: (s.raw() is True and log.count(i, KEY_PROMPT) >= 1) or s.ended(), STEP_TIMEOUT):
-        return Result("FAIL", "no next key prompt after 4 6 10", segment_report(log, i))
+    if not s.wait(lambda: (s.raw() is True and log.awaits_key()) or s.ended(), STEP_TIMEOUT):
+        return Result("FAIL", f"not waiting for a key again after 4 6 10 ({s.state()})", segment_report(log, i))
     if s.ended():
-        return Result("FAIL", "the program ended", segment_report(log, i))
+        return Result("FAIL", f"the program ended ({s.end_status()})", segment_report(log, i))
     sent, line, out = log.since(i, "key"), log.since(i, "in"), log.since(i, "out")
     problems = []
     if not sent:
@@ -594,7 +664,8 @@ def lone_modifier(s, keys):
     if s.press(keys).returncode != 0:
         return Result("FAIL", "xdotool could not press it")
     start = time.monotonic()
-    changed = s.wait(lambda: s.raw() is not True or s.ended() or log.since(i, "key") or log.since(i, "out"),
+    changed = s.wait(lambda: s.raw() is not True or not log.awaits_key() or s.ended()
+                     or log.since(i, "key") or log.since(i, "out"),
                      LONE_MODIFIER_WAIT)
     if changed:
         s.wait(lambda: False, 0.2)
@@ -610,16 +681,16 @@ def escape_key(s, keys, before):
     i = len(log.events)
     if s.press(keys).returncode != 0:
         return Result("FAIL", "xdotool could not press it"), None
-    if not s.wait(lambda: s.ended() and any(e[1] == "exit" for e in log.events[i:]), STEP_TIMEOUT):
-        if not log.since(i, "key"):
+    if not s.wait(lambda: s.ended(), STEP_TIMEOUT):
+        if not log.since(i, "key") and s.untouched():
             return Result("skip", "the terminal sends no bytes for it"), None
-        return Result("FAIL", f"the program did not end within {STEP_TIMEOUT:.0f} s",
+        return Result("FAIL", f"the program did not end within {STEP_TIMEOUT:.0f} s ({s.state()})",
                       segment_report(log, i)), None
     status, after = s.file("status"), s.file("after")
     keyev = [e for e in log.events[i:] if e[1] == "key"]
-    exitev = [e for e in log.events[i:] if e[1] == "exit"][0]
+    exitev = [e for e in log.events[i:] if e[1] == "exit"]
     esc = [e for e in keyev if b"\x1b" in e[2]]
-    ms = (exitev[0] - esc[-1][0]) * 1000 if esc else None
+    ms = (exitev[0][0] - esc[-1][0]) * 1000 if esc and exitev else None
     problems = []
     if status != "0":
         problems.append(f"exit status {status}")
@@ -627,7 +698,10 @@ def escape_key(s, keys, before):
         problems.append(f"mode after {after} differs from before {before}")
     sent = log.since(i, "key")
     if sent != b"\x1b":
-        problems.append(f"the terminal sent {show(sent)}, not a lone ESC")
+        problems.append(f"the program read {show(sent)}, not a lone ESC")
+    left = s.leftover()
+    if left:
+        problems.append(f"the program left {show(left)} unread")
     if problems:
         return Result("FAIL", "; ".join(problems), segment_report(log, i)), ms
     return Result("pass", detail=f"sent {show(sent)}, status 0, mode restored"), ms
@@ -638,9 +712,10 @@ def run_session(term, display, work, program, body):
     try:
         s.start()
         s.type_line("3 5 7")
-        if not s.wait(lambda: s.raw() is True and s.log.count(0, SOLUTION_357) >= 1, 10):
-            raise Skip(f"no first key prompt after 3 5 7 in {term.name} (printed "
-                       f"{s.log.since(0, 'out')[-200:]!r})")
+        if not s.wait(lambda: (s.raw() is True and s.log.awaits_key() and s.log.count(0, SOLUTION_357) >= 1)
+                      or s.ended(), 10):
+            raise Broken(f"not waiting for a key after 3 5 7 ({s.end_status() if s.ended() else 'still running'};"
+                         f" printed {s.log.since(0, 'out')[-300:]!r})")
         return body(s)
     finally:
         s.close()
@@ -664,7 +739,9 @@ def test_terminal(term, number, work, program, keys_only=None):
                 results[label] = cycle_key(s, keys) if kind == "cycle" else lone_modifier(s, keys)
                 if keys == ["KP_5"] and display.num_lock_on():
                     display.xdotool("key", "Num_Lock", check=False)  # back off
-                if s.ended():
+                # A run where the program no longer waits for a key is given
+                # up; a new run takes the keys that are left.
+                if s.ended() or not (s.raw() is True and s.log.awaits_key()):
                     return False
             label, keys = EXIT_KEYS[0]
             results[label], times[label] = escape_key(s, keys, s.file("before"))
@@ -755,6 +832,9 @@ def main():
                     idx = len(terms) + list(fallback).index(nxt)
                     continue
                 return cur, {}, {}, str(e), time.monotonic() - t0, tried
+            except Broken as e:
+                err = Result("FAIL", str(e))
+                return cur, {label: err for label, *_ in KEYS + EXIT_KEYS}, {}, None, time.monotonic() - t0, tried
             except Exception as e:  # a fault of this test or of the machine: every check fails
                 import traceback
                 traceback.print_exc()
@@ -778,7 +858,7 @@ def main():
     names = [o[0].name for o in outcomes]
     width = max(10, *(len(n) + 1 for n in names))
     rows = [(label, kind) for label, _, kind in KEYS] + [(label, "exit") for label, _ in EXIT_KEYS]
-    lw = max(len(r[0]) for r in rows) + 2
+    lw = max(len(r[0]) for r in rows + [(label + ": exit ms", "") for label, _ in EXIT_KEYS]) + 2
     print()
     print("diofantina's key step in terminal emulators (pass / FAIL / skip:n, reasons below)")
     print()
@@ -805,7 +885,7 @@ def main():
         for _, _, times, _, _, _ in outcomes:
             ms = times.get(label)
             cells.append(f"{ms:.1f}" if ms is not None else "-")
-        print(f"{label}->exit ms".ljust(lw) + "".join(c.ljust(width) for c in cells))
+        print(f"{label}: exit ms".ljust(lw) + "".join(c.ljust(width) for c in cells))
     cells = [f"{o[4]:.0f}" for o in outcomes]
     print("run time s".ljust(lw) + "".join(c.ljust(width) for c in cells))
     print()
