@@ -20,8 +20,6 @@ failed, 2 on bad usage.
 
 import argparse
 import concurrent.futures
-import ctypes
-import ctypes.util
 import fcntl
 import os
 import re
@@ -31,7 +29,6 @@ import subprocess
 import sys
 import tempfile
 import termios
-import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -78,7 +75,10 @@ KEYS = [
     ("Alt+a", ["alt+a"], "cycle"),
     ("Alt+Escape", ["alt+Escape"], "cycle"),
     ("keypad Enter", ["KP_Enter"], "cycle"),
+    # Num Lock is off before and after xdotool types KP_5 (keypad Left, the
+    # 4 key, then sends its cursor sequence, not a 4).
     ("keypad 5", ["KP_5"], "cycle"),
+    ("keypad Left", ["KP_Left"], "cycle"),
     ("ç", ["ccedilla"], "cycle"),
     ("ã", ["atilde"], "cycle"),
     ("€", ["EuroSign"], "cycle"),
@@ -370,9 +370,6 @@ class Display:
         r = self.xdotool("search", "--onlyvisible", "--name", "", check=False)
         return [w for w in r.stdout.split()]
 
-    def num_lock_on(self):
-        return NumLock.query(self.name)
-
     def close(self):
         if self.proc.poll() is None:
             self.proc.terminate()
@@ -381,43 +378,6 @@ class Display:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
-
-
-class NumLock:
-    """Num Lock's state through Xlib (xdotool key KP_5 turns it on)."""
-
-    class XkbState(ctypes.Structure):
-        _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
-                    ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
-                    ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
-                    ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte),
-                    ("compat_state", ctypes.c_ubyte), ("grab_mods", ctypes.c_ubyte),
-                    ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
-                    ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
-
-    lib = None
-    lock = threading.Lock()
-
-    @classmethod
-    def query(cls, display):
-        with cls.lock:
-            if cls.lib is None:
-                name = ctypes.util.find_library("X11") or "libX11.so.6"
-                cls.lib = ctypes.CDLL(name)
-                cls.lib.XOpenDisplay.restype = ctypes.c_void_p
-                cls.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-                cls.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-                cls.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
-        dpy = cls.lib.XOpenDisplay(display.encode())
-        if not dpy:
-            return None
-        try:
-            st = cls.XkbState()
-            if cls.lib.XkbGetState(dpy, 0x100, ctypes.byref(st)) != 0:
-                return None
-            return bool(st.locked_mods & 0x10)  # Mod2, Num Lock
-        finally:
-            cls.lib.XCloseDisplay(dpy)
 
 
 # -------------------------------------------------------------- one session
@@ -547,6 +507,15 @@ class Session:
         return (f"mode {'raw' if self.raw() else 'cooked'}, "
                 f"{'in no read' if fd is None else f'reading fd {fd}'}, {self.queued()} bytes queued")
 
+    def mode_is(self, saved):
+        """True if the terminal's mode now is the one `stty -g` saved."""
+        a = self.mode_attrs()
+        if a is None or not saved:
+            return False
+        fields = [int(x, 16) for x in saved.split(":")]
+        cc = [c if isinstance(c, int) else ord(c) for c in a[6]]
+        return fields[:4] == a[:4] and fields[4:] == cc[:len(fields) - 4]
+
     def raw(self):
         """True if raw (ICANON off), False if cooked, None if unknown."""
         a = self.mode_attrs()
@@ -629,6 +598,7 @@ def cycle_key(s, keys):
             return Result("skip", "the terminal sends no bytes for it")
         return Result("FAIL", f"not reading the next number {STEP_TIMEOUT:.0f} s after it ({s.state()})",
                       segment_report(log, i))
+    restored = s.ended() or s.mode_is(s.file("before"))
     if s.ended():
         left = s.leftover()
         if log.since(i, "key") == b"\x1b" and not left and s.file("status") == "0":
@@ -643,6 +613,8 @@ def cycle_key(s, keys):
         return Result("FAIL", f"the program ended ({s.end_status()})", segment_report(log, i))
     sent, line, out = log.since(i, "key"), log.since(i, "in"), log.since(i, "out")
     problems = []
+    if not restored:
+        problems.append(f"the mode after the key was not the one before it ({s.file('before')})")
     if not sent:
         problems.append("nothing was read from /dev/tty")
     if line != b"4 6 10\n":
@@ -737,8 +709,6 @@ def test_terminal(term, number, work, program, keys_only=None):
             while pending:
                 label, keys, kind = pending.pop(0)
                 results[label] = cycle_key(s, keys) if kind == "cycle" else lone_modifier(s, keys)
-                if keys == ["KP_5"] and display.num_lock_on():
-                    display.xdotool("key", "Num_Lock", check=False)  # back off
                 # A run where the program no longer waits for a key is given
                 # up; a new run takes the keys that are left.
                 if s.ended() or not (s.raw() is True and s.log.awaits_key()):
@@ -802,7 +772,6 @@ def main():
             return 0
 
     terms = [t for t in TERMINALS if t.name not in VTE_FALLBACK.values()]
-    fallback = {t.name: t for t in TERMINALS if t.name in VTE_FALLBACK.values()}
     if args.only:
         wanted = args.only.split(",")
         terms = [t for t in TERMINALS if t.name in wanted]
@@ -810,6 +779,9 @@ def main():
         if unknown:
             print(f"unknown terminal(s): {', '.join(sorted(unknown))}", file=sys.stderr)
             return 2
+    # A fallback is tried for a terminal that cannot start, unless it runs
+    # anyway.
+    fallback = {t.name: t for t in TERMINALS if t.name in VTE_FALLBACK.values() and t not in terms}
 
     work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="diofantina-terminals-")
     os.makedirs(work, exist_ok=True)
@@ -826,7 +798,7 @@ def main():
                 return cur, res, times, None, time.monotonic() - t0, tried
             except Skip as e:
                 nxt = VTE_FALLBACK.get(cur.name)
-                if nxt and nxt in fallback and not args.only:
+                if nxt and nxt in fallback:
                     tried.append(f"{cur.name}: {e}")
                     cur = fallback[nxt]
                     idx = len(terms) + list(fallback).index(nxt)
