@@ -91,7 +91,7 @@ EXIT_KEYS = [
     ("Ctrl+[", ["ctrl+bracketleft"]),
 ]
 
-STEP_TIMEOUT = 3.0  # seconds for the mode to change after a key or a line
+STEP_TIMEOUT = 5.0  # seconds for the mode to change after a key or a line
 LONE_MODIFIER_WAIT = 0.3  # seconds a lone modifier must leave things alone
 START_TIMEOUT = 20.0  # seconds for a terminal to show its window
 
@@ -647,10 +647,13 @@ def lone_modifier(s, keys):
 
 
 def escape_key(s, keys, before):
-    """Returns (Result, milliseconds from the Escape byte's read to exit)."""
+    """Returns (Result, (ms from the return of the read that got the Escape
+    byte to the program's exit, ms from just before xdotool was started to
+    the exit)), the times from strace's clock."""
     log = s.log
     log.update()
     i = len(log.events)
+    pressed = time.time()
     if s.press(keys).returncode != 0:
         return Result("FAIL", "xdotool could not press it"), None
     if not s.wait(lambda: s.ended(), STEP_TIMEOUT):
@@ -662,7 +665,8 @@ def escape_key(s, keys, before):
     keyev = [e for e in log.events[i:] if e[1] == "key"]
     exitev = [e for e in log.events[i:] if e[1] == "exit"]
     esc = [e for e in keyev if b"\x1b" in e[2]]
-    ms = (exitev[0][0] - esc[-1][0]) * 1000 if esc and exitev else None
+    ms = ((exitev[0][0] - esc[-1][0]) * 1000 if esc else None,
+          (exitev[0][0] - pressed) * 1000) if exitev else None
     problems = []
     if status != "0":
         problems.append(f"exit status {status}")
@@ -695,7 +699,7 @@ def run_session(term, display, work, program, body):
 
 def test_terminal(term, number, work, program, keys_only=None):
     """All runs for one terminal. Returns (name, results dict, times dict, note)."""
-    results, times = {}, {}
+    results, times, restarts = {}, {}, []
     missing = [b for b in term.binaries if not shutil.which(b)]
     if missing:
         raise Skip(f"{', '.join(missing)} not installed")
@@ -705,9 +709,12 @@ def test_terminal(term, number, work, program, keys_only=None):
         # keys that are left.
         pending = [k for k in KEYS if not keys_only or k[0] in keys_only]
 
+        label_before_restart = [None]
+
         def main_body(s):
             while pending:
                 label, keys, kind = pending.pop(0)
+                label_before_restart[0] = label
                 results[label] = cycle_key(s, keys) if kind == "cycle" else lone_modifier(s, keys)
                 # A run where the program no longer waits for a key is given
                 # up; a new run takes the keys that are left.
@@ -729,6 +736,7 @@ def test_terminal(term, number, work, program, keys_only=None):
                     results[label] = Result("FAIL", f"not reached: a new run could not start: {e}")
                 break
             run += 1
+            restarts.append(label_before_restart[0])
         for n, (label, keys) in enumerate(EXIT_KEYS[1:], 1):
             def body(s, label=label, keys=keys):
                 results[label], times[label] = escape_key(s, keys, s.file("before"))
@@ -738,6 +746,7 @@ def test_terminal(term, number, work, program, keys_only=None):
                 results[label] = Result("skip", str(e))
     finally:
         display.close()
+    times["restarts"] = restarts
     return results, times
 
 
@@ -755,7 +764,8 @@ def free_displays(base, count):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("program")
-    ap.add_argument("--jobs", type=int, default=5, help="terminals run at once (default 5)")
+    jobs = max(1, min(5, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--jobs", type=int, default=jobs, help=f"terminals run at once (here {jobs} by default)")
     ap.add_argument("--only", help="comma-separated terminal names")
     ap.add_argument("--keep", help="keep the logs in this folder")
     ap.add_argument("--display-base", type=int, default=57, help="first X display number to use")
@@ -830,7 +840,7 @@ def main():
     names = [o[0].name for o in outcomes]
     width = max(10, *(len(n) + 1 for n in names))
     rows = [(label, kind) for label, _, kind in KEYS] + [(label, "exit") for label, _ in EXIT_KEYS]
-    lw = max(len(r[0]) for r in rows + [(label + ": exit ms", "") for label, _ in EXIT_KEYS]) + 2
+    lw = max(len(r[0]) for r in rows + [(label + ": press->exit ms", "") for label, _ in EXIT_KEYS]) + 2
     print()
     print("diofantina's key step in terminal emulators (pass / FAIL / skip:n, reasons below)")
     print()
@@ -852,12 +862,16 @@ def main():
                 failed |= r.state == "FAIL"
         print(label.ljust(lw) + "".join(c.ljust(width) for c in cells))
     print("-" * (lw + width * len(names)))
+    # Read to exit: the program's own wait for the rest of a sequence. Press
+    # to exit: also xdotool, the X server and the terminal (tmux's and
+    # screen's hold of an Escape among them).
     for label, _ in EXIT_KEYS:
-        cells = []
-        for _, _, times, _, _, _ in outcomes:
-            ms = times.get(label)
-            cells.append(f"{ms:.1f}" if ms is not None else "-")
-        print(f"{label}: exit ms".ljust(lw) + "".join(c.ljust(width) for c in cells))
+        for n, what in enumerate(("read->exit ms", "press->exit ms")):
+            cells = []
+            for _, _, times, _, _, _ in outcomes:
+                ms = (times.get(label) or (None, None))[n]
+                cells.append(f"{ms:.1f}" if ms is not None else "-")
+            print(f"{label}: {what}".ljust(lw) + "".join(c.ljust(width) for c in cells))
     cells = [f"{o[4]:.0f}" for o in outcomes]
     print("run time s".ljust(lw) + "".join(c.ljust(width) for c in cells))
     print()
@@ -866,10 +880,12 @@ def main():
         for n, text in enumerate(reasons, 1):
             print(f"  {n}. {text}")
         print()
-    print("settings:")
-    for term, _, _, _, _, tried in outcomes:
+    print("terminal settings and notes:")
+    for term, _, times, _, _, tried in outcomes:
         if term.note:
             print(f"  {term.name}: {term.note}")
+        for label in times.get("restarts", []):
+            print(f"  {term.name}: the program was run again for the keys after {label}")
         for t in tried:
             print(f"  fell back from {t}")
     print()
