@@ -458,7 +458,7 @@ class Session:
         self.focus()
         open(os.path.join(self.work, "go"), "w").close()
         if not self.wait(lambda: self.log.count(0, PROMPT_A) >= 1, 10):
-            raise Skip(f"the program did not start in {self.term.name}: {self.stderr_tail()}")
+            raise Broken(f"no first prompt within 10 s ({self.end_status() if self.ended() else 'still running'})")
 
     def focus(self):
         self.display.xdotool("windowfocus", "--sync", self.window, check=False)
@@ -780,6 +780,11 @@ def main():
         if not shutil.which(tool):
             print(f"SKIP: everything, {tool} is not installed (see tests/terminals/run.py's packages)")
             return 0
+
+    trial = subprocess.run(["strace", "-o", os.devnull, "true"], capture_output=True, text=True)
+    if trial.returncode != 0:
+        print(f"SKIP: everything, strace cannot trace here: {trial.stderr.strip()}")
+        return 0
 
     terms = [t for t in TERMINALS if t.name not in VTE_FALLBACK.values()]
     if args.only:
