@@ -457,8 +457,8 @@ class Session:
             time.sleep(0.02)
         self.focus()
         open(os.path.join(self.work, "go"), "w").close()
-        if not self.wait(lambda: self.log.count(0, PROMPT_A) >= 1, 10):
-            raise Broken(f"no first prompt within 10 s ({self.end_status() if self.ended() else 'still running'})")
+        if not self.wait(lambda: self.log.count(0, PROMPT_A) >= 1 or self.ended(), 10) or self.ended():
+            raise Broken(f"no first prompt ({self.end_status() if self.ended() else 'still running after 10 s'})")
 
     def focus(self):
         self.display.xdotool("windowfocus", "--sync", self.window, check=False)
