@@ -20,6 +20,8 @@ failed, 2 on bad usage.
 
 import argparse
 import concurrent.futures
+import ctypes
+import ctypes.util
 import fcntl
 import os
 import re
@@ -29,6 +31,7 @@ import subprocess
 import sys
 import tempfile
 import termios
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -75,8 +78,8 @@ KEYS = [
     ("Alt+a", ["alt+a"], "cycle"),
     ("Alt+Escape", ["alt+Escape"], "cycle"),
     ("keypad Enter", ["KP_Enter"], "cycle"),
-    # Num Lock is off before and after xdotool types KP_5 (keypad Left, the
-    # 4 key, then sends its cursor sequence, not a 4).
+    # xdotool turns Num Lock on to type KP_5; it is turned off again after
+    # every key, so keypad Left is the cursor key, not a 4.
     ("keypad 5", ["KP_5"], "cycle"),
     ("keypad Left", ["KP_Left"], "cycle"),
     ("ç", ["ccedilla"], "cycle"),
@@ -370,6 +373,9 @@ class Display:
         r = self.xdotool("search", "--onlyvisible", "--name", "", check=False)
         return [w for w in r.stdout.split()]
 
+    def num_lock_on(self):
+        return NumLock.query(self.name)
+
     def close(self):
         if self.proc.poll() is None:
             self.proc.terminate()
@@ -378,6 +384,44 @@ class Display:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+
+
+class NumLock:
+    """Num Lock's state through Xlib: xdotool turns it on to type KP_5 and
+    leaves it on. Mod2 is Num Lock in Xvfb's keymap."""
+
+    class XkbState(ctypes.Structure):
+        _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
+                    ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
+                    ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
+                    ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte),
+                    ("compat_state", ctypes.c_ubyte), ("grab_mods", ctypes.c_ubyte),
+                    ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
+                    ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
+
+    lib = None
+    lock = threading.Lock()
+
+    @classmethod
+    def query(cls, display):
+        with cls.lock:
+            if cls.lib is None:
+                name = ctypes.util.find_library("X11") or "libX11.so.6"
+                cls.lib = ctypes.CDLL(name)
+                cls.lib.XOpenDisplay.restype = ctypes.c_void_p
+                cls.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+                cls.lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+                cls.lib.XkbGetState.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_void_p]
+        dpy = cls.lib.XOpenDisplay(display.encode())
+        if not dpy:
+            return None
+        try:
+            st = cls.XkbState()
+            if cls.lib.XkbGetState(dpy, 0x100, ctypes.byref(st)) != 0:
+                return None
+            return bool(st.locked_mods & 0x10)  # Mod2, Num Lock
+        finally:
+            cls.lib.XCloseDisplay(dpy)
 
 
 # -------------------------------------------------------------- one session
@@ -699,7 +743,7 @@ def run_session(term, display, work, program, body):
 
 def test_terminal(term, number, work, program, keys_only=None):
     """All runs for one terminal. Returns (name, results dict, times dict, note)."""
-    results, times, restarts = {}, {}, []
+    results, times, restarts, notes = {}, {}, [], []
     missing = [b for b in term.binaries if not shutil.which(b)]
     if missing:
         raise Skip(f"{', '.join(missing)} not installed")
@@ -716,6 +760,14 @@ def test_terminal(term, number, work, program, keys_only=None):
                 label, keys, kind = pending.pop(0)
                 label_before_restart[0] = label
                 results[label] = cycle_key(s, keys) if kind == "cycle" else lone_modifier(s, keys)
+                num_lock = display.num_lock_on()
+                if num_lock:
+                    s.press(["Num_Lock"])
+                    num_lock = display.num_lock_on()
+                    notes.append(f"Num Lock was on after {label}; turned off"
+                                 + (" (still on!)" if num_lock else ""))
+                elif num_lock is None and "unknown" not in " ".join(notes):
+                    notes.append("Num Lock's state unknown (libX11 not loaded)")
                 # A run where the program no longer waits for a key is given
                 # up; a new run takes the keys that are left.
                 if s.ended() or not (s.raw() is True and s.log.awaits_key()):
@@ -747,6 +799,7 @@ def test_terminal(term, number, work, program, keys_only=None):
     finally:
         display.close()
     times["restarts"] = restarts
+    times["notes"] = notes
     return results, times
 
 
@@ -891,6 +944,8 @@ def main():
             print(f"  {term.name}: {term.note}")
         for label in times.get("restarts", []):
             print(f"  {term.name}: the program was run again for the keys after {label}")
+        for note in times.get("notes", []):
+            print(f"  {term.name}: {note}")
         for t in tried:
             print(f"  fell back from {t}")
     print()
