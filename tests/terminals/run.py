@@ -137,6 +137,12 @@ def screen_setup(work):
     os.makedirs(os.path.join(work, "screen"), mode=0o700, exist_ok=True)
 
 
+def alacritty_setup(work):
+    with open(os.path.join(work, "alacritty.yml"), "w") as f:
+        # alacritty sends a lone ESC for Alt+Escape, the same as Escape.
+        f.write('key_bindings:\n  - { key: Escape, mods: Alt, chars: "\\x1b\\x1b" }\n')
+
+
 XFCE_SETTINGS = [
     # F1 opens the help (a dialog that takes the keys that follow), F10 the
     # menu, Alt+letter the menu bar's menus.
@@ -172,8 +178,10 @@ TERMINALS = [
              note="VTE"),
     Terminal("kitty", ["kitty"], lambda w, c: ["kitty", "--config", "NONE", *c],
              env={"LIBGL_ALWAYS_SOFTWARE": "1"}, note="LIBGL_ALWAYS_SOFTWARE=1"),
-    Terminal("alacritty", ["alacritty"], lambda w, c: ["alacritty", "--config-file", os.devnull, "-e", *c],
-             env={"LIBGL_ALWAYS_SOFTWARE": "1"}, note="LIBGL_ALWAYS_SOFTWARE=1"),
+    Terminal("alacritty", ["alacritty"],
+             lambda w, c: ["alacritty", "--config-file", os.path.join(w, "alacritty.yml"), "-e", *c],
+             env={"LIBGL_ALWAYS_SOFTWARE": "1"}, setup=alacritty_setup,
+             note="LIBGL_ALWAYS_SOFTWARE=1; Alt+Escape bound to ESC ESC"),
     Terminal("tmux", ["xterm", "tmux"],
              lambda w, c: xterm_argv(["-xrm", "XTerm*metaSendsEscape: true"]) +
              ["-e", "tmux", "-S", os.path.join(w, "tmux.sock"), "-f", os.path.join(w, "tmux.conf"),
@@ -248,6 +256,11 @@ class Log:
         """The descriptor of the read the program has begun and not finished
         (strace writes a call's beginning at once), or None."""
         m = re.match(rb"^\d+\s+\d+\.\d+\s+read\((\d+), $", self.tail)
+        if m:
+            return int(m.group(1))
+        # A wait with no time limit on several descriptors (the terminal and
+        # a wake-up pipe): the first one is the one waited on.
+        m = re.match(rb"^\d+\s+\d+\.\d+\s+poll\(\[\{fd=(\d+), events=POLLIN\}.*\], \d+, -1$", self.tail)
         return int(m.group(1)) if m else None
 
     def awaits_key(self):
@@ -370,8 +383,11 @@ class Display:
                               text=True, check=check, timeout=20)
 
     def windows(self):
+        # The root window matches too; a key sent to it while the terminal's
+        # window is not yet mapped loses its modifiers in some terminals.
+        root = self.xdotool("search", "--maxdepth", "0", "--name", "", check=False).stdout.split()
         r = self.xdotool("search", "--onlyvisible", "--name", "", check=False)
-        return [w for w in r.stdout.split()]
+        return [w for w in r.stdout.split() if w not in root]
 
     def num_lock_on(self):
         return NumLock.query(self.name)

@@ -14,7 +14,7 @@ tty >"$dir/tty.tmp" && mv "$dir/tty.tmp" "$dir/tty"
 while [ ! -e "$dir/go" ]; do sleep 0.02; done
 stty -g >"$dir/before"
 # -ttt stamps each call as it begins, -T adds how long it took.
-strace -f -o "$dir/strace.log" -s 4096 -ttt -T -e trace=openat,close,read,write "$prog"
+strace -f -o "$dir/strace.log" -s 4096 -ttt -T -e trace=openat,close,read,write,poll "$prog"
 status=$?
 stty -g >"$dir/after"
 # Bytes still waiting in the terminal: each read returns what is there, and
