@@ -11,7 +11,8 @@ KEYS: presses it, waits until the terminal is back in cooked mode, types
 4 6 10 Enter, waits for raw mode again, and checks from strace's log that the
 key's bytes were read from /dev/tty, that the next number read was exactly
 "4 6 10\\n" and that exactly one more equation was solved. A lone modifier
-must leave the program waiting. Escape, Shift+Escape and Ctrl+[ (each in a
+must leave the program waiting, and a key with a modifier must send other
+bytes than the key alone. Escape, Shift+Escape and Ctrl+[ (each in a
 run of its own) must end the program with status 0 and the mode restored.
 
 Exit status: 0 if every check passed or was skipped with a reason, 1 if any
@@ -389,6 +390,16 @@ class Display:
         r = self.xdotool("search", "--onlyvisible", "--name", "", check=False)
         return [w for w in r.stdout.split() if w not in root]
 
+    def main_window(self):
+        """The largest visible window but the root (the others are a
+        terminal's scroll bar or inner parts), or None."""
+        best, area = None, 0
+        for w in self.windows():
+            g = re.search(r"Geometry: (\d+)x(\d+)", self.xdotool("getwindowgeometry", w, check=False).stdout)
+            if g and int(g.group(1)) * int(g.group(2)) > area:
+                best, area = w, int(g.group(1)) * int(g.group(2))
+        return best
+
     def num_lock_on(self):
         return NumLock.query(self.name)
 
@@ -494,10 +505,9 @@ class Session:
             if self.proc.poll() is not None and self.file("tty") is None:
                 raise Skip(f"{self.term.name} ended at start (status {self.proc.returncode}): "
                            f"{self.stderr_tail()}")
-            if self.window is None:
-                wins = self.display.windows()
-                if wins:
-                    self.window = wins[-1]
+            if self.window is None and self.file("tty"):
+                # The shell inside has started: the terminal's window is up.
+                self.window = self.display.main_window()
             if self.window and self.file("tty"):
                 break
             if time.monotonic() > deadline:
@@ -636,10 +646,25 @@ class Session:
 
 
 class Result:
-    def __init__(self, state, reason="", detail=""):
+    def __init__(self, state, reason="", detail="", sent=None):
         self.state = state  # pass, FAIL, skip
         self.reason = reason
         self.detail = detail
+        self.sent = sent  # the bytes the key sent, when it passed
+
+
+# A key with a modifier must send other bytes than the key alone; the same
+# bytes mean the modifier never reached the terminal (a key sent to a window
+# that does not have the focus), so the key was not tested.
+MODIFIED_KEYS = [("Shift+F5", "F5"), ("Ctrl+Up", "Up"), ("Alt+a", "a"), ("Alt+Escape", "Escape")]
+
+
+def check_modifiers(results):
+    for modified, plain in MODIFIED_KEYS:
+        m, p = results.get(modified), results.get(plain)
+        if m and p and m.sent is not None and m.sent == p.sent:
+            results[modified] = Result("FAIL", f"it sent the same bytes as {plain}, {show(m.sent)}: "
+                                       "the modifier did not reach the terminal")
 
 
 def segment_report(log, i):
@@ -686,7 +711,7 @@ def cycle_key(s, keys):
             problems.append(f"printed {v.decode()!r}")
     if problems:
         return Result("FAIL", "; ".join(problems), segment_report(log, i))
-    return Result("pass", detail=f"sent {show(sent)}")
+    return Result("pass", detail=f"sent {show(sent)}", sent=sent)
 
 
 def lone_modifier(s, keys):
@@ -740,7 +765,7 @@ def escape_key(s, keys, before):
         problems.append(f"the program left {show(left)} unread")
     if problems:
         return Result("FAIL", "; ".join(problems), segment_report(log, i)), ms
-    return Result("pass", detail=f"sent {show(sent)}, status 0, mode restored"), ms
+    return Result("pass", detail=f"sent {show(sent)}, status 0, mode restored", sent=sent), ms
 
 
 def run_session(term, display, work, program, body):
@@ -814,6 +839,7 @@ def test_terminal(term, number, work, program, keys_only=None):
                 results[label] = Result("skip", str(e))
     finally:
         display.close()
+    check_modifiers(results)
     times["restarts"] = restarts
     times["notes"] = notes
     return results, times
