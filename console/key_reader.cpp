@@ -324,9 +324,13 @@ std::size_t TtyKeySource::take_typed_ahead(char* buf, std::size_t size) {
   }
   const std::size_t n = std::min(size, pending_len_);
   std::memcpy(buf, pending_.data(), n);
+  drop_pending(n);
+  return n;
+}
+
+void TtyKeySource::drop_pending(std::size_t n) {
   pending_len_ -= n;
   std::memmove(pending_.data(), pending_.data() + n, pending_len_);
-  return n;
 }
 
 // Reads one byte into pending_, waiting at most timeout_ms if it is not
@@ -379,7 +383,6 @@ Key TtyKeySource::read_key() {
     }
     leave_raw_mode();
   }
-  drain_wake_pipe();
   if (key.kind == Key::Kind::kLost) {
     lose_console();  // only now: the mode was restored through it first
   }
@@ -403,8 +406,7 @@ Key TtyKeySource::read_key_in_raw_mode() {
       }
       d = decode_key({pending_.data(), pending_len_}, true);
     }
-    pending_len_ -= d.used;
-    std::memmove(pending_.data(), pending_.data() + d.used, pending_len_);
+    drop_pending(d.used);
     if (d.kind == Decoded::Kind::kKey) {
       return {Key::Kind::kCode, d.code};
     }

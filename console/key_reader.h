@@ -28,6 +28,8 @@ class TtyKeySource final : public KeySource {
   Wait next_byte(int timeout_ms);
   Key read_key_in_raw_mode();
   static bool open_wake_pipe();
+  // Forgets the first n bytes of pending_.
+  void drop_pending(std::size_t n);
   void lose_console();
 
   int fd_ = -1;

@@ -541,31 +541,27 @@ class Session:
         keys = ["space" if c == " " else c for c in text] + ["Return"]
         self.press(keys)
 
-    def mode_attrs(self):
+    def on_tty(self, ask):
+        """ask(fd) on the terminal, opened without becoming its controller;
+        None if it cannot be opened or asked."""
         try:
             fd = os.open(self.tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
         except OSError:
             return None
         try:
-            return termios.tcgetattr(fd)
-        except termios.error:
+            return ask(fd)
+        except (OSError, termios.error):
             return None
         finally:
             os.close(fd)
 
+    def mode_attrs(self):
+        return self.on_tty(termios.tcgetattr)
+
     def queued(self):
         """How many bytes wait unread in the terminal's input queue."""
-        try:
-            fd = os.open(self.tty, os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
-        except OSError:
-            return None
-        try:
-            buf = fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0")
-            return int.from_bytes(buf, sys.byteorder)
-        except OSError:
-            return None
-        finally:
-            os.close(fd)
+        return self.on_tty(lambda fd: int.from_bytes(fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"),
+                                                     sys.byteorder))
 
     def untouched(self):
         """Still raw, still in the same read of /dev/tty, nothing queued: as
