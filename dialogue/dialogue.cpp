@@ -33,35 +33,46 @@ ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
                                                                : ReadStatus::kInvalid;
 }
 
+namespace {
+
+void print_family(TextOutput& out, int a, int b, std::int64_t x0, std::int64_t y0) {
+  out.text("Solucao:\nX = ");
+  out.number(x0);
+  out.text(" + ");
+  out.number(b);
+  out.text("t\tY = ");
+  out.number(y0);
+  out.text(" - ");
+  out.number(a);
+  out.text("t");
+}
+
+}  // namespace
+
 void judge(TextOutput& out, int a, int b, int c) {
   if (b == 0) {
     out.text(kNotPositive);
     return;
   }
-  const int d = mdc(a, b);
-  if (rem(c, d) != 0) {
+  if (a <= 0 || b <= 0) {
+    // No family for these; only whether d divides c decides which verdict.
+    out.text(rem(c, mdc(a, b)) != 0 ? kNoSolution : kNotPositive);
+    return;
+  }
+  // For positive a and b, one pass of the extended algorithm gives both d,
+  // the last non-zero remainder (what mdc gives for them), and the pair.
+  EuclidTable table;
+  euclid_table(a, b, table);
+  const int* row = table.answer();
+  const int d = row[EuclidTable::kR];
+  if (c % d != 0) {
     out.text(kNoSolution);
     return;
   }
-  if (a <= 0 || b <= 0) {
-    out.text(kNotPositive);
-    return;
-  }
-  int x = a;
-  int y = b;
-  mdcab(x, y);
-  // Here d > 0 and divides c. The products are taken in 64 bits so that the
-  // printed pair really solves the equation for every 32-bit a, b and c.
+  // The products are taken in 64 bits so that the printed pair really solves
+  // the equation for every 32-bit a, b and c.
   const std::int64_t k = c / d;
-  out.text("Solucao:\nX = ");
-  out.number(k * x);
-  out.text(" + ");
-  out.number(b);
-  out.text("t\tY = ");
-  out.number(k * y);
-  out.text(" - ");
-  out.number(a);
-  out.text("t");
+  print_family(out, a, b, k * row[EuclidTable::kS], k * row[EuclidTable::kT]);
 }
 
 int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys) {

@@ -13,6 +13,25 @@ constexpr int rem(int a, int b) {
 // magnitude is gcd(|a|, |b|) and its sign may be negative. Requires b != 0.
 int mdc(int a, int b);
 
+// The steps of the extended algorithm, one row each: row k holds the
+// remainder r, the quotient q (0 in rows 0 and 1) and the coefficients s, t
+// with a*s + b*t == r, for the arguments a and b.
+struct EuclidTable {
+  enum Column { kR = 0, kQ = 1, kS = 2, kT = 3 };
+  // Positive 32-bit arguments fill at most 47 rows (consecutive Fibonacci
+  // numbers, smaller first); the table keeps a margin above that.
+  static constexpr int kRows = 50;
+
+  int mat[kRows][4];
+  int i;  // the rows filled; row i - 1 has remainder 0
+
+  // The last row with a non-zero remainder: gcd(a, b) and a Bezout pair.
+  [[nodiscard]] const int* answer() const { return mat[i - 2]; }
+};
+
+// Requires a > 0 and b > 0. Fills the table for a and b.
+void euclid_table(int a, int b, EuclidTable& table);
+
 // Requires a > 0 and b > 0. Replaces a and b by a Bezout pair s, t with
 // a*s + b*t == gcd(a, b), read off the table of the extended algorithm.
 void mdcab(int& a, int& b);

@@ -68,6 +68,54 @@ TEST(Mdcab, Table) {
   }
 }
 
+TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
+  EuclidTable table;
+  euclid_table(3, 5, table);
+  // r, q, s, t per row; the answer is read from row 4.
+  const int expected[][4] = {
+      {3, 0, 1, 0}, {5, 0, 0, 1}, {3, 0, 1, 0}, {2, 1, -1, 1}, {1, 1, 2, -1}, {0, 2, -5, 3},
+  };
+  ASSERT_EQ(table.i, 6);
+  for (int k = 0; k < table.i; ++k) {
+    for (int col = 0; col < 4; ++col) {
+      EXPECT_EQ(table.mat[k][col], expected[k][col]) << "row " << k << ", column " << col;
+    }
+  }
+  EXPECT_EQ(table.answer(), table.mat[4]);
+}
+
+struct RowsCase {
+  int a, b, rows;
+};
+
+// Every row keeps a*s + b*t == r; the last row's remainder is 0 and the
+// answer row's is the gcd. The longest chains fill 47 rows, within the table.
+TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
+  const RowsCase cases[] = {
+      {1134903170, 1836311903, 47},
+      {1836311903, 1134903170, 46},
+      {7, 7, 3},
+      {10, 5, 3},
+      {5, 10, 4},
+      {INT_MAX, 1, 3},
+      {1, INT_MAX, 4},
+      {INT_MAX, INT_MAX - 1, 4},
+  };
+  for (const auto& c : cases) {
+    EuclidTable table;
+    euclid_table(c.a, c.b, table);
+    EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
+    for (int k = 0; k < table.i; ++k) {
+      const int* row = table.mat[k];
+      EXPECT_EQ(std::int64_t{c.a} * row[EuclidTable::kS] + std::int64_t{c.b} * row[EuclidTable::kT],
+                row[EuclidTable::kR])
+          << c.a << ", " << c.b << ", row " << k;
+    }
+    EXPECT_EQ(table.mat[table.i - 1][EuclidTable::kR], 0);
+    EXPECT_EQ(table.answer()[EuclidTable::kR], std::gcd(c.a, c.b));
+  }
+}
+
 void expect_bezout(int a, int b) {
   int s = a;
   int t = b;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "euclid/euclid.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -167,6 +168,14 @@ std::string check(const Equation& e, const Verdict& v) {
     if (mpz_cmpabs(value->get(), bound.get()) > 0) {
       return "the particular solution is larger than Euclid's";
     }
+  }
+  // It is Euclid's pair times c / d, with d from its own remainder loop.
+  int s = e.a;
+  int t = e.b;
+  mdcab(s, t);
+  const std::int64_t scale = e.c / mdc(e.a, e.b);
+  if (v.x0 != scale * s || v.y0 != scale * t) {
+    return "the particular solution is not Euclid's pair times c / d";
   }
   return {};
 }
