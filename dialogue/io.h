@@ -2,7 +2,10 @@
 // the real implementations; tests provide in-memory ones.
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace diofantina {
@@ -25,14 +28,51 @@ class NumberInput {
   virtual bool exhausted() = 0;
 };
 
+// Text goes into a buffer that the output lends, while there is room, inline
+// and with no call: the program's texts are short and many, and their sizes
+// are known where they are written. Whatever does not fit goes to overflow().
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
-  virtual void text(std::string_view s) = 0;
-  virtual void number(std::int64_t n) = 0;
+
+  void text(std::string_view s) {
+    if (s.size() <= static_cast<std::size_t>(end_ - next_)) {
+      std::memcpy(next_, s.data(), s.size());
+      next_ += s.size();
+    } else {
+      overflow(s);
+    }
+  }
+
+  void number(std::int64_t n) {
+    constexpr std::ptrdiff_t kRoom = 20;  // a sign and 19 digits
+    if (end_ - next_ >= kRoom) {
+      next_ = std::to_chars(next_, end_, n).ptr;
+    } else {
+      char digits[kRoom];
+      overflow({digits,
+                static_cast<std::size_t>(std::to_chars(digits, digits + kRoom, n).ptr - digits)});
+    }
+  }
+
   // Writes out whatever is held. False once any write has failed.
   virtual bool flush() = 0;
   [[nodiscard]] virtual bool failed() const = 0;
+
+ protected:
+  // Lends [begin, end) for text() to fill from begin; empty by default.
+  void lend(char* begin, char* end) {
+    next_ = begin;
+    end_ = end;
+  }
+  // The end of what text() has put into the lent buffer.
+  [[nodiscard]] char* filled_end() const { return next_; }
+  // Takes text that did not fit in the room left.
+  virtual void overflow(std::string_view s) = 0;
+
+ private:
+  char* next_ = nullptr;
+  char* end_ = nullptr;
 };
 
 struct Key {

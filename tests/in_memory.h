@@ -15,8 +15,6 @@ namespace diofantina::testing {
 
 class StringOutput final : public TextOutput {
  public:
-  void text(std::string_view s) override { out.append(s); }
-  void number(std::int64_t n) override { out += std::to_string(n); }
   bool flush() override {
     ++flushes;
     return !broken;
@@ -25,6 +23,10 @@ class StringOutput final : public TextOutput {
   std::string out;
   int flushes = 0;
   bool broken = false;
+
+ private:
+  // Nothing is lent: every piece comes here.
+  void overflow(std::string_view s) override { out.append(s); }
 };
 
 // Keys pressed in turn; when they run out the console goes away.

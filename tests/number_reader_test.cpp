@@ -191,9 +191,9 @@ TEST(NumberReader, VeryLongNumbersNeedNoBuffer) {
   EXPECT_EQ(big.reader.read(v), ReadStatus::kInvalid);
 }
 
-// Digits are taken several at a time when the buffer holds enough of them:
-// every length, ended by each byte next to the digits in the code table and
-// by bytes above 0x7F, and with the following number read after it.
+// Digit runs of every length, ended by each byte next to the digits in the
+// code table and by bytes above 0x7F, and with the following number read
+// after it.
 TEST(NumberReader, DigitRunsOfEveryLengthEndWhereTheyShould) {
   const std::string digits = "21474836489";  // ten digits fit, eleven do not
   const char ends[] = {' ', '/', ':', 'a', '\0', '\x7f', '\x80', '\xb9', '\xff'};

@@ -9,55 +9,10 @@
 #include <csignal>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <string>
 
 namespace diofantina {
 namespace {
-
-TEST(FormatDecimal, PlainDecimalWithoutPaddingOrPlus) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0"},
-      {7, "7"},
-      {-7, "-7"},
-      {9, "9"},
-      {10, "10"},
-      {99, "99"},
-      {100, "100"},
-      {-101, "-101"},
-      {999999999, "999999999"},
-      {1000000000, "1000000000"},
-      {4000000000, "4000000000"},
-      {99999999, "99999999"},
-      {100000000, "100000000"},
-      {-100000001, "-100000001"},
-      {9999999999999999, "9999999999999999"},
-      {10000000000000000, "10000000000000000"},
-      {1000000000000000001, "1000000000000000001"},
-      {999999999999999999, "999999999999999999"},
-      {-1000000000000000000, "-1000000000000000000"},
-      {-2147483648, "-2147483648"},
-      {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
-      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
-  };
-  for (const auto& [n, text] : cases) {
-    char buf[kDecimalRoom];
-    EXPECT_EQ(std::string(buf, format_decimal(n, buf)), text);
-  }
-}
-
-TEST(FormatDecimal, AgreesWithTheStandardLibraryAtEveryLength) {
-  std::mt19937_64 rng(1);
-  for (int digits = 1; digits <= 19; ++digits) {
-    for (int i = 0; i < 2000; ++i) {
-      const auto n = static_cast<std::int64_t>(rng() >> (64 - 3 * digits - 1));
-      for (const std::int64_t v : {n, -n}) {
-        char buf[kDecimalRoom];
-        ASSERT_EQ(std::string(buf, format_decimal(v, buf)), std::to_string(v));
-      }
-    }
-  }
-}
 
 // The read end of a pipe that the output writes to.
 class PipeFixture : public testing::Test {
@@ -120,6 +75,31 @@ TEST_F(PipeFixture, BufferedModeHoldsUntilFlushOrFull) {
   out.text(huge);
   EXPECT_TRUE(out.flush());
   EXPECT_EQ(drain(), "a" + huge);
+}
+
+// A number goes straight into the buffer when it has room for any number,
+// and out through the slow path when it has not: both must give it whole, at
+// each of the last positions of the buffer, the extremes included.
+TEST_F(PipeFixture, NumbersAreWholeWhereverTheBufferEnds) {
+  constexpr std::size_t kBuffer = std::size_t{1} << 16;
+  const std::int64_t values[] = {0,
+                                 -7,
+                                 1234567890,
+                                 -2147483648,
+                                 1000000000000000000,
+                                 std::numeric_limits<std::int64_t>::max(),
+                                 std::numeric_limits<std::int64_t>::min()};
+  for (std::size_t fill = kBuffer - 24; fill <= kBuffer + 1; ++fill) {
+    for (const std::int64_t v : values) {
+      FdOutput out(fds_[1], FdOutput::Mode::kBuffered);
+      const std::string filler(fill, '.');
+      out.text(filler);
+      out.number(v);
+      out.text("|");
+      ASSERT_TRUE(out.flush());
+      ASSERT_EQ(drain(), filler + std::to_string(v) + "|") << "after " << fill << " bytes";
+    }
+  }
 }
 
 TEST_F(PipeFixture, ClosedPipeIsAFailureNotASilentSuccess) {
