@@ -49,7 +49,6 @@ class NumberReader final : public NumberInput {
   bool exhausted() override;
 
  private:
-  bool read_plain_decimal(int& value);
   bool refill();
 
   Source source_;
