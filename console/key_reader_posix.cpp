@@ -11,8 +11,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "console/key_decoder.h"
 #include "console/key_reader.h"
+#include "console/terminal_keys.h"
 
 namespace diofantina {
 
@@ -362,7 +362,7 @@ Key read_key_in_raw_mode() {
     if (t.pending_len == 0 && next_byte(-1) == Wait::kGone) {
       return kLost;
     }
-    Decoded d = decode_key({t.pending.data(), t.pending_len}, false);
+    Decoded d = decode_terminal_key({t.pending.data(), t.pending_len}, false);
     if (d.kind == Decoded::Kind::kNeedMore) {
       const Wait w = t.pending_len < t.pending.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
       if (w == Wait::kGone) {
@@ -371,7 +371,7 @@ Key read_key_in_raw_mode() {
       if (w == Wait::kByte) {
         continue;
       }
-      d = decode_key({t.pending.data(), t.pending_len}, true);
+      d = decode_terminal_key({t.pending.data(), t.pending_len}, true);
     }
     drop_pending(d.used);
     if (d.kind == Decoded::Kind::kKey) {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "console/key_event.h"
 #include "console/key_reader.h"
+#include "console/windows_key_events.h"
 
 namespace diofantina {
 
@@ -135,8 +135,8 @@ Key ConsoleKeySource::read_key() {
     const KEY_EVENT_RECORD& k = record.Event.KeyEvent;
     const KeyEvent e{k.bKeyDown != 0, k.wVirtualKeyCode, static_cast<char16_t>(k.uChar.UnicodeChar),
                      k.dwControlKeyState};
-    const Translated t = translate_key_event(e, g_input.high_surrogate);
-    if (t.kind == Translated::Kind::kKey) {
+    const DecodedEvent t = decode_windows_key_event(e, g_input.high_surrogate);
+    if (t.kind == DecodedEvent::Kind::kKey) {
       leave_key_mode();
       return {Key::Kind::kCode, t.code};
     }

@@ -54,7 +54,7 @@ constexpr std::uint16_t kLeftShift = 0xA0;  // through Right Alt, 0xA5
 constexpr std::uint16_t kRightMenu = 0xA5;
 }  // namespace vk
 
-struct Translated {
+struct DecodedEvent {
   enum class Kind {
     kKey,   // a key press with its first code in `code`
     kSkip,  // a release, a modifier alone, or a key that gives no code
@@ -65,6 +65,6 @@ struct Translated {
 
 // `high_surrogate` carries the first half of a character outside the BMP
 // from one event to the next; start it at 0.
-Translated translate_key_event(const KeyEvent& e, char16_t& high_surrogate);
+DecodedEvent decode_windows_key_event(const KeyEvent& e, char16_t& high_surrogate);
 
 }  // namespace diofantina

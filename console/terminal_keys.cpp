@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "console/terminal_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -228,7 +228,7 @@ Decoded ss3(std::span<const unsigned char> s, std::size_t start, bool final) {
 
 }  // namespace
 
-Decoded decode_key(std::span<const unsigned char> s, bool final) {
+Decoded decode_terminal_key(std::span<const unsigned char> s, bool final) {
   if (s[0] != kEsc) {
     return decode_char(s, final);
   }
