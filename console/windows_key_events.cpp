@@ -1,10 +1,10 @@
 #include "console/windows_key_events.h"
 
+#include "dialogue/io.h"
+
 namespace diofantina {
 
 namespace {
-
-constexpr int kEscapeCode = 27;
 
 constexpr DecodedEvent key(int code) {
   return {DecodedEvent::Kind::kKey, code};
@@ -40,7 +40,7 @@ DecodedEvent decode_windows_key_event(const KeyEvent& e, char16_t& high_surrogat
     return key(0);  // Alt+Escape among them
   }
   if (e.virtual_key == vk::kEscape) {
-    return key(kEscapeCode);  // alone, with Shift or with Ctrl
+    return key(kEscape);  // alone, with Shift or with Ctrl
   }
   if (is_extended(e.virtual_key)) {
     return key(0);

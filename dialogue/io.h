@@ -35,6 +35,9 @@ class TextOutput {
   [[nodiscard]] virtual bool failed() const = 0;
 };
 
+// The code of Escape, the key that ends the run.
+constexpr int kEscape = 27;
+
 struct Key {
   enum class Kind {
     kCode,  // a key was read; its first code is in `code`
