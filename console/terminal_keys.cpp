@@ -1,3 +1,8 @@
+// The decoder also reads forms the program never turns on: the kitty keyboard
+// protocol's "CSI code ; modifiers u", xterm's modifyOtherKeys "CSI 27 ;
+// modifiers ; code ~", focus and mouse reports. A program that ran before in
+// the same terminal may have left them on, and then Escape and other keys
+// arrive in those forms.
 #include "console/terminal_keys.h"
 
 #include <algorithm>
