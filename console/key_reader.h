@@ -1,43 +1,32 @@
-// The continue-or-quit key, read from the controlling terminal itself, so it
-// works when standard input is redirected.
+// The continue-or-quit key, read from the console itself (the controlling
+// terminal, or CONIN$ on Windows), so it works when standard input is
+// redirected. One implementation per system, chosen by the build.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "dialogue/io.h"
 
 namespace diofantina {
 
-class TtyKeySource final : public KeySource {
+// There is one console per process, and the signal or control handlers that
+// put its mode back need its state in file scope anyway; so all of the state
+// lives in the implementation's file scope and this class has none. Make one
+// at a time: a second one alive at once would share the first one's console.
+class ConsoleKeySource final : public KeySource {
  public:
-  TtyKeySource() = default;
-  ~TtyKeySource() override;
-  TtyKeySource(const TtyKeySource&) = delete;
-  TtyKeySource& operator=(const TtyKeySource&) = delete;
+  ConsoleKeySource() = default;
+  ~ConsoleKeySource() override;
+  ConsoleKeySource(const ConsoleKeySource&) = delete;
+  ConsoleKeySource& operator=(const ConsoleKeySource&) = delete;
 
   bool has_console() override;
   Key read_key() override;
   // Bytes read past the last key, to tell where it ended, when standard
   // input reads from the same terminal: they were typed for the next number.
-  // Copies up to `size` of them into buf and forgets them.
+  // Copies up to `size` of them into buf and forgets them. None on Windows,
+  // whose console events keep nothing of the sort.
   std::size_t take_typed_ahead(char* buf, std::size_t size);
-
- private:
-  enum class Wait { kByte, kTimeout, kGone };
-  Wait next_byte(int timeout_ms);
-  Key read_key_in_raw_mode();
-  static bool open_wake_pipe();
-  // Forgets the first n bytes of pending_.
-  void drop_pending(std::size_t n);
-  void lose_console();
-
-  int fd_ = -1;
-  bool opened_ = false;
-  bool shares_stdin_ = false;
-  // Bytes read but not yet decoded; rarely more than the rest of one key.
-  std::array<unsigned char, 64> pending_{};
-  std::size_t pending_len_ = 0;
 };
 
 }  // namespace diofantina

@@ -1,8 +1,9 @@
-#include "console/key_reader_windows.h"
-
 #include <windows.h>
 
-#include "console/key_event.h"
+#include <cstddef>
+
+#include "console/key_reader.h"
+#include "console/windows_key_events.h"
 
 namespace diofantina {
 
@@ -65,46 +66,65 @@ bool nobody_can_type() {
   return GetConsoleProcessList(processes, 2) == 1;
 }
 
+// ---- The console the keys are read from ------------------------------
+
+// The key source's state, in file scope as key_reader.h says.
+struct Input {
+  HANDLE handle = nullptr;  // once opened
+  bool opened = false;
+  char16_t high_surrogate = 0;
+};
+Input g_input;
+
+void lose_console() {
+  CloseHandle(g_input.handle);
+  g_input.handle = nullptr;
+}
+
 }  // namespace
 
 // ---- Key source -------------------------------------------------------
 
+// The next one made opens the console afresh.
 ConsoleKeySource::~ConsoleKeySource() {
-  if (handle_ != nullptr) {
-    CloseHandle(handle_);
+  if (g_input.handle != nullptr) {
+    CloseHandle(g_input.handle);
   }
+  g_input = Input{};
 }
 
 bool ConsoleKeySource::has_console() {
-  if (!opened_) {
-    opened_ = true;
+  if (!g_input.opened) {
+    g_input.opened = true;
     HANDLE h = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;
     if (h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0 && !nobody_can_type()) {
-      handle_ = h;
+      g_input.handle = h;
     } else if (h != INVALID_HANDLE_VALUE) {
       CloseHandle(h);
     }
   }
-  return handle_ != nullptr;
+  return g_input.handle != nullptr;
 }
 
-void ConsoleKeySource::lose_console() {
-  CloseHandle(handle_);
-  handle_ = nullptr;
+// Not static: like the others it works on this console, whose state is in
+// file scope.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+std::size_t ConsoleKeySource::take_typed_ahead(char* /*buf*/, std::size_t /*size*/) {
+  return 0;
 }
 
 Key ConsoleKeySource::read_key() {
   constexpr Key kLost{Key::Kind::kLost, 0};
-  if (!enter_key_mode(handle_)) {
+  if (!enter_key_mode(g_input.handle)) {
     lose_console();
     return kLost;
   }
   for (;;) {
     INPUT_RECORD record{};
     DWORD count = 0;
-    if (ReadConsoleInputW(handle_, &record, 1, &count) == 0 || count == 0) {
+    if (ReadConsoleInputW(g_input.handle, &record, 1, &count) == 0 || count == 0) {
       leave_key_mode();
       lose_console();
       return kLost;
@@ -115,8 +135,8 @@ Key ConsoleKeySource::read_key() {
     const KEY_EVENT_RECORD& k = record.Event.KeyEvent;
     const KeyEvent e{k.bKeyDown != 0, k.wVirtualKeyCode, static_cast<char16_t>(k.uChar.UnicodeChar),
                      k.dwControlKeyState};
-    const Translated t = translate_key_event(e, high_surrogate_);
-    if (t.kind == Translated::Kind::kKey) {
+    const DecodedEvent t = decode_windows_key_event(e, g_input.high_surrogate);
+    if (t.kind == DecodedEvent::Kind::kKey) {
       leave_key_mode();
       return {Key::Kind::kCode, t.code};
     }

@@ -5,8 +5,6 @@
 
 namespace diofantina {
 
-constexpr int kEscape = 27;
-
 // Prints the heading and the three prompts, reading a, b and c in turn. A
 // failed read leaves its coefficient as it was. Returns kOk when all three
 // were read, kEnd when the input ended before a, and kInvalid for an

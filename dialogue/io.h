@@ -75,6 +75,9 @@ class TextOutput {
   char* end_ = nullptr;
 };
 
+// The code of Escape, the key that ends the run.
+constexpr int kEscape = 27;
+
 struct Key {
   enum class Kind {
     kCode,  // a key was read; its first code is in `code`

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/key_reader_windows.h"
+#include "console/key_reader.h"
 
 namespace diofantina {
 namespace {
@@ -109,6 +109,7 @@ std::vector<KeyRead> read_keys_typed_while_waiting(
 
 std::vector<int> codes_of(const std::vector<KeyRead>& reads) {
   std::vector<int> codes;
+  codes.reserve(reads.size());
   for (const auto& r : reads) {
     codes.push_back(r.code);
   }

@@ -1,16 +1,16 @@
-#include "console/key_event.h"
+#include "console/windows_key_events.h"
+
+#include "dialogue/io.h"
 
 namespace diofantina {
 
 namespace {
 
-constexpr int kEscapeCode = 27;
-
-constexpr Translated key(int code) {
-  return {Translated::Kind::kKey, code};
+constexpr DecodedEvent key(int code) {
+  return {DecodedEvent::Kind::kKey, code};
 }
-constexpr Translated skip() {
-  return {Translated::Kind::kSkip, 0};
+constexpr DecodedEvent skip() {
+  return {DecodedEvent::Kind::kSkip, 0};
 }
 
 bool is_modifier_alone(std::uint16_t v) {
@@ -27,7 +27,7 @@ bool is_extended(std::uint16_t v) {
 
 }  // namespace
 
-Translated translate_key_event(const KeyEvent& e, char16_t& high_surrogate) {
+DecodedEvent decode_windows_key_event(const KeyEvent& e, char16_t& high_surrogate) {
   if (!e.key_down || is_modifier_alone(e.virtual_key)) {
     return skip();
   }
@@ -40,7 +40,7 @@ Translated translate_key_event(const KeyEvent& e, char16_t& high_surrogate) {
     return key(0);  // Alt+Escape among them
   }
   if (e.virtual_key == vk::kEscape) {
-    return key(kEscapeCode);  // alone, with Shift or with Ctrl
+    return key(kEscape);  // alone, with Shift or with Ctrl
   }
   if (is_extended(e.virtual_key)) {
     return key(0);

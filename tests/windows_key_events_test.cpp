@@ -1,4 +1,4 @@
-#include "console/key_event.h"
+#include "console/windows_key_events.h"
 
 #include <gtest/gtest.h>
 
@@ -65,28 +65,28 @@ const EventCase kEvents[] = {
     {"VT input: the [ after it", {true, 0, '[', 0}, '['},
 };
 
-TEST(TranslateKeyEvent, EachEventByTheTerminalsRules) {
+TEST(DecodeWindowsKeyEvent, EachEventByTheTerminalsRules) {
   for (const auto& c : kEvents) {
     char16_t high = 0;
-    const Translated t = translate_key_event(c.event, high);
+    const DecodedEvent t = decode_windows_key_event(c.event, high);
     if (c.code < 0) {
-      EXPECT_EQ(t.kind, Translated::Kind::kSkip) << c.what;
+      EXPECT_EQ(t.kind, DecodedEvent::Kind::kSkip) << c.what;
     } else {
-      EXPECT_EQ(t.kind, Translated::Kind::kKey) << c.what;
+      EXPECT_EQ(t.kind, DecodedEvent::Kind::kKey) << c.what;
       EXPECT_EQ(t.code, c.code) << c.what;
     }
   }
 }
 
-TEST(TranslateKeyEvent, CharacterOutsideTheBmpComesInTwoEvents) {
+TEST(DecodeWindowsKeyEvent, CharacterOutsideTheBmpComesInTwoEvents) {
   // U+1F600 arrives as the surrogates D83D and DE00.
   char16_t high = 0;
-  EXPECT_EQ(translate_key_event({true, 0, 0xD83D, 0}, high).kind, Translated::Kind::kSkip);
-  const Translated t = translate_key_event({true, 0, 0xDE00, 0}, high);
-  EXPECT_EQ(t.kind, Translated::Kind::kKey);
+  EXPECT_EQ(decode_windows_key_event({true, 0, 0xD83D, 0}, high).kind, DecodedEvent::Kind::kSkip);
+  const DecodedEvent t = decode_windows_key_event({true, 0, 0xDE00, 0}, high);
+  EXPECT_EQ(t.kind, DecodedEvent::Kind::kKey);
   EXPECT_EQ(t.code, 0x1F600);
   // A second half with no first half is not a key.
-  EXPECT_EQ(translate_key_event({true, 0, 0xDE00, 0}, high).kind, Translated::Kind::kSkip);
+  EXPECT_EQ(decode_windows_key_event({true, 0, 0xDE00, 0}, high).kind, DecodedEvent::Kind::kSkip);
 }
 
 }  // namespace

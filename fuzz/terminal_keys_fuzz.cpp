@@ -1,5 +1,6 @@
-// The key decoder over arbitrary byte streams, driven the way the key reader
-// drives it: bytes arrive one at a time, and a pause makes the decision final.
+// The terminal key decoder over arbitrary byte streams, driven the way the key
+// reader drives it: bytes arrive one at a time, and a pause makes the decision
+// final.
 // It must never use a byte past the key it returns, never give 27 unless the
 // key was Escape, and never ask for more when no more is coming.
 #include <cstddef>
@@ -8,11 +9,11 @@
 #include <vector>
 
 #include "check.h"
-#include "console/key_decoder.h"
+#include "console/terminal_keys.h"
 
 namespace {
 
-using diofantina::decode_key;
+using diofantina::decode_terminal_key;
 using diofantina::Decoded;
 
 // The byte forms of Escape: alone, or reported with its code (27, or '[' with
@@ -31,7 +32,7 @@ bool is_escape(std::span<const unsigned char> k) {
 // Decodes `key` again, alone and with no more to come: the answer must not
 // have depended on what followed it.
 void check_self_contained(std::span<const unsigned char> key, const Decoded& d) {
-  const Decoded alone = decode_key(key, true);
+  const Decoded alone = decode_terminal_key(key, true);
   check(alone.kind == d.kind && alone.code == d.code && alone.used == d.used);
 }
 
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pending.empty()) {
       pending.push_back(stream[next++]);
     }
-    Decoded d = decode_key(pending, false);
+    Decoded d = decode_terminal_key(pending, false);
     check(d.kind == Decoded::Kind::kNeedMore || (d.used >= 1 && d.used <= pending.size()));
     // A plain character is complete by itself.
     check(d.kind != Decoded::Kind::kNeedMore || pending[0] == 0x1B || pending[0] >= 0x80);
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pending.push_back(stream[next++]);
         continue;
       }
-      d = decode_key(pending, true);
+      d = decode_terminal_key(pending, true);
       check(d.kind != Decoded::Kind::kNeedMore);
       check(d.used >= 1 && d.used <= pending.size());
     }

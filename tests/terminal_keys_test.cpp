@@ -1,4 +1,4 @@
-#include "console/key_decoder.h"
+#include "console/terminal_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ std::vector<int> decode_script(const std::string& script) {
       }
       pending.push_back(static_cast<unsigned char>(script[next++]));
     }
-    Decoded d = decode_key(pending, false);
+    Decoded d = decode_terminal_key(pending, false);
     if (d.kind == Decoded::Kind::kNeedMore) {
       if (next < script.size() && script[next] != kPause) {
         pending.push_back(static_cast<unsigned char>(script[next++]));
         continue;
       }
-      d = decode_key(pending, true);
+      d = decode_terminal_key(pending, true);
       EXPECT_NE(d.kind, Decoded::Kind::kNeedMore) << "needs more when nothing can come";
     }
     EXPECT_GE(d.used, 1U);
@@ -127,7 +127,7 @@ const std::vector<KeyCase> kKeys = {
     {"sequence broken by a control byte", "\x1b[1\x03", {0, 3}},
 };
 
-TEST(DecodeKey, EachKeyAndNothingOfItLeftBehind) {
+TEST(DecodeTerminalKey, EachKeyAndNothingOfItLeftBehind) {
   for (const auto& k : kKeys) {
     std::vector<int> expected = k.codes;
     expected.push_back('z');
@@ -135,13 +135,13 @@ TEST(DecodeKey, EachKeyAndNothingOfItLeftBehind) {
   }
 }
 
-TEST(DecodeKey, KeysTypedAheadAreSeparated) {
+TEST(DecodeTerminalKey, KeysTypedAheadAreSeparated) {
   // A whole burst arrives before the wait runs out.
   EXPECT_EQ(decode_script("ab\x1b[Ac\xc3\xa7\r"), (std::vector<int>{'a', 'b', 0, 'c', 0xE7, 13}));
   EXPECT_EQ(decode_script("\x1b[A\x1b[B"), (std::vector<int>{0, 0}));
 }
 
-TEST(DecodeKey, EndlessSequenceIsCut) {
+TEST(DecodeTerminalKey, EndlessSequenceIsCut) {
   const std::string endless = "\x1b[" + std::string(1000, '1');
   const auto codes = decode_script(endless);
   ASSERT_FALSE(codes.empty());
@@ -151,10 +151,10 @@ TEST(DecodeKey, EndlessSequenceIsCut) {
   }
 }
 
-TEST(DecodeKey, NeedsMoreOnlyForWhatMayGoOn) {
+TEST(DecodeTerminalKey, NeedsMoreOnlyForWhatMayGoOn) {
   const auto more = [](std::string s) {
     const std::vector<unsigned char> b(s.begin(), s.end());
-    return decode_key(b, false).kind == Decoded::Kind::kNeedMore;
+    return decode_terminal_key(b, false).kind == Decoded::Kind::kNeedMore;
   };
   EXPECT_TRUE(more("\x1b"));
   EXPECT_TRUE(more("\x1b["));

@@ -2,21 +2,15 @@
 #include <cstddef>
 
 #include "console/fd_io.h"
+#include "console/key_reader.h"
 #include "console/number_reader.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"
-#ifdef _WIN32
-#include "console/key_reader_windows.h"
-using ConsoleKeys = diofantina::ConsoleKeySource;
-#else
-#include "console/key_reader.h"
-using ConsoleKeys = diofantina::TtyKeySource;
-#endif
 
 int main() {
   diofantina::prepare_standard_streams();
   diofantina::FdOutput out(diofantina::kStandardOutput);
-  ConsoleKeys keys;
+  diofantina::ConsoleKeySource keys;
   // Standard input, after what the key reader read past the last key from
   // the same terminal. Before the program may wait, its prompts go out; if
   // they cannot, there is nobody to answer them, and the input counts as

@@ -1,4 +1,9 @@
-#include "console/key_decoder.h"
+// The decoder also reads forms the program never turns on: the kitty keyboard
+// protocol's "CSI code ; modifiers u", xterm's modifyOtherKeys "CSI 27 ;
+// modifiers ; code ~", focus and mouse reports. A program that ran before in
+// the same terminal may have left them on, and then Escape and other keys
+// arrive in those forms.
+#include "console/terminal_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -6,11 +11,11 @@
 #include <optional>
 #include <string_view>
 
+#include "dialogue/io.h"
+
 namespace diofantina {
 
 namespace {
-
-constexpr unsigned char kEsc = 0x1B;
 
 // No key sends a longer sequence; anything longer is cut where it stands.
 constexpr std::size_t kMaxSequence = 32;
@@ -125,8 +130,8 @@ Decoded reported_key(long code, long modifiers, long event, std::size_t used) {
   if ((mods & kAlt) != 0) {
     return key(0, used);
   }
-  if (code == kEsc) {
-    return key(kEsc, used);
+  if (code == kEscape) {
+    return key(kEscape, used);
   }
   if ((mods & kCtrl) != 0) {
     if (code >= 'a' && code <= 'z') {
@@ -228,12 +233,12 @@ Decoded ss3(std::span<const unsigned char> s, std::size_t start, bool final) {
 
 }  // namespace
 
-Decoded decode_key(std::span<const unsigned char> s, bool final) {
-  if (s[0] != kEsc) {
+Decoded decode_terminal_key(std::span<const unsigned char> s, bool final) {
+  if (s[0] != kEscape) {
     return decode_char(s, final);
   }
   if (s.size() == 1) {
-    return final ? key(kEsc, 1) : need_more();
+    return final ? key(kEscape, 1) : need_more();
   }
   if (s[1] == '[') {
     return csi(s, 2, final);
@@ -241,7 +246,7 @@ Decoded decode_key(std::span<const unsigned char> s, bool final) {
   if (s[1] == 'O') {
     return ss3(s, 2, final);
   }
-  if (s[1] == kEsc) {
+  if (s[1] == kEscape) {
     // Alt+Escape, or Alt with a key that sends a sequence of its own.
     if (s.size() == 2) {
       return final ? key(0, 2) : need_more();

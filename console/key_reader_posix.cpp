@@ -1,17 +1,18 @@
-#include "console/key_reader.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 
-#include "console/key_decoder.h"
+#include "console/key_reader.h"
+#include "console/terminal_keys.h"
 
 namespace diofantina {
 
@@ -272,31 +273,20 @@ long now_ms() {
   return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-}  // namespace
+// ---- The terminal the keys are read from -------------------------------
 
-// ---- Key source --------------------------------------------------------
+// The key source's state, in file scope as key_reader.h says.
+struct Terminal {
+  int fd = -1;
+  bool opened = false;
+  bool shares_stdin = false;
+  // Bytes read but not yet decoded; rarely more than the rest of one key.
+  std::array<unsigned char, 64> pending{};
+  std::size_t pending_len = 0;
+};
+Terminal g_terminal;
 
-TtyKeySource::~TtyKeySource() {
-  lose_console();
-}
-
-bool TtyKeySource::has_console() {
-  if (!opened_) {
-    opened_ = true;
-    // Non-blocking: a byte that poll announced but someone else read must
-    // not leave the wait stuck in read.
-    fd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ >= 0 && (isatty(fd_) == 0 || !open_wake_pipe())) {
-      lose_console();
-    }
-    // Standard input reads from this same terminal when it is the
-    // controlling one: then bytes read past a key belong to the numbers.
-    shares_stdin_ = fd_ >= 0 && isatty(0) != 0 && tcgetsid(0) != -1;
-  }
-  return fd_ >= 0;
-}
-
-bool TtyKeySource::open_wake_pipe() {
+bool open_wake_pipe() {
   if (g_wake[0] >= 0) {
     return true;
   }
@@ -310,35 +300,28 @@ bool TtyKeySource::open_wake_pipe() {
   return true;
 }
 
-void TtyKeySource::lose_console() {
-  if (fd_ >= 0) {
-    close(fd_);
+void lose_console() {
+  if (g_terminal.fd >= 0) {
+    close(g_terminal.fd);
   }
-  fd_ = -1;
-  pending_len_ = 0;
+  g_terminal.fd = -1;
+  g_terminal.pending_len = 0;
 }
 
-std::size_t TtyKeySource::take_typed_ahead(char* buf, std::size_t size) {
-  if (!shares_stdin_) {
-    return 0;
-  }
-  const std::size_t n = std::min(size, pending_len_);
-  std::memcpy(buf, pending_.data(), n);
-  drop_pending(n);
-  return n;
+// Forgets the first n pending bytes.
+void drop_pending(std::size_t n) {
+  g_terminal.pending_len -= n;
+  std::memmove(g_terminal.pending.data(), g_terminal.pending.data() + n, g_terminal.pending_len);
 }
 
-void TtyKeySource::drop_pending(std::size_t n) {
-  pending_len_ -= n;
-  std::memmove(pending_.data(), pending_.data() + n, pending_len_);
-}
+enum class Wait { kByte, kTimeout, kGone };
 
-// Reads one byte into pending_, waiting at most timeout_ms if it is not
-// negative. A wake-up from a handler takes raw mode again first.
-TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
+// Reads one byte into the pending ones, waiting at most timeout_ms if it is
+// not negative. A wake-up from a handler takes raw mode again first.
+Wait next_byte(int timeout_ms) {
   const long deadline = now_ms() + timeout_ms;
   for (;;) {
-    pollfd p[2] = {{fd_, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    pollfd p[2] = {{g_terminal.fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
     const long left = timeout_ms < 0 ? -1 : std::max(deadline - now_ms(), 0L);
     const int r = poll(p, 2, static_cast<int>(left));
     if (r < 0) {
@@ -360,9 +343,9 @@ TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
     // One byte at a time: whatever follows the key stays in the terminal for
     // whoever reads next, standard input included.
     unsigned char c = 0;
-    const ssize_t n = read(fd_, &c, 1);
+    const ssize_t n = read(g_terminal.fd, &c, 1);
     if (n == 1) {
-      pending_[pending_len_++] = c;
+      g_terminal.pending[g_terminal.pending_len++] = c;
       return Wait::kByte;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -372,11 +355,77 @@ TtyKeySource::Wait TtyKeySource::next_byte(int timeout_ms) {
   }
 }
 
-Key TtyKeySource::read_key() {
+Key read_key_in_raw_mode() {
+  constexpr Key kLost{Key::Kind::kLost, 0};
+  Terminal& t = g_terminal;
+  for (;;) {
+    if (t.pending_len == 0 && next_byte(-1) == Wait::kGone) {
+      return kLost;
+    }
+    Decoded d = decode_terminal_key({t.pending.data(), t.pending_len}, false);
+    if (d.kind == Decoded::Kind::kNeedMore) {
+      const Wait w = t.pending_len < t.pending.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
+      if (w == Wait::kGone) {
+        return kLost;
+      }
+      if (w == Wait::kByte) {
+        continue;
+      }
+      d = decode_terminal_key({t.pending.data(), t.pending_len}, true);
+    }
+    drop_pending(d.used);
+    if (d.kind == Decoded::Kind::kKey) {
+      return {Key::Kind::kCode, d.code};
+    }
+  }
+}
+
+}  // namespace
+
+// ---- Key source --------------------------------------------------------
+
+// The next one made opens the terminal afresh.
+ConsoleKeySource::~ConsoleKeySource() {
+  lose_console();
+  g_terminal.opened = false;
+  g_terminal.shares_stdin = false;
+}
+
+bool ConsoleKeySource::has_console() {
+  Terminal& t = g_terminal;
+  if (!t.opened) {
+    t.opened = true;
+    // Non-blocking: a byte that poll announced but someone else read must
+    // not leave the wait stuck in read.
+    t.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (t.fd >= 0 && (isatty(t.fd) == 0 || !open_wake_pipe())) {
+      lose_console();
+    }
+    // Standard input reads from this same terminal when it is the
+    // controlling one: then bytes read past a key belong to the numbers.
+    t.shares_stdin = t.fd >= 0 && isatty(0) != 0 && tcgetsid(0) != -1;
+  }
+  return t.fd >= 0;
+}
+
+// Not static: like the others it works on this console, whose state is in
+// file scope.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
+std::size_t ConsoleKeySource::take_typed_ahead(char* buf, std::size_t size) {
+  if (!g_terminal.shares_stdin) {
+    return 0;
+  }
+  const std::size_t n = std::min(size, g_terminal.pending_len);
+  std::memcpy(buf, g_terminal.pending.data(), n);
+  drop_pending(n);
+  return n;
+}
+
+Key ConsoleKeySource::read_key() {
   Key key{Key::Kind::kLost, 0};
   {
     const Handlers handlers;
-    g_tty = fd_;
+    g_tty = g_terminal.fd;
     drain_wake_pipe();
     if (enter_raw_mode()) {
       key = read_key_in_raw_mode();
@@ -387,30 +436,6 @@ Key TtyKeySource::read_key() {
     lose_console();  // only now: the mode was restored through it first
   }
   return key;
-}
-
-Key TtyKeySource::read_key_in_raw_mode() {
-  constexpr Key kLost{Key::Kind::kLost, 0};
-  for (;;) {
-    if (pending_len_ == 0 && next_byte(-1) == Wait::kGone) {
-      return kLost;
-    }
-    Decoded d = decode_key({pending_.data(), pending_len_}, false);
-    if (d.kind == Decoded::Kind::kNeedMore) {
-      const Wait w = pending_len_ < pending_.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
-      if (w == Wait::kGone) {
-        return kLost;
-      }
-      if (w == Wait::kByte) {
-        continue;
-      }
-      d = decode_key({pending_.data(), pending_len_}, true);
-    }
-    drop_pending(d.used);
-    if (d.kind == Decoded::Kind::kKey) {
-      return {Key::Kind::kCode, d.code};
-    }
-  }
 }
 
 }  // namespace diofantina

@@ -25,7 +25,6 @@ constexpr std::uint32_t kRightCtrl = 0x0004;
 constexpr std::uint32_t kLeftCtrl = 0x0008;
 constexpr std::uint32_t kShift = 0x0010;
 constexpr std::uint32_t kNumLock = 0x0020;
-constexpr std::uint32_t kScrollLock = 0x0040;
 constexpr std::uint32_t kCapsLock = 0x0080;
 constexpr std::uint32_t kEnhanced = 0x0100;
 }  // namespace control
@@ -38,8 +37,8 @@ constexpr std::uint16_t kControl = 0x11;
 constexpr std::uint16_t kMenu = 0x12;  // Alt
 constexpr std::uint16_t kPause = 0x13;
 constexpr std::uint16_t kCapital = 0x14;  // Caps Lock
-constexpr std::uint16_t kEscape = 0x1B;
-constexpr std::uint16_t kPrior = 0x21;  // Page Up; then Page Down, End, Home, arrows
+constexpr std::uint16_t kEscape = 0x1B;   // the key; the code it gives is diofantina::kEscape
+constexpr std::uint16_t kPrior = 0x21;    // Page Up; then Page Down, End, Home, arrows
 constexpr std::uint16_t kDown = 0x28;
 constexpr std::uint16_t kInsert = 0x2D;
 constexpr std::uint16_t kDelete = 0x2E;
@@ -54,7 +53,7 @@ constexpr std::uint16_t kLeftShift = 0xA0;  // through Right Alt, 0xA5
 constexpr std::uint16_t kRightMenu = 0xA5;
 }  // namespace vk
 
-struct Translated {
+struct DecodedEvent {
   enum class Kind {
     kKey,   // a key press with its first code in `code`
     kSkip,  // a release, a modifier alone, or a key that gives no code
@@ -65,6 +64,6 @@ struct Translated {
 
 // `high_surrogate` carries the first half of a character outside the BMP
 // from one event to the next; start it at 0.
-Translated translate_key_event(const KeyEvent& e, char16_t& high_surrogate);
+DecodedEvent decode_windows_key_event(const KeyEvent& e, char16_t& high_surrogate);
 
 }  // namespace diofantina

@@ -23,6 +23,6 @@ struct Decoded {
 // no further byte is coming soon (the short wait after the last one ran out),
 // so a lone Escape is Escape and an unfinished sequence ends where it is.
 // Never uses more bytes than belong to the key it returns.
-Decoded decode_key(std::span<const unsigned char> bytes, bool final);
+Decoded decode_terminal_key(std::span<const unsigned char> bytes, bool final);
 
 }  // namespace diofantina
