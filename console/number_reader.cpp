@@ -1,5 +1,8 @@
 #include "console/number_reader.h"
 
+#include <bit>
+#include <cstring>
+
 namespace diofantina {
 
 namespace {
@@ -35,11 +38,56 @@ bool is_blank(char c) {
 // growing above it, so the magnitude never overflows however long the digits.
 constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 31;
 
+constexpr std::uint64_t kPowersOfTen[] = {1,      10,      100,      1000,     10000,
+                                          100000, 1000000, 10000000, 100000000};
+
+// How many decimal digits begin the eight bytes at p, with their value in v.
+// The eight bytes are taken as one little-endian word, so the first byte is
+// its lowest.
+int leading_decimal_digits(const char* p, std::uint64_t& v) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHigh = 0x80 * kOnes;
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  // The high bit of each byte below '0' (exact for the first such byte,
+  // which is the one that counts: a borrow only reaches the bytes after it)
+  // or above '9' (exact everywhere: no carry crosses a byte).
+  const std::uint64_t below = (w - '0' * kOnes) & ~w & kHigh;
+  const std::uint64_t above = (((w & ~kHigh) + (0x80 - ':') * kOnes) | w) & kHigh;
+  const int n = std::countr_zero(below | above) / 8;
+  if (n == 0) {
+    v = 0;
+    return 0;
+  }
+  // The n digits shifted to the top leave zeros in front of them; then
+  // pairs, fours and the eight are combined.
+  w <<= 8 * (8 - n);
+  w = (w & 0x0F0F0F0F0F0F0F0F) * 2561 >> 8;
+  w = (w & 0x00FF00FF00FF00FF) * 6553601 >> 16;
+  w = (w & 0x0000FFFF0000FFFF) * 42949672960001 >> 32;
+  v = w & 0xFFFFFFFF;
+  return n;
+}
+
 // Adds the digits of `base` that begin at p to the magnitude m, and moves p
 // past them. The base is a constant so that the multiplication is cheap.
 template <unsigned base>
 std::uint64_t accumulate(std::uint64_t m, const char*& p, const char* end) {
   const char* q = p;  // a local, not written back at every digit
+  if constexpr (base == 10 && std::endian::native == std::endian::little) {
+    // Eight bytes at a time while they are at hand: two words take any
+    // 32-bit number with no branch per digit. Below the limit, m * 10^8 fits.
+    while (end - q >= 8 && m <= kMagnitudeLimit) {
+      std::uint64_t v = 0;
+      const int n = leading_decimal_digits(q, v);
+      m = m * kPowersOfTen[n] + v;
+      if (n < 8) {
+        p = q + n;  // the digits end in this word
+        return m;
+      }
+      q += 8;  // a constant step: the next word is read without waiting for n
+    }
+  }
   for (unsigned d = 0; q < end && (d = digit_value(*q)) < base; ++q) {
     if (m <= kMagnitudeLimit) {
       m = m * base + d;

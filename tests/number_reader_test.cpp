@@ -92,7 +92,7 @@ TEST_P(NumberSyntax, ReadsEachCaseInPiecesOfAnySize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chunks, NumberSyntax, testing::Values(1, 2, 3, 7, 65536));
+INSTANTIATE_TEST_SUITE_P(Chunks, NumberSyntax, testing::Values(1, 2, 3, 7, 8, 9, 16, 65536));
 
 TEST(NumberReader, FailureIsStickyAndConsumesNothingMore) {
   StringReader s("x 5 6", 65536);
