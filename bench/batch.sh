@@ -13,6 +13,7 @@ count=${2:-1000000}
 batch_runs=7
 startup_runs=301
 
+cmake -S "$here/.." -B "$build" -DDIOFANTINA_BENCH=ON >/dev/null
 cmake --build "$build" --target diofantina stdio_form make_equations timeit -j >/dev/null
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   scratch=$(mktemp -d /dev/shm/diofantina-bench.XXXXXX)
