@@ -1,7 +1,7 @@
 // The whole dialogue over arbitrary input bytes and a scripted key source. Its
 // output must be made only of the program's own texts and numbers, every
 // verdict must be right for the equation that was read, every printed family
-// must solve it, and the run must end.
+// must solve it and start from Euclid's pair, and the run must end.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "check.h"
 #include "console/number_reader.h"
 #include "dialogue/dialogue.h"
+#include "euclid/euclid.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -70,6 +71,12 @@ void check_verdict(const Equation& e, const Verdict& v) {
   check(v.kind == expected_verdict(e));
   if (v.kind == Verdict::Kind::kSolution) {
     check(v.a == e.a && v.b == e.b);
+    // Euclid's pair times c / d, with d from its own remainder loop.
+    int s = static_cast<int>(e.a);
+    int t = static_cast<int>(e.b);
+    diofantina::mdcab(s, t);
+    const std::int64_t scale = e.c / diofantina::mdc(static_cast<int>(e.a), static_cast<int>(e.b));
+    check(v.x0 == scale * s && v.y0 == scale * t);
     for (__int128 t = -2; t <= 2; ++t) {
       const __int128 x = v.x0 + t * e.b;
       const __int128 y = v.y0 - t * e.a;
