@@ -2,16 +2,16 @@
 # Whole-program benchmark: diofantina against the plain C stdio form of the
 # same dialogue, both with no console and output to a file.
 #   bench/batch.sh [BUILD_DIR] [EQUATIONS]
-# Prints the median time of each over several runs and their ratio, for a
-# batch of equations and for one equation from start to exit, and the peak
-# resident memory of each on the batch. The files live in memory (/dev/shm)
+# Prints the median time of each over several runs, taken in turns, and their
+# ratio, for a batch of equations and for one equation from start to exit,
+# and the peak resident memory of each on the batch. The files live in memory (/dev/shm)
 # where there is one, so that the disk's speed does not blur the ratio.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 count=${2:-1000000}
 batch_runs=7
-startup_runs=301
+startup_runs=43  # per round, 7 rounds
 
 cmake -S "$here/.." -B "$build" -DDIOFANTINA_BENCH=ON >/dev/null
 cmake --build "$build" --target diofantina stdio_form make_equations timeit -j >/dev/null
@@ -37,8 +37,21 @@ if ! cmp -s "$scratch/out.diofantina" "$scratch/out.c"; then
 fi
 out_bytes=$(wc -c <"$scratch/out.c")
 
-median() {  # RUNS INPUT PROGRAM -> seconds
+seconds() {  # RUNS INPUT PROGRAM -> the median of RUNS runs, in seconds
   "$timeit" "$1" "$2" "$scratch/out" "$3" | cut -d' ' -f1
+}
+
+# The two programs take turns, a round each, so that a slower spell of the
+# machine falls on both alike. Prints the median over the rounds of each.
+alternate() {  # ROUNDS RUNS_PER_ROUND INPUT -> seconds seconds
+  for _ in $(seq "$1"); do
+    echo "$(seconds "$2" "$3" "$program") $(seconds "$2" "$3" "$c_form")"
+  done | awk '{ d[NR] = $1; c[NR] = $2 }
+    function median(a, n,   i, j, t) {
+      for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+      return a[int((n + 1) / 2)]
+    }
+    END { print median(d, NR), median(c, NR) }'
 }
 
 peak_kib() {  # INPUT PROGRAM -> KiB
@@ -50,10 +63,8 @@ peak_kib() {  # INPUT PROGRAM -> KiB
   fi
 }
 
-batch_d=$(median "$batch_runs" "$scratch/equations" "$program")
-batch_c=$(median "$batch_runs" "$scratch/equations" "$c_form")
-start_d=$(median "$startup_runs" "$scratch/one" "$program")
-start_c=$(median "$startup_runs" "$scratch/one" "$c_form")
+read -r batch_d batch_c < <(alternate "$batch_runs" 1 "$scratch/equations")
+read -r start_d start_c < <(alternate 7 "$startup_runs" "$scratch/one")
 rss_d=$(peak_kib "$scratch/equations" "$program")
 rss_c=$(peak_kib "$scratch/equations" "$c_form")
 
