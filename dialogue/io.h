@@ -2,10 +2,10 @@
 // the real implementations; tests provide in-memory ones.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace diofantina {
@@ -37,8 +37,8 @@ class TextOutput {
 
   void text(std::string_view s) {
     if (s.size() <= static_cast<std::size_t>(end_ - next_)) {
-      std::memcpy(next_, s.data(), s.size());
-      next_ += s.size();
+      // std::copy, unlike memcpy, is defined for an empty text into no buffer.
+      next_ = std::copy(s.begin(), s.end(), next_);
     } else {
       overflow(s);
     }
