@@ -49,7 +49,8 @@ void print_family(TextOutput& out, int a, int b, std::int64_t x0, std::int64_t y
 
 }  // namespace
 
-void judge(TextOutput& out, int a, int b, int c) {
+void judge(TextOutput& out, int a, int b, int c, Options options) {
+  (void)options;
   if (b == 0) {
     out.text(kNotPositive);
     return;
@@ -75,7 +76,7 @@ void judge(TextOutput& out, int a, int b, int c) {
   print_family(out, a, b, k * row[EuclidTable::kS], k * row[EuclidTable::kT]);
 }
 
-int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys) {
+int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
   int a = 0;
   int b = 0;
   int c = 0;
@@ -86,7 +87,7 @@ int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys) {
     if (input == ReadStatus::kOk) {
       input = equation;
     }
-    judge(out, a, b, c);
+    judge(out, a, b, c, options);
     out.text(kContinue);
     if (out.failed()) {
       return 1;
