@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dialogue/general.h"
+#include "dialogue/steps.h"
 #include "euclid/euclid.h"
 
 namespace diofantina {
@@ -50,14 +52,27 @@ void print_family(TextOutput& out, int a, int b, std::int64_t x0, std::int64_t y
 }  // namespace
 
 void judge(TextOutput& out, int a, int b, int c, Options options) {
-  (void)options;
+  if (options.geral) {
+    judge_general(out, a, b, c, options.passos);
+    return;
+  }
   if (b == 0) {
     out.text(kNotPositive);
+    if (options.passos) {
+      steps::not_positive(out, a, b);
+    }
     return;
   }
   if (a <= 0 || b <= 0) {
     // No family for these; only whether d divides c decides which verdict.
-    out.text(rem(c, mdc(a, b)) != 0 ? kNoSolution : kNotPositive);
+    const bool divisible = rem(c, mdc(a, b)) == 0;
+    out.text(divisible ? kNotPositive : kNoSolution);
+    if (options.passos) {
+      steps::divides(out, c, steps::remainders(out, a, b));
+      if (divisible) {
+        steps::not_positive(out, a, b);
+      }
+    }
     return;
   }
   // For positive a and b, one pass of the extended algorithm gives both d,
@@ -68,12 +83,21 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
   const int d = row[EuclidTable::kR];
   if (c % d != 0) {
     out.text(kNoSolution);
+    if (options.passos) {
+      steps::divides(out, c, steps::remainders(out, a, b));
+    }
     return;
   }
   // The products are taken in 64 bits so that the printed pair really solves
   // the equation for every 32-bit a, b and c.
   const std::int64_t k = c / d;
-  print_family(out, a, b, k * row[EuclidTable::kS], k * row[EuclidTable::kT]);
+  const int x = row[EuclidTable::kS];
+  const int y = row[EuclidTable::kT];
+  print_family(out, a, b, k * x, k * y);
+  if (options.passos) {
+    steps::table(out, a, b, table);
+    steps::particular(out, a, b, c, d, x, y);
+  }
 }
 
 int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {

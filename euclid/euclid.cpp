@@ -5,19 +5,19 @@
 namespace diofantina {
 
 int mdc(int a, int b) {
-  assert(b != 0);
-  int x = rem(a, b);
-  while (x != 0) {
-    a = b;
-    b = x;
-    x = rem(a, b);
-  }
-  return b;
+  return mdc_terms(a, b, [](int) {});
 }
 
-void euclid_table(int a, int b, EuclidTable& table) {
-  assert(a > 0 && b > 0);
-  using T = EuclidTable;
+namespace {
+
+// The one loop of the extended algorithm, for both widths. Every entry stays
+// within the range of Int: |s| is at most b / gcd and |t| at most a / gcd,
+// and no product exceeds them. The remainders are not negative and at most
+// 2^31, so they are divided as 32-bit unsigned numbers, which is faster and
+// gives the same quotient and remainder.
+template <typename Int>
+void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
+  using T = BasicEuclidTable<Int>;
   auto& mat = table.mat;
   mat[0][T::kR] = a;
   mat[0][T::kQ] = 0;
@@ -27,23 +27,33 @@ void euclid_table(int a, int b, EuclidTable& table) {
   mat[1][T::kQ] = 0;
   mat[1][T::kS] = 0;
   mat[1][T::kT] = 1;
-  // For positive arguments every entry stays within the 32-bit range: |s| is
-  // at most b / gcd and |t| at most a / gcd, and no product exceeds them.
-  // The remainders are positive, so they are divided as unsigned, which is
-  // faster and gives the same quotient and remainder.
   int i = 2;
   while (mat[i - 1][T::kR] != 0) {
     assert(i < T::kRows);
     const auto r_before = static_cast<unsigned>(mat[i - 2][T::kR]);
     const auto r_last = static_cast<unsigned>(mat[i - 1][T::kR]);
-    const int q = static_cast<int>(r_before / r_last);
-    mat[i][T::kR] = static_cast<int>(r_before % r_last);
+    const Int q = static_cast<Int>(r_before / r_last);
+    mat[i][T::kR] = static_cast<Int>(r_before % r_last);
     mat[i][T::kQ] = q;
     mat[i][T::kS] = mat[i - 2][T::kS] - q * mat[i - 1][T::kS];
     mat[i][T::kT] = mat[i - 2][T::kT] - q * mat[i - 1][T::kT];
     ++i;
   }
   table.i = i;
+}
+
+}  // namespace
+
+void euclid_table(int a, int b, EuclidTable& table) {
+  assert(a > 0 && b > 0);
+  fill(a, b, table);
+}
+
+void euclid_table(std::int64_t a, std::int64_t b, WideEuclidTable& table) {
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
+  (void)kLimit;
+  fill(a, b, table);
 }
 
 void mdcab(int& a, int& b) {

@@ -1,12 +1,33 @@
 // Euclid's algorithms on 32-bit integers. Pure arithmetic: no I/O, no state.
 #pragma once
 
+#include <cassert>
+#include <cstdint>
+
 namespace diofantina {
 
 // Remainder with the sign of the dividend, as the % operator gives it, except
 // that any remainder by -1 is 0 (the one case where % itself would overflow).
 constexpr int rem(int a, int b) {
   return b == -1 ? 0 : a % b;
+}
+
+// mdc's loop, handing each term of the remainder sequence a, b, a rem b, ...,
+// down to the final 0, to `each` as it is found. Requires b != 0.
+template <typename Each>
+int mdc_terms(int a, int b, Each&& each) {
+  assert(b != 0);
+  each(a);
+  each(b);
+  int x = rem(a, b);
+  each(x);
+  while (x != 0) {
+    a = b;
+    b = x;
+    x = rem(a, b);
+    each(x);
+  }
+  return b;
 }
 
 // Last non-zero term of the remainder sequence a, b, a rem b, ...; its
@@ -16,21 +37,31 @@ int mdc(int a, int b);
 // The steps of the extended algorithm, one row each: row k holds the
 // remainder r, the quotient q (0 in rows 0 and 1) and the coefficients s, t
 // with a*s + b*t == r, for the arguments a and b.
-struct EuclidTable {
+template <typename Int>
+struct BasicEuclidTable {
   enum Column { kR = 0, kQ = 1, kS = 2, kT = 3 };
-  // Positive 32-bit arguments fill at most 47 rows (consecutive Fibonacci
+  // Arguments up to 2^31 fill at most 47 rows (consecutive Fibonacci
   // numbers, smaller first); the table keeps a margin above that.
   static constexpr int kRows = 50;
 
-  int mat[kRows][4];
+  Int mat[kRows][4];
   int i;  // the rows filled; row i - 1 has remainder 0
 
   // The last row with a non-zero remainder: gcd(a, b) and a Bezout pair.
-  [[nodiscard]] const int* answer() const { return mat[i - 2]; }
+  [[nodiscard]] const Int* answer() const { return mat[i - 2]; }
 };
+
+// The table of the dialogue: 32-bit entries, for positive arguments.
+using EuclidTable = BasicEuclidTable<int>;
+// The same in 64 bits, for magnitudes of 32-bit numbers: up to 2^31.
+using WideEuclidTable = BasicEuclidTable<std::int64_t>;
 
 // Requires a > 0 and b > 0. Fills the table for a and b.
 void euclid_table(int a, int b, EuclidTable& table);
+
+// Requires 0 <= a, b <= 2^31, not both 0. A zero argument makes the other
+// the gcd: row 1 is the answer when a is 0, row 0 when b is.
+void euclid_table(std::int64_t a, std::int64_t b, WideEuclidTable& table);
 
 // Requires a > 0 and b > 0. Replaces a and b by a Bezout pair s, t with
 // a*s + b*t == gcd(a, b), read off the table of the extended algorithm.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace diofantina {
 namespace {
@@ -44,6 +45,24 @@ TEST(Mdc, Table) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(mdc(c.a, c.b), c.result) << "mdc(" << c.a << ", " << c.b << ")";
+  }
+}
+
+// The sequence a, b, a rem b, ... that mdc walks, down to its final 0.
+TEST(MdcTerms, AreTheRemainderSequence) {
+  const struct {
+    int a, b;
+    std::vector<int> terms;
+  } cases[] = {
+      {12, 18, {12, 18, 12, 6, 0}},     {18, 12, {18, 12, 6, 0}},  {0, 5, {0, 5, 0}},
+      {-2, 4, {-2, 4, -2, 0}},          {-6, -4, {-6, -4, -2, 0}}, {INT_MIN, -1, {INT_MIN, -1, 0}},
+      {1, INT_MIN, {1, INT_MIN, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> terms;
+    const int d = mdc_terms(c.a, c.b, [&](int r) { terms.push_back(r); });
+    EXPECT_EQ(terms, c.terms) << c.a << ", " << c.b;
+    EXPECT_EQ(d, terms[terms.size() - 2]) << c.a << ", " << c.b;
   }
 }
 
@@ -113,6 +132,70 @@ TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
     }
     EXPECT_EQ(table.mat[table.i - 1][EuclidTable::kR], 0);
     EXPECT_EQ(table.answer()[EuclidTable::kR], std::gcd(c.a, c.b));
+  }
+}
+
+struct WideCase {
+  std::int64_t a, b;
+  int rows;
+  int answer_row;
+};
+
+// The 64-bit table takes the magnitudes of every 32-bit number, 2^31 and 0
+// included, and keeps the same invariants.
+TEST(WideEuclidTable, TakesZeroAndTwoToTheThirtyOne) {
+  constexpr std::int64_t kTwo31 = std::int64_t{1} << 31;
+  const WideCase cases[] = {
+      {3, 5, 6, 4},
+      {0, 5, 3, 1},  // the repeated row, then 0: b is the gcd
+      {5, 0, 2, 0},  // no step at all: a is the gcd
+      {kTwo31, 0, 2, 0},
+      {0, kTwo31, 3, 1},
+      {kTwo31, kTwo31, 3, 1},
+      {kTwo31, 1, 3, 1},  // q = 2^31
+      {1, kTwo31, 4, 2},
+      {kTwo31, 3, 5, 3},  // the last t is -2^31
+      {kTwo31, INT_MAX, 4, 2},
+      {1134903170, 1836311903, 47, 45},
+      {1836311903, kTwo31, 24, 22},
+  };
+  for (const auto& c : cases) {
+    WideEuclidTable table;
+    euclid_table(c.a, c.b, table);
+    EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
+    EXPECT_EQ(table.answer(), table.mat[c.answer_row]) << c.a << ", " << c.b;
+    for (int k = 0; k < table.i; ++k) {
+      const std::int64_t* row = table.mat[k];
+      EXPECT_EQ(c.a * row[WideEuclidTable::kS] + c.b * row[WideEuclidTable::kT],
+                row[WideEuclidTable::kR])
+          << c.a << ", " << c.b << ", row " << k;
+      if (k >= 2) {
+        EXPECT_EQ(row[WideEuclidTable::kQ],
+                  table.mat[k - 2][WideEuclidTable::kR] / table.mat[k - 1][WideEuclidTable::kR]);
+      }
+    }
+    EXPECT_EQ(table.mat[table.i - 1][WideEuclidTable::kR], 0);
+    EXPECT_EQ(table.answer()[WideEuclidTable::kR], std::gcd(c.a, c.b));
+  }
+}
+
+// For positive 32-bit arguments both widths fill the same table.
+TEST(WideEuclidTable, IsTheNarrowTableForPositiveArguments) {
+  std::mt19937 rng(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
+  std::uniform_int_distribution<int> any(1, INT_MAX);
+  for (int n = 0; n < 10000; ++n) {
+    const int a = any(rng);
+    const int b = n % 2 == 0 ? any(rng) : any(rng) % 1000 + 1;
+    EuclidTable narrow;
+    WideEuclidTable wide;
+    euclid_table(a, b, narrow);
+    euclid_table(std::int64_t{a}, std::int64_t{b}, wide);
+    ASSERT_EQ(narrow.i, wide.i) << a << ", " << b;
+    for (int k = 0; k < narrow.i; ++k) {
+      for (int col = 0; col < 4; ++col) {
+        ASSERT_EQ(narrow.mat[k][col], wide.mat[k][col]) << a << ", " << b << ", row " << k;
+      }
+    }
   }
 }
 

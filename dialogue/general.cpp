@@ -1,0 +1,81 @@
+#include "dialogue/general.h"
+
+#include <cstdint>
+
+#include "dialogue/steps.h"
+#include "euclid/euclid.h"
+
+namespace diofantina {
+
+namespace {
+
+constexpr std::string_view kNoSolution = "\nNao possui solucao DIOFANTINA ";
+constexpr std::string_view kEveryPair = "\nTodo par de inteiros X, Y e solucao";
+constexpr std::string_view kNoPair = "\nNenhum par de inteiros X, Y e solucao";
+
+// " + nt" or " - nt", as a reader writes it.
+void term_in_t(TextOutput& out, std::int64_t n) {
+  out.text(n < 0 ? " - " : " + ");
+  out.number(n < 0 ? -n : n);
+  out.text("t");
+}
+
+std::int64_t magnitude(int n) {
+  return n < 0 ? -std::int64_t{n} : n;
+}
+
+}  // namespace
+
+void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
+  if (a == 0 && b == 0) {
+    out.text(c == 0 ? kEveryPair : kNoPair);
+    if (passos) {
+      steps::zero_equation(out, c);
+    }
+    return;
+  }
+  // In 64 bits: |INT_MIN| is 2^31, and so may be d, b/d and a/d.
+  WideEuclidTable table;
+  euclid_table(magnitude(a), magnitude(b), table);
+  const std::int64_t* row = table.answer();
+  const std::int64_t d = row[WideEuclidTable::kR];
+  if (c % d != 0) {
+    out.text(kNoSolution);
+    if (passos) {
+      steps::table(out, magnitude(a), magnitude(b), table);
+      steps::divides(out, c, d);
+    }
+    return;
+  }
+  const std::int64_t s = row[WideEuclidTable::kS];
+  const std::int64_t t = row[WideEuclidTable::kT];
+  const std::int64_t x = a < 0 ? -s : s;
+  const std::int64_t y = b < 0 ? -t : t;
+  const std::int64_t k = c / d;  // |k*x| <= 2^31 * 2^31: no overflow
+  out.text("Solucao:\nX = ");
+  if (a == 0) {
+    out.text("t\tY = ");
+    out.number(k * y);
+  } else if (b == 0) {
+    out.number(k * x);
+    out.text("\tY = t");
+  } else {
+    out.number(k * x);
+    term_in_t(out, b / d);
+    out.text("\tY = ");
+    out.number(k * y);
+    term_in_t(out, -(a / d));
+  }
+  if (passos) {
+    steps::table(out, magnitude(a), magnitude(b), table);
+    steps::carried_signs(out, a, b, s, t);
+    steps::particular(out, a, b, c, d, x, y);
+    if (a == 0 || b == 0) {
+      steps::free_unknown(out, a);
+    } else {
+      steps::coefficients_of_t(out, a, b, d);
+    }
+  }
+}
+
+}  // namespace diofantina
