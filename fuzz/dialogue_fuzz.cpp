@@ -1,7 +1,9 @@
-// The whole dialogue over arbitrary input bytes and a scripted key source. Its
-// output must be made only of the program's own texts and numbers, every
-// verdict must be right for the equation that was read, every printed family
-// must solve it and start from Euclid's pair, and the run must end.
+// The whole dialogue, with or without each option, over arbitrary input bytes
+// and a scripted key source. Its output must be made only of the program's
+// own texts and numbers, every verdict must be right for the equation that
+// was read, every printed family must solve it (and start from Euclid's pair,
+// or be the complete one), the steps must be those worked out independently,
+// and the run must end.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -56,32 +58,50 @@ class RecordingInput final : public NumberInput {
   std::array<std::int64_t, 3> current_{};
 };
 
-Verdict::Kind expected_verdict(const Equation& e) {
-  if (e.b == 0) {
-    return Verdict::Kind::kNotPositive;
+Verdict::Kind expected_verdict(const Equation& e, bool geral) {
+  using K = Verdict::Kind;
+  if (geral && e.a == 0 && e.b == 0) {
+    return e.c == 0 ? K::kEveryPair : K::kNoPair;
+  }
+  if (!geral && e.b == 0) {
+    return K::kNotPositive;
   }
   const std::int64_t g = std::gcd(e.a, e.b);
   if (e.c % g != 0) {
-    return Verdict::Kind::kNoSolution;
+    return K::kNoSolution;
   }
-  return e.a <= 0 || e.b <= 0 ? Verdict::Kind::kNotPositive : Verdict::Kind::kSolution;
+  return !geral && (e.a <= 0 || e.b <= 0) ? K::kNotPositive : K::kSolution;
 }
 
-void check_verdict(const Equation& e, const Verdict& v) {
-  check(v.kind == expected_verdict(e));
-  if (v.kind == Verdict::Kind::kSolution) {
-    check(v.a == e.a && v.b == e.b);
+void check_verdict(const Equation& e, const Verdict& v, diofantina::Options options) {
+  check(v.kind == expected_verdict(e, options.geral));
+  if (options.passos) {
+    check(v.steps == diofantina::testing::expected_steps(static_cast<int>(e.a),
+                                                         static_cast<int>(e.b),
+                                                         static_cast<int>(e.c), options.geral));
+  }
+  if (v.kind != Verdict::Kind::kSolution) {
+    return;
+  }
+  if (options.geral) {
+    // The steps of the complete family; an unknown with coefficient 0 is free.
+    const std::int64_t g = std::gcd(e.a, e.b);
+    check(e.a == 0   ? v.xt == 1 && v.x0 == 0 && v.yt == 0
+          : e.b == 0 ? v.yt == 1 && v.y0 == 0 && v.xt == 0
+                     : v.xt == e.b / g && v.yt == -e.a / g);
+  } else {
+    check(v.xt == e.b && v.yt == -e.a);
     // Euclid's pair times c / d, with d from its own remainder loop.
     int s = static_cast<int>(e.a);
     int t = static_cast<int>(e.b);
     diofantina::mdcab(s, t);
     const std::int64_t scale = e.c / diofantina::mdc(static_cast<int>(e.a), static_cast<int>(e.b));
     check(v.x0 == scale * s && v.y0 == scale * t);
-    for (__int128 t = -2; t <= 2; ++t) {
-      const __int128 x = v.x0 + t * e.b;
-      const __int128 y = v.y0 - t * e.a;
-      check(e.a * x + e.b * y == e.c);
-    }
+  }
+  for (__int128 t = -2; t <= 2; ++t) {
+    const __int128 x = v.x0 + t * v.xt;
+    const __int128 y = v.y0 + t * v.yt;
+    check(e.a * x + e.b * y == e.c);
   }
 }
 
@@ -92,9 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // Byte 0: a console or not, and the piece size of the input. Byte 1: how
-  // many keys follow, each one byte (0x1B is Escape). The rest is the input.
+  // many keys follow, each one byte (0x1B is Escape), and the options. The
+  // rest is the input.
   const bool console = (data[0] & 0x80U) != 0;
   const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
+  const diofantina::Options options{.passos = (data[1] & 0x08U) != 0,
+                                    .geral = (data[1] & 0x10U) != 0};
   std::size_t n_keys = data[1] % 8;
   n_keys = std::min(n_keys, size - 2);
   std::deque<int> keys(data + 2, data + 2 + n_keys);
@@ -104,13 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingInput in(reader);
   diofantina::testing::StringOutput out;
   diofantina::testing::ScriptedKeys key_source(keys, console);
-  const int status = diofantina::run_dialogue(in, out, key_source);
+  const int status = diofantina::run_dialogue(in, out, key_source, options);
 
-  const auto verdicts = diofantina::testing::parse_transcript(out.out);
+  const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos);
   check(verdicts.has_value());
   check(verdicts->size() == in.judged.size());
   for (std::size_t i = 0; i < verdicts->size(); ++i) {
-    check_verdict(in.judged[i], (*verdicts)[i]);
+    check_verdict(in.judged[i], (*verdicts)[i], options);
   }
   // It ends: one cycle per key pressed, and after that only as many as the
   // numbers that were read can feed.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -57,7 +58,7 @@ class EdgeWeighted {
   }
 
   Equation next() {
-    switch (below(6)) {
+    switch (below(7)) {
       case 0: {  // consecutive Fibonacci numbers: Euclid's longest run
         const std::size_t k = 1 + below(45);
         const bool reversed = below(2) == 0;
@@ -77,6 +78,18 @@ class EdgeWeighted {
         const int b = between(1, INT_MAX);
         const int g = std::gcd(a, b);
         return {a, b, below(2) == 0 ? INT_MAX / g * g : INT_MIN / g * g};
+      }
+      case 3: {  // a or b or both 0, and c 0, a multiple of the other or not
+        const int other = coefficient();
+        const int c = below(3) == 0 ? 0 : below(2) == 0 ? other * between(-3, 3) : coefficient();
+        switch (below(3)) {
+          case 0:
+            return {0, other, c};
+          case 1:
+            return {other, 0, c};
+          default:
+            return {0, 0, c};
+        }
       }
       default:
         return {coefficient(), coefficient(), coefficient()};
@@ -109,9 +122,9 @@ class EdgeWeighted {
   std::array<int, 47> fib_{};  // F(46) = 1836311903 is the last that fits
 };
 
-std::size_t equation_count() {
+std::size_t equation_count(std::size_t otherwise) {
   const char* env = std::getenv("DIOFANTINA_ORACLE_EQUATIONS");
-  return env != nullptr ? std::strtoull(env, nullptr, 10) : 200000;
+  return env != nullptr ? std::strtoull(env, nullptr, 10) : otherwise;
 }
 
 // Checks one verdict against exact arithmetic; returns what is wrong, if anything.
@@ -136,8 +149,8 @@ std::string check(const Equation& e, const Verdict& v) {
   if (v.kind != Verdict::Kind::kSolution) {
     return {};
   }
-  if (v.b != e.b || v.a != e.a) {
-    return "the coefficients of t are not b and a";
+  if (v.xt != e.b || v.yt != -std::int64_t{e.a}) {
+    return "the coefficients of t are not b and -a";
   }
   // a(X0 + bt) + b(Y0 - at) = c for several t, exactly.
   const Mpz x0(v.x0);
@@ -180,43 +193,217 @@ std::string check(const Equation& e, const Verdict& v) {
   return {};
 }
 
-TEST(Oracle, EveryVerdictAndFamilyIsExact) {
-  EdgeWeighted gen(20261222);
-  const std::size_t total = equation_count();
-  constexpr std::size_t kBatch = 4096;
-  std::array<std::size_t, 3> kinds{};
-  for (std::size_t done = 0; done < total;) {
-    const std::size_t n = std::min(kBatch, total - done);
-    std::vector<Equation> equations;
-    std::string input;
-    for (std::size_t i = 0; i < n; ++i) {
-      equations.push_back(gen.next());
-      const Equation& e = equations.back();
-      input += std::to_string(e.a) + ' ' + std::to_string(e.b) + ' ' + std::to_string(e.c) + '\n';
-    }
-    NumberReader in(from_string(input));
-    StringOutput out;
-    ScriptedKeys no_console({}, false);
-    ASSERT_EQ(run_dialogue(in, out, no_console), 0);
-    const auto verdicts = parse_transcript(out.out);
-    ASSERT_TRUE(verdicts.has_value()) << "output that is not the program's own";
-    ASSERT_EQ(verdicts->size(), n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const Equation& e = equations[i];
-      const Verdict& v = (*verdicts)[i];
-      const std::string wrong = check(e, v);
-      ASSERT_EQ(wrong, "") << e.a << " " << e.b << " " << e.c;
-      ++kinds[static_cast<std::size_t>(v.kind)];
-    }
-    done += n;
+// The verdicts of the equations, run through the whole dialogue as a batch.
+std::vector<Verdict> judged(const std::vector<Equation>& equations, Options options) {
+  std::string input;
+  for (const Equation& e : equations) {
+    input += std::to_string(e.a) + ' ' + std::to_string(e.b) + ' ' + std::to_string(e.c) + '\n';
   }
+  NumberReader in(from_string(input));
+  StringOutput out;
+  ScriptedKeys no_console({}, false);
+  EXPECT_EQ(run_dialogue(in, out, no_console, options), 0);
+  auto verdicts = parse_transcript(out.out, options.passos);
+  EXPECT_TRUE(verdicts.has_value()) << "output that is not the program's own";
+  EXPECT_EQ(verdicts.value_or(std::vector<Verdict>{}).size(), equations.size());
+  return verdicts.value_or(std::vector<Verdict>(equations.size()));
+}
+
+// Feeds `total` edge-weighted equations through the dialogue, in batches,
+// and has `check` judge each verdict: it returns what is wrong, if anything.
+template <typename Check>
+void for_equations(std::size_t total, Options options, Check check) {
+  EdgeWeighted gen(20261222);
+  constexpr std::size_t kBatch = 4096;
+  for (std::size_t done = 0; done < total;) {
+    std::vector<Equation> equations;
+    for (std::size_t i = 0; i < std::min(kBatch, total - done); ++i) {
+      equations.push_back(gen.next());
+    }
+    const std::vector<Verdict> verdicts = judged(equations, options);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    for (std::size_t i = 0; i < equations.size(); ++i) {
+      const Equation& e = equations[i];
+      ASSERT_EQ(check(e, verdicts[i]), "") << e.a << " " << e.b << " " << e.c;
+    }
+    done += equations.size();
+  }
+}
+
+TEST(Oracle, EveryVerdictAndFamilyIsExact) {
+  const std::size_t total = equation_count(200000);
+  std::array<std::size_t, 3> kinds{};
+  for_equations(total, {}, [&](const Equation& e, const Verdict& v) {
+    ++kinds[static_cast<std::size_t>(v.kind)];
+    return check(e, v);
+  });
   // The generator reaches every verdict, solutions most of all.
-  if (total >= 10000) {
+  if (total >= 10000 && !HasFailure()) {
     EXPECT_GT(kinds[0], total / 50);
     EXPECT_GT(kinds[1], total / 50);
     EXPECT_GT(kinds[2], total / 5);
   }
   RecordProperty("equations", static_cast<int>(total));
+}
+
+// --geral: the verdict, and a family that solves the equation at every t,
+// comes from Euclid's table with the signs carried over, and is complete:
+// consecutive solutions lie (b/d, -a/d) apart, so none lies between them.
+std::string check_general(const Equation& e, const Verdict& v) {
+  using K = Verdict::Kind;
+  const Mpz a(e.a);
+  const Mpz b(e.b);
+  const Mpz c(e.c);
+  if (e.a == 0 && e.b == 0) {
+    return v.kind == (e.c == 0 ? K::kEveryPair : K::kNoPair) ? "" : "wrong verdict for a = b = 0";
+  }
+  Mpz g;
+  mpz_gcd(g.get(), a.get(), b.get());
+  if (!mpz_divisible_p(c.get(), g.get())) {
+    return v.kind == K::kNoSolution ? "" : "a solution where d does not divide c";
+  }
+  if (v.kind != K::kSolution) {
+    return "no family where d divides c";
+  }
+  // The steps of t: b/d and -a/d, or, with one coefficient 0, the other
+  // unknown free ("t") and this one fixed.
+  Mpz step;
+  if (e.a == 0 || e.b == 0) {
+    if (v.xt != (e.a == 0 ? 1 : 0) || v.yt != (e.b == 0 ? 1 : 0) || (e.a == 0 ? v.x0 : v.y0) != 0) {
+      return "not the one-variable form";
+    }
+  } else {
+    mpz_divexact(step.get(), b.get(), g.get());
+    if (mpz_cmp(step.get(), Mpz(v.xt).get()) != 0) {
+      return "the step of X is not b/d";
+    }
+    mpz_divexact(step.get(), a.get(), g.get());
+    mpz_neg(step.get(), step.get());
+    if (mpz_cmp(step.get(), Mpz(v.yt).get()) != 0) {
+      return "the step of Y is not -a/d";
+    }
+  }
+  Mpz x;
+  Mpz y;
+  Mpz sum;
+  for (const std::int64_t t : {-3LL, -1LL, 0LL, 1LL, 2LL, -(1LL << 40), 1LL << 40}) {
+    const Mpz tt(t);
+    mpz_set(x.get(), Mpz(v.x0).get());
+    mpz_addmul(x.get(), Mpz(v.xt).get(), tt.get());
+    mpz_set(y.get(), Mpz(v.y0).get());
+    mpz_addmul(y.get(), Mpz(v.yt).get(), tt.get());
+    mpz_mul(sum.get(), a.get(), x.get());
+    mpz_addmul(sum.get(), b.get(), y.get());
+    if (mpz_cmp(sum.get(), c.get()) != 0) {
+      return "the family does not solve the equation at t = " + std::to_string(t);
+    }
+  }
+  if (e.a != 0 && e.b != 0) {
+    // From the table of |a| and |b|, the signs carried over, times c / d.
+    WideEuclidTable table;
+    euclid_table(std::abs(std::int64_t{e.a}), std::abs(std::int64_t{e.b}), table);
+    const std::int64_t* row = table.answer();
+    const std::int64_t k = e.c / row[WideEuclidTable::kR];
+    if (v.x0 != k * (e.a < 0 ? -1 : 1) * row[WideEuclidTable::kS] ||
+        v.y0 != k * (e.b < 0 ? -1 : 1) * row[WideEuclidTable::kT]) {
+      return "the particular solution is not the table's pair times c / d";
+    }
+  }
+  return {};
+}
+
+TEST(Oracle, GeneralFamiliesAreExactAndComplete) {
+  const std::size_t total = equation_count(1000000);
+  std::array<std::size_t, 5> kinds{};
+  std::size_t one_variable = 0;
+  for_equations(total, {.geral = true}, [&](const Equation& e, const Verdict& v) {
+    ++kinds[static_cast<std::size_t>(v.kind)];
+    one_variable += v.kind == Verdict::Kind::kSolution && (e.a == 0) != (e.b == 0) ? 1 : 0;
+    return check_general(e, v);
+  });
+  if (total >= 100000 && !HasFailure()) {
+    EXPECT_EQ(kinds[static_cast<std::size_t>(Verdict::Kind::kNotPositive)], 0U);
+    EXPECT_GT(kinds[static_cast<std::size_t>(Verdict::Kind::kNoSolution)], total / 50);
+    EXPECT_GT(kinds[static_cast<std::size_t>(Verdict::Kind::kSolution)], total / 2);
+    EXPECT_GT(kinds[static_cast<std::size_t>(Verdict::Kind::kEveryPair)], 100U);
+    EXPECT_GT(kinds[static_cast<std::size_t>(Verdict::Kind::kNoPair)], 100U);
+    EXPECT_GT(one_variable, total / 100);
+  }
+  RecordProperty("equations", static_cast<int>(total));
+  RecordProperty("solutions", static_cast<int>(kinds[2]));
+  RecordProperty("one_variable", static_cast<int>(one_variable));
+}
+
+// Whether (x, y) is X = x0 + xt*t, Y = y0 + yt*t for some integer t.
+bool in_family(const Verdict& v, std::int64_t x, std::int64_t y) {
+  if (v.xt == 0) {
+    return x == v.x0 && (v.yt == 0 ? y == v.y0 : (y - v.y0) % v.yt == 0);
+  }
+  if ((x - v.x0) % v.xt != 0) {
+    return false;
+  }
+  return y == v.y0 + v.yt * ((x - v.x0) / v.xt);
+}
+
+// Every solution in a box, found by trying each X, is in the family, and the
+// family has no other point in the box.
+TEST(Oracle, GeneralFamilyHoldsEverySolutionInABox) {
+  constexpr int kBox = 100;  // |X|, |Y| <= kBox
+  std::vector<Equation> equations;
+  for (int a = -15; a <= 15; ++a) {
+    for (int b = -15; b <= 15; ++b) {
+      for (int c = -40; c <= 40; ++c) {
+        equations.push_back({a, b, c});
+      }
+    }
+  }
+  const std::vector<Verdict> verdicts = judged(equations, {.geral = true});
+  ASSERT_FALSE(HasFailure());
+  std::size_t solutions = 0;
+  for (std::size_t i = 0; i < equations.size(); ++i) {
+    const auto [a, b, c] = equations[i];
+    const Verdict& v = verdicts[i];
+    std::size_t in_box = 0;
+    std::size_t of_family = 0;
+    for (int x = -kBox; x <= kBox; ++x) {
+      for (int y = -kBox; y <= kBox; ++y) {
+        // With b != 0, only the one y that a*x leaves room for.
+        if (b != 0 && y == -kBox) {
+          y = (c - a * x) % b == 0 ? (c - a * x) / b : kBox + 1;
+          if (y < -kBox || y > kBox) {
+            break;
+          }
+        }
+        const bool solves = a * x + b * y == c;
+        const bool member = v.kind == Verdict::Kind::kEveryPair ||
+                            (v.kind == Verdict::Kind::kSolution && in_family(v, x, y));
+        ASSERT_EQ(solves, member) << a << " " << b << " " << c << ": X = " << x << ", Y = " << y;
+        in_box += solves ? 1 : 0;
+        of_family += member ? 1 : 0;
+        if (b != 0) {
+          break;
+        }
+      }
+    }
+    ASSERT_EQ(in_box, of_family);
+    solutions += in_box;
+  }
+  RecordProperty("solutions_in_boxes", static_cast<int>(solutions));
+}
+
+// --passos prints, in both modes, exactly the steps worked out here with a
+// table of the test's own; and the verdicts do not change.
+TEST(Oracle, StepsAreThoseWorkedOutIndependently) {
+  const std::size_t total = equation_count(200000) / 4;
+  for (const bool geral : {false, true}) {
+    for_equations(total, {.passos = true, .geral = geral},
+                  [&](const Equation& e, const Verdict& v) {
+                    if (v.steps != expected_steps(e.a, e.b, e.c, geral)) {
+                      return std::string("steps that are not the table's");
+                    }
+                    return geral ? check_general(e, v) : check(e, v);
+                  });
+  }
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kHead =
     "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t";
-constexpr std::string_view kNotPositive = "\nEntre com numeros positivos";
-constexpr std::string_view kNoSolution = "\nNao possui solucao DIOFANTINA ";
 constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
 bool take(std::string_view& s, std::string_view text) {
@@ -36,30 +34,225 @@ bool take_number(std::string_view& s, std::int64_t& n) {
   return true;
 }
 
+// " + nt" or " - nt" with n not negative, as coefficient +n or -n.
+bool take_term(std::string_view& s, std::int64_t& coefficient) {
+  const bool minus = take(s, " - ");
+  if (!minus && !take(s, " + ")) {
+    return false;
+  }
+  if (s.substr(0, 1) == "-" || !take_number(s, coefficient) || !take(s, "t")) {
+    return false;
+  }
+  coefficient = minus ? -coefficient : coefficient;
+  return true;
+}
+
+// "x0 + nt", "x0 - nt" or "t".
+bool take_unknown(std::string_view& s, std::int64_t& start, std::int64_t& step) {
+  if (take(s, "t")) {
+    start = 0;
+    step = 1;
+    return true;
+  }
+  if (!take_number(s, start)) {
+    return false;
+  }
+  step = 0;
+  return s.substr(0, 1) == "\t" || s.substr(0, 1) == "\n" || s.empty() || take_term(s, step);
+}
+
+bool take_verdict(std::string_view& out, Verdict& v) {
+  using K = Verdict::Kind;
+  const std::pair<std::string_view, K> lines[] = {
+      {"\nEntre com numeros positivos", K::kNotPositive},
+      {"\nNao possui solucao DIOFANTINA ", K::kNoSolution},
+      {"\nTodo par de inteiros X, Y e solucao", K::kEveryPair},
+      {"\nNenhum par de inteiros X, Y e solucao", K::kNoPair},
+  };
+  for (const auto& [line, kind] : lines) {
+    if (take(out, line)) {
+      v.kind = kind;
+      return true;
+    }
+  }
+  v.kind = K::kSolution;
+  return take(out, "Solucao:\nX = ") && take_unknown(out, v.x0, v.xt) && take(out, "\tY = ") &&
+         take_unknown(out, v.y0, v.yt);
+}
+
 }  // namespace
 
-std::optional<std::vector<Verdict>> parse_transcript(std::string_view out) {
+std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps) {
   std::vector<Verdict> verdicts;
   while (!out.empty()) {
-    Verdict v{Verdict::Kind::kSolution};
-    if (!take(out, kHead)) {
+    Verdict v{};
+    if (!take(out, kHead) || !take_verdict(out, v)) {
       return std::nullopt;
     }
-    if (take(out, kNotPositive)) {
-      v.kind = Verdict::Kind::kNotPositive;
-    } else if (take(out, kNoSolution)) {
-      v.kind = Verdict::Kind::kNoSolution;
-    } else if (!(take(out, "Solucao:\nX = ") && take_number(out, v.x0) && take(out, " + ") &&
-                 take_number(out, v.b) && take(out, "t\tY = ") && take_number(out, v.y0) &&
-                 take(out, " - ") && take_number(out, v.a) && take(out, "t"))) {
-      return std::nullopt;
+    if (steps) {
+      const std::size_t end = out.find(kContinue);
+      if (end == std::string_view::npos) {
+        return std::nullopt;
+      }
+      std::string_view lines = out.substr(0, end);
+      while (take(lines, "\n")) {
+        const std::size_t eol = std::min(lines.find('\n'), lines.size());
+        v.steps.emplace_back(lines.substr(0, eol));
+        lines.remove_prefix(eol);
+      }
+      if (!lines.empty()) {
+        return std::nullopt;
+      }
+      out.remove_prefix(end);
     }
     if (!take(out, kContinue)) {
       return std::nullopt;
     }
-    verdicts.push_back(v);
+    verdicts.push_back(std::move(v));
   }
   return verdicts;
+}
+
+// ---- The steps, worked out independently -----------------------------
+
+namespace {
+
+// Wide enough: entries of the table are at most 2^31, and its products and
+// k*x at most 2^62.
+using Int = std::int64_t;
+
+std::string str(Int n) {
+  return std::to_string(n);
+}
+
+// A factor or a term after an operator: negative ones in parentheses.
+std::string op(Int n) {
+  return n < 0 ? "(" + str(n) + ")" : str(n);
+}
+
+struct Row {
+  Int r, q, s, t;
+};
+
+// Euclid's extended table for a, b >= 0, not both 0, as its rows are defined.
+std::vector<Row> euclid_rows(Int a, Int b) {
+  std::vector<Row> rows = {{a, 0, 1, 0}, {b, 0, 0, 1}};
+  while (rows.back().r != 0) {
+    const Row& p = rows[rows.size() - 2];
+    const Row& l = rows.back();
+    const Int q = p.r / l.r;
+    rows.push_back({p.r % l.r, q, p.s - q * l.s, p.t - q * l.t});
+  }
+  return rows;
+}
+
+void add_table(std::vector<std::string>& lines, Int a, Int b, const std::vector<Row>& rows) {
+  lines.push_back("Euclides estendido, em cada linha r = " + str(a) + "*s + " + str(b) + "*t:");
+  lines.emplace_back("linha\tr\tq\ts\tt");
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& row = rows[k];
+    lines.push_back(std::to_string(k) + "\t" + str(row.r) + "\t" + (k >= 2 ? str(row.q) : "") +
+                    "\t" + str(row.s) + "\t" + str(row.t) +
+                    (k + 2 == rows.size() ? "\t<- mdc" : ""));
+  }
+}
+
+void add_divides(std::vector<std::string>& lines, Int c, Int d) {
+  const Int r = c % d;
+  lines.push_back("Resto de " + str(c) + " por " + str(d) + ": " + str(r) + ", entao d = " +
+                  str(d) + (r == 0 ? " divide c = " : " nao divide c = ") + str(c));
+}
+
+void add_particular(std::vector<std::string>& lines, Int a, Int b, Int c, Int d, Int x, Int y) {
+  const Int k = c / d;
+  lines.push_back(str(a) + "*" + op(x) + " + " + op(b) + "*" + op(y) + " = " + str(d));
+  lines.push_back("k = " + str(c) + " / " + op(d) + " = " + str(k));
+  lines.push_back("X0 = " + str(k) + "*" + op(x) + " = " + str(k * x));
+  lines.push_back("Y0 = " + str(k) + "*" + op(y) + " = " + str(k * y));
+}
+
+std::string not_positive(Int a, Int b) {
+  if (a <= 0 && b <= 0) {
+    return "a = " + str(a) + " e b = " + str(b) + " nao sao positivos";
+  }
+  return a <= 0 ? "a = " + str(a) + " nao e positivo" : "b = " + str(b) + " nao e positivo";
+}
+
+std::vector<std::string> plain_steps(Int a, Int b, Int c) {
+  std::vector<std::string> lines;
+  if (b == 0) {
+    lines.push_back(not_positive(a, b));
+    return lines;
+  }
+  if (a > 0 && b > 0) {
+    const std::vector<Row> rows = euclid_rows(a, b);
+    const Row& answer = rows[rows.size() - 2];
+    if (c % answer.r == 0) {
+      add_table(lines, a, b, rows);
+      add_particular(lines, a, b, c, answer.r, answer.s, answer.t);
+      return lines;
+    }
+  }
+  // The remainder sequence, signs and all: each term the remainder of the
+  // two before it (a remainder by -1 is 0).
+  std::vector<Int> terms = {a, b};
+  while (terms.back() != 0) {
+    terms.push_back(terms[terms.size() - 2] % terms.back());
+  }
+  std::string seq = "Restos de mdc(" + str(a) + ", " + str(b) + "):";
+  for (std::size_t k = 0; k < terms.size(); ++k) {
+    seq += (k == 0 ? " " : ", ") + str(terms[k]);
+  }
+  lines.push_back(seq);
+  const Int d = terms[terms.size() - 2];
+  lines.push_back("d = " + str(d) + ", o ultimo resto nao nulo");
+  add_divides(lines, c, d);
+  if (c % d == 0) {
+    lines.push_back(not_positive(a, b));
+  }
+  return lines;
+}
+
+std::vector<std::string> general_steps(Int a, Int b, Int c) {
+  std::vector<std::string> lines;
+  if (a == 0 && b == 0) {
+    lines.push_back(c == 0 ? "a = b = 0, entao a*X + b*Y = 0 = c para todo X e Y"
+                           : "a = b = 0, entao a*X + b*Y = 0 para todo X e Y, e c = " + str(c) +
+                                 " nao e 0");
+    return lines;
+  }
+  const Int abs_a = a < 0 ? -a : a;
+  const Int abs_b = b < 0 ? -b : b;
+  const std::vector<Row> rows = euclid_rows(abs_a, abs_b);
+  const Row& answer = rows[rows.size() - 2];
+  const Int d = answer.r;
+  add_table(lines, abs_a, abs_b, rows);
+  if (c % d != 0) {
+    add_divides(lines, c, d);
+    return lines;
+  }
+  if (a < 0) {
+    lines.push_back("a < 0, entao x = -s = " + str(-answer.s));
+  }
+  if (b < 0) {
+    lines.push_back("b < 0, entao y = -t = " + str(-answer.t));
+  }
+  add_particular(lines, a, b, c, d, a < 0 ? -answer.s : answer.s, b < 0 ? -answer.t : answer.t);
+  if (a == 0) {
+    lines.emplace_back("a = 0, entao X e livre: X = t");
+  } else if (b == 0) {
+    lines.emplace_back("b = 0, entao Y e livre: Y = t");
+  } else {
+    lines.push_back("b/d = " + str(b) + " / " + str(d) + " = " + str(b / d));
+    lines.push_back("a/d = " + str(a) + " / " + str(d) + " = " + str(a / d));
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> expected_steps(int a, int b, int c, bool geral) {
+  return geral ? general_steps(a, b, c) : plain_steps(a, b, c);
 }
 
 }  // namespace diofantina::testing

@@ -1,26 +1,36 @@
 // Reading back what the dialogue printed: one verdict per cycle, and nothing
-// that is not the program's own text or a number.
+// that is not the program's own text or a number. And, made independently of
+// the program, the steps it should print after each verdict.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace diofantina::testing {
 
 struct Verdict {
-  enum class Kind { kNotPositive, kNoSolution, kSolution };
+  enum class Kind { kNotPositive, kNoSolution, kSolution, kEveryPair, kNoPair };
   Kind kind;
-  // For a solution: X = x0 + bt, Y = y0 - at as printed.
+  // For a solution: X = x0 + xt*t, Y = y0 + yt*t as printed. An unknown
+  // printed as "t" alone has 0 + 1t.
   std::int64_t x0 = 0;
-  std::int64_t b = 0;
+  std::int64_t xt = 0;
   std::int64_t y0 = 0;
-  std::int64_t a = 0;
+  std::int64_t yt = 0;
+  // The lines between the verdict and the prompt for the key (--passos).
+  std::vector<std::string> steps;
 };
 
 // The verdicts of the cycles in `out`, or nothing if `out` holds anything but
-// whole cycles.
-std::optional<std::vector<Verdict>> parse_transcript(std::string_view out);
+// whole cycles. Without `steps`, nothing may stand between a verdict and the
+// prompt for the key.
+std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps = false);
+
+// The lines --passos should print for a, b and c, worked out here with a
+// table of this test's own.
+std::vector<std::string> expected_steps(int a, int b, int c, bool geral);
 
 }  // namespace diofantina::testing
