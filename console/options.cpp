@@ -9,15 +9,18 @@ namespace {
 
 using Action = CommandLine::Action;
 
+// A flag sets an option, or else decides the action.
 struct Flag {
   char letter;
   std::string_view name;
+  bool Options::*option;
+  Action action;
 };
 constexpr std::array<Flag, 4> kFlags = {{
-    {'p', "passos"},
-    {'g', "geral"},
-    {'h', "help"},
-    {'V', "version"},
+    {'p', "passos", &Options::passos, Action::kRun},
+    {'g', "geral", &Options::geral, Action::kRun},
+    {'h', "help", nullptr, Action::kHelp},
+    {'V', "version", nullptr, Action::kVersion},
 }};
 
 // Ends parsing with the message `before 'quoted'after`.
@@ -34,22 +37,14 @@ CommandLine& fail(CommandLine& line, std::string_view before, std::string_view q
   return line;
 }
 
-// Applies the flag; true when it decides the action (help or version).
+// Applies the flag; true when it decides the action.
 bool apply(const Flag& flag, CommandLine& line) {
-  switch (flag.letter) {
-    case 'p':
-      line.options.passos = true;
-      return false;
-    case 'g':
-      line.options.geral = true;
-      return false;
-    case 'h':
-      line.action = Action::kHelp;
-      return true;
-    default:
-      line.action = Action::kVersion;
-      return true;
+  if (flag.option != nullptr) {
+    line.options.*flag.option = true;
+    return false;
   }
+  line.action = flag.action;
+  return true;
 }
 
 // The flag named by `name`, in full or by a prefix no other name shares.
