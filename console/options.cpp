@@ -50,18 +50,17 @@ bool apply(const Flag& flag, CommandLine& line) {
 // The flag named by `name`, in full or by a prefix no other name shares.
 const Flag* find_long(std::string_view name) {
   const Flag* found = nullptr;
+  int prefixed = 0;
   for (const Flag& flag : kFlags) {
     if (flag.name == name) {
       return &flag;
     }
     if (!name.empty() && flag.name.starts_with(name)) {
-      if (found != nullptr) {
-        return nullptr;  // ambiguous
-      }
       found = &flag;
+      ++prefixed;
     }
   }
-  return found;
+  return prefixed == 1 ? found : nullptr;
 }
 
 const Flag* find_short(char letter) {
