@@ -3,6 +3,7 @@ set(CPACK_PACKAGE_NAME diofantina)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "diofantina")
 set(CPACK_PACKAGE_CONTACT "diofantina developers <diofantina@example.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solver for the linear Diophantine equation a.X + b.Y = c")
 set(CPACK_PACKAGE_DESCRIPTION
     "An interactive console program, in Portuguese, that reads integers a, b and c,\n"

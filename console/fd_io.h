@@ -8,8 +8,9 @@ namespace diofantina {
 
 constexpr int kStandardInput = 0;
 constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
 
-// Puts standard input and output in the mode the program needs: on Windows,
+// Puts the standard streams in the mode the program needs: on Windows,
 // binary, so that bytes pass unchanged; elsewhere there is nothing to do.
 void prepare_standard_streams();
 

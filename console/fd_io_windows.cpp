@@ -14,6 +14,7 @@ void prepare_standard_streams() {
   // output is the same bytes on every system.
   (void)_setmode(kStandardInput, _O_BINARY);
   (void)_setmode(kStandardOutput, _O_BINARY);
+  (void)_setmode(kStandardError, _O_BINARY);
 }
 
 bool is_terminal(int fd) {

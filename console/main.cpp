@@ -1,14 +1,17 @@
 // diofantina: solves a.X + b.Y = c for integers typed at the terminal.
 #include <cstddef>
+#include <string_view>
 
 #include "console/fd_io.h"
 #include "console/key_reader.h"
 #include "console/number_reader.h"
+#include "console/options.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"
 
-int main() {
-  diofantina::prepare_standard_streams();
+namespace {
+
+int run(diofantina::Options options) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   diofantina::ConsoleKeySource keys;
   // Standard input, after what the key reader read past the last key from
@@ -24,9 +27,32 @@ int main() {
     }
     return diofantina::read_some(diofantina::kStandardInput, buf, size);
   });
-  int status = diofantina::run_dialogue(in, out, keys);
+  int status = diofantina::run_dialogue(in, out, keys, options);
   if (!out.flush()) {
     status = 1;
   }
   return status;
+}
+
+bool write_text(int fd, std::string_view text) {
+  return diofantina::write_all(fd, text.data(), text.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  diofantina::prepare_standard_streams();
+  const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
+  switch (line.action) {
+    case diofantina::CommandLine::Action::kHelp:
+      return write_text(diofantina::kStandardOutput, diofantina::help_text()) ? 0 : 1;
+    case diofantina::CommandLine::Action::kVersion:
+      return write_text(diofantina::kStandardOutput, diofantina::version_text()) ? 0 : 1;
+    case diofantina::CommandLine::Action::kError:
+      (void)write_text(diofantina::kStandardError, line.error);
+      return 2;
+    case diofantina::CommandLine::Action::kRun:
+      break;
+  }
+  return run(line.options);
 }

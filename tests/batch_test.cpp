@@ -42,6 +42,7 @@ TEST(Batch, EndsByItselfWithTheStatusOfHowTheInputEnded) {
   for (const auto& c : cases) {
     const Finished f = run_batch(c.input);
     EXPECT_EQ(f.status, c.status) << c.input;
+    EXPECT_EQ(f.err, "") << c.input;  // what went wrong is said on standard output
     EXPECT_LT(f.cpu_ms, kSpinningCpuMs) << c.input;
   }
 }

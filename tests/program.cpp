@@ -22,6 +22,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The program's path, then `args`, as execv takes them. Made before fork, so
+// that the child allocates nothing.
+class ArgumentVector {
+ public:
+  explicit ArgumentVector(const std::vector<std::string>& args) : strings_{DIOFANTINA_BIN} {
+    strings_.insert(strings_.end(), args.begin(), args.end());
+    for (std::string& s : strings_) {
+      pointers_.push_back(s.data());
+    }
+    pointers_.push_back(nullptr);
+  }
+  [[nodiscard]] char* const* get() const { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
+void exec_program(const ArgumentVector& argv) {
+  execv(DIOFANTINA_BIN, argv.get());
+  _exit(127);
+}
+
 void exec_program() {
   execl(DIOFANTINA_BIN, DIOFANTINA_BIN, static_cast<char*>(nullptr));
   _exit(127);
@@ -83,6 +106,36 @@ bool read_until(int fd, std::string& out, std::size_t& matched, std::string_view
   }
 }
 
+// Appends what each descriptor gives to its string until both have ended
+// or the time runs out.
+void read_both(int fd1, std::string& out1, int fd2, std::string& out2, int timeout_ms) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  pollfd p[2] = {{fd1, POLLIN, 0}, {fd2, POLLIN, 0}};
+  std::string* const into[2] = {&out1, &out2};
+  while (p[0].fd >= 0 || p[1].fd >= 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      return;
+    }
+    if (poll(p, 2, static_cast<int>(left)) <= 0) {
+      continue;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (p[i].fd < 0 || p[i].revents == 0) {
+        continue;
+      }
+      char buf[4096];
+      const ssize_t n = read(p[i].fd, buf, sizeof buf);
+      if (n > 0) {
+        into[i]->append(buf, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        p[i].fd = -1;  // ended: poll skips it from now on
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
@@ -111,10 +164,13 @@ int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
 
 // ---- Batch -------------------------------------------------------------
 
-BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin stdin_kind) {
+BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin stdin_kind,
+                           const std::vector<std::string>& args) {
+  const ArgumentVector argv(args);
   int in[2];
   int out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) {
+  int err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
     return;
   }
   pid_ = fork();
@@ -150,20 +206,26 @@ BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin s
     } else {
       dup2(out[1], STDOUT_FILENO);
     }
-    for (const int fd : {in[0], in[1], out[0], out[1]}) {
+    dup2(err[1], STDERR_FILENO);
+    for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
       close(fd);
     }
-    exec_program();
+    exec_program(argv);
   }
   close(in[0]);
   close(out[1]);
+  close(err[1]);
   in_ = in[1];
   out_ = out[0];
+  err_ = err[0];
 }
 
 BatchProgram::~BatchProgram() {
   close_input();
   close_output();
+  if (err_ >= 0) {
+    close(err_);
+  }
   if (pid_ > 0) {
     wait_status(pid_, 0);
   }
@@ -201,7 +263,7 @@ bool BatchProgram::expect(std::string_view text, int timeout_ms) {
 }
 
 const std::string& BatchProgram::read_all(int timeout_ms) {
-  read_until(out_, out, matched_, {}, timeout_ms);
+  read_both(out_, out, err_, err, timeout_ms);
   return out;
 }
 
@@ -211,8 +273,8 @@ int BatchProgram::wait(int timeout_ms) {
   return st;
 }
 
-Finished run_batch(std::string_view input) {
-  BatchProgram p;
+Finished run_batch(std::string_view input, const std::vector<std::string>& args) {
+  BatchProgram p(nullptr, false, Stdin::kPipe, args);
   // A writer thread, so that a large input cannot fill both pipes at once.
   std::thread writer([&] {
     p.send(input);
@@ -221,7 +283,7 @@ Finished run_batch(std::string_view input) {
   p.read_all();
   writer.join();
   const int status = p.wait();
-  return {p.out, status, p.cpu_ms};
+  return {p.out, status, p.cpu_ms, p.err};
 }
 
 // ---- Pseudo-terminal ---------------------------------------------------

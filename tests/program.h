@@ -27,12 +27,12 @@ enum class Stdin {
   kHungUpPty,  // a pseudo-terminal's master whose slave is gone: EIO
 };
 
-// With no controlling terminal, standard input and output on pipes unless
-// standard output is sent to `stdout_path`.
+// With no controlling terminal and the arguments `args`, standard input,
+// output and error on pipes unless standard output is sent to `stdout_path`.
 class BatchProgram {
  public:
   explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false,
-                        Stdin stdin_kind = Stdin::kPipe);
+                        Stdin stdin_kind = Stdin::kPipe, const std::vector<std::string>& args = {});
   ~BatchProgram();
   BatchProgram(const BatchProgram&) = delete;
   BatchProgram& operator=(const BatchProgram&) = delete;
@@ -43,17 +43,19 @@ class BatchProgram {
   // Reads standard output until `text` has appeared (after what was already
   // matched) or the time runs out.
   bool expect(std::string_view text, int timeout_ms = 5000);
-  // Reads standard output to its end.
+  // Reads standard output to its end, and standard error to its end into `err`.
   const std::string& read_all(int timeout_ms = 10000);
   int wait(int timeout_ms = 10000);
 
   std::string out;
+  std::string err;
   long cpu_ms = -1;  // CPU time the program used, once it has ended
 
  private:
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
+  int err_ = -1;
   std::size_t matched_ = 0;
 };
 
@@ -62,8 +64,9 @@ struct Finished {
   std::string out;
   int status;
   long cpu_ms;
+  std::string err;  // what it wrote on standard error
 };
-Finished run_batch(std::string_view input);
+Finished run_batch(std::string_view input, const std::vector<std::string>& args = {});
 
 struct PtyOptions {
   // Standard input from this file instead of the terminal.

@@ -5,6 +5,7 @@
 #   tools/check_deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
+rm -f "$build"/diofantina_*.deb  # a package of an earlier version left behind
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/diofantina_*.deb)
 dpkg-deb --info "$deb"

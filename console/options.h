@@ -1,0 +1,31 @@
+// The command line: GNU-style options, parsed by hand so that it reads the
+// same with every C runtime. Parsing prints nothing; main says what it found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dialogue/dialogue.h"
+
+namespace diofantina {
+
+struct CommandLine {
+  enum class Action { kRun, kHelp, kVersion, kError };
+  Action action = Action::kRun;
+  Options options;    // the flags seen before the action was decided
+  std::string error;  // for kError: the whole line for standard error, "\n" included
+};
+
+// Reads argv[1] to argv[argc - 1] in order: short flags, alone or together
+// (-p, -g, -h, -V, -pg), long ones or any unambiguous prefix of them
+// (--passos, --pass), "--" to end the options. The first unknown option, or
+// a flag given a value (--passos=1), or --help or --version decides; failing
+// those, any argument that is not an option is an error, as the program
+// takes none.
+CommandLine parse_command_line(int argc, const char* const* argv);
+
+// What --help and --version print on standard output.
+std::string_view help_text();
+std::string_view version_text();
+
+}  // namespace diofantina

@@ -1,0 +1,111 @@
+// The program's command line, on the built program with no console: what
+// each kind of command line prints, where, and the exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program.h"
+
+namespace diofantina::testing {
+namespace {
+
+const char* const kHelp =
+    "Uso: diofantina [OPCAO]...\n"
+    "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
+    "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
+    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
+    "\n"
+    "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
+    "                 estendido, a verificacao de Bezout e a solucao particular\n"
+    "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
+    "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "  -V, --version  mostra a versao e sai\n"
+    "\n"
+    "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
+    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
+    "2 (opcao invalida).\n";
+
+const char* const kVersion = "diofantina " DIOFANTINA_VERSION "\n";
+
+// How a run of the dialogue begins, whichever options it runs with.
+const char* const kDialogue = "\n\ta.X + b.Y = c\t";
+
+struct Case {
+  std::vector<std::string> args;
+  const char* input;
+  const char* out;  // exact, or for a run of the dialogue kDialogue, how it begins
+  const char* err;  // exact
+  int status;
+};
+
+const Case kCases[] = {
+    {{"--help"}, "3 5 7\n", kHelp, "", 0},
+    {{"-h"}, "", kHelp, "", 0},
+    {{"--he", "--bogus"}, "3 5 7\n", kHelp, "", 0},
+    {{"foo", "-h"}, "3 5 7\n", kHelp, "", 0},
+    {{"--version"}, "3 5 7\n", kVersion, "", 0},
+    {{"-pgV"}, "", kVersion, "", 0},
+    {{"--vers"}, "", kVersion, "", 0},
+    {{"-p"}, "3 5 7\n", kDialogue, "", 0},
+    {{"--geral"}, "3 5 7\n", kDialogue, "", 0},
+    {{"-pg"}, "3 5 7\n", kDialogue, "", 0},
+    {{"--"}, "3 5 7\n", kDialogue, "", 0},
+    {{"--xyz=1"},
+     "3 5 7\n",
+     "",
+     "diofantina: opcao desconhecida '--xyz=1'; veja 'diofantina --help'\n",
+     2},
+    {{"-px"}, "3 5 7\n", "", "diofantina: opcao desconhecida '-x'; veja 'diofantina --help'\n", 2},
+    {{"--bogus", "--help"},
+     "3 5 7\n",
+     "",
+     "diofantina: opcao desconhecida '--bogus'; veja 'diofantina --help'\n",
+     2},
+    {{"--pass=1"},
+     "3 5 7\n",
+     "",
+     "diofantina: a opcao '--passos' nao aceita argumento; veja 'diofantina --help'\n",
+     2},
+    {{"-p", "foo"},
+     "3 5 7\n",
+     "",
+     "diofantina: argumento inesperado 'foo'; veja 'diofantina --help'\n",
+     2},
+    {{"--", "-p"}, "", "", "diofantina: argumento inesperado '-p'; veja 'diofantina --help'\n", 2},
+    {{"-"}, "3 5 7\n", "", "diofantina: argumento inesperado '-'; veja 'diofantina --help'\n", 2},
+};
+
+std::string shown(const std::vector<std::string>& args) {
+  std::string s = "diofantina";
+  for (const std::string& arg : args) {
+    s += " '" + arg + "'";
+  }
+  return s;
+}
+
+TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
+  for (const Case& c : kCases) {
+    const Finished f = run_batch(c.input, c.args);
+    if (c.out == kDialogue) {
+      EXPECT_TRUE(f.out.starts_with(kDialogue)) << shown(c.args) << ": " << f.out;
+    } else {
+      EXPECT_EQ(f.out, c.out) << shown(c.args);
+    }
+    EXPECT_EQ(f.err, c.err) << shown(c.args);
+    EXPECT_EQ(f.status, c.status) << shown(c.args);
+  }
+}
+
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    BatchProgram p("/dev/full", false, Stdin::kPipe, {option});
+    p.read_all();
+    EXPECT_EQ(p.wait(), 1) << option;
+    EXPECT_EQ(p.err, "") << option;
+  }
+}
+
+}  // namespace
+}  // namespace diofantina::testing

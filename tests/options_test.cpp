@@ -1,0 +1,140 @@
+#include "console/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace diofantina {
+namespace {
+
+using Action = CommandLine::Action;
+
+std::string unknown(const std::string& option) {
+  return "diofantina: opcao desconhecida '" + option + "'; veja 'diofantina --help'\n";
+}
+std::string takes_no_value(const std::string& option) {
+  return "diofantina: a opcao '" + option + "' nao aceita argumento; veja 'diofantina --help'\n";
+}
+std::string stray(const std::string& arg) {
+  return "diofantina: argumento inesperado '" + arg + "'; veja 'diofantina --help'\n";
+}
+
+struct Case {
+  std::vector<const char*> args;  // after the program's name
+  Action action;
+  Options options;    // checked for kRun
+  std::string error;  // checked for kError
+};
+
+const Options kPlain{};
+const Options kPassos{.passos = true};
+const Options kGeral{.geral = true};
+const Options kBoth{.passos = true, .geral = true};
+
+const Case kCases[] = {
+    {{}, Action::kRun, kPlain, ""},
+    // Each flag, short, long and abbreviated.
+    {{"-p"}, Action::kRun, kPassos, ""},
+    {{"--passos"}, Action::kRun, kPassos, ""},
+    {{"--pass"}, Action::kRun, kPassos, ""},
+    {{"--p"}, Action::kRun, kPassos, ""},
+    {{"-g"}, Action::kRun, kGeral, ""},
+    {{"--geral"}, Action::kRun, kGeral, ""},
+    {{"--g"}, Action::kRun, kGeral, ""},
+    {{"-h"}, Action::kHelp, {}, ""},
+    {{"--help"}, Action::kHelp, {}, ""},
+    {{"--he"}, Action::kHelp, {}, ""},
+    {{"-V"}, Action::kVersion, {}, ""},
+    {{"--version"}, Action::kVersion, {}, ""},
+    {{"--vers"}, Action::kVersion, {}, ""},
+    // Together, in either order, and repeated.
+    {{"-pg"}, Action::kRun, kBoth, ""},
+    {{"-gp"}, Action::kRun, kBoth, ""},
+    {{"-g", "--passos"}, Action::kRun, kBoth, ""},
+    {{"-pp", "--passos"}, Action::kRun, kPassos, ""},
+    {{"-pgV"}, Action::kVersion, {}, ""},
+    {{"-gh"}, Action::kHelp, {}, ""},
+    // "--" ends the options, and is not itself an argument.
+    {{"--"}, Action::kRun, kPlain, ""},
+    {{"-p", "--"}, Action::kRun, kPassos, ""},
+    {{"--", "-p"}, Action::kError, {}, stray("-p")},
+    {{"--", "--help"}, Action::kError, {}, stray("--help")},
+    {{"--", "--", "-g"}, Action::kError, {}, stray("--")},
+    // A lone "-", an empty string and a word are arguments.
+    {{"-"}, Action::kError, {}, stray("-")},
+    {{""}, Action::kError, {}, stray("")},
+    {{"foo"}, Action::kError, {}, stray("foo")},
+    {{"foo", "-p"}, Action::kError, {}, stray("foo")},
+    {{"-p", "foo", "-g"}, Action::kError, {}, stray("foo")},
+    {{"-", "foo"}, Action::kError, {}, stray("-")},
+    // Unknown options, named as typed: a letter alone, a long one whole.
+    {{"-x"}, Action::kError, {}, unknown("-x")},
+    {{"-v"}, Action::kError, {}, unknown("-v")},
+    {{"-px"}, Action::kError, {}, unknown("-x")},
+    {{"-gpq"}, Action::kError, {}, unknown("-q")},
+    {{"-p=1"}, Action::kError, {}, unknown("-=")},
+    {{"--xyz"}, Action::kError, {}, unknown("--xyz")},
+    {{"--xyz=1"}, Action::kError, {}, unknown("--xyz=1")},
+    {{"--passoss"}, Action::kError, {}, unknown("--passoss")},
+    {{"--Passos"}, Action::kError, {}, unknown("--Passos")},
+    {{"---passos"}, Action::kError, {}, unknown("---passos")},
+    {{"--=1"}, Action::kError, {}, unknown("--=1")},
+    // A value given to a flag, which takes none: named in full.
+    {{"--passos=1"}, Action::kError, {}, takes_no_value("--passos")},
+    {{"--pass=1"}, Action::kError, {}, takes_no_value("--passos")},
+    {{"--g="}, Action::kError, {}, takes_no_value("--geral")},
+    {{"--help=x"}, Action::kError, {}, takes_no_value("--help")},
+    {{"--vers=2"}, Action::kError, {}, takes_no_value("--version")},
+    // The first error, --help or --version decides; an argument only counts
+    // when none of them came.
+    {{"--help", "--bogus"}, Action::kHelp, {}, ""},
+    {{"--bogus", "--help"}, Action::kError, {}, unknown("--bogus")},
+    {{"-Vx"}, Action::kVersion, {}, ""},
+    {{"-xV"}, Action::kError, {}, unknown("-x")},
+    {{"-hV"}, Action::kHelp, {}, ""},
+    {{"--version", "-h"}, Action::kVersion, {}, ""},
+    {{"-x", "--passos=1"}, Action::kError, {}, unknown("-x")},
+    {{"--passos=1", "-x"}, Action::kError, {}, takes_no_value("--passos")},
+    {{"foo", "--help"}, Action::kHelp, {}, ""},
+    {{"foo", "-V"}, Action::kVersion, {}, ""},
+    {{"foo", "--bogus"}, Action::kError, {}, unknown("--bogus")},
+    {{"foo", "-px"}, Action::kError, {}, unknown("-x")},
+    {{"--", "foo", "-x"}, Action::kError, {}, stray("foo")},
+};
+
+std::string shown(const std::vector<const char*>& args) {
+  std::string s = "diofantina";
+  for (const char* arg : args) {
+    s += " '";
+    s += arg;
+    s += "'";
+  }
+  return s;
+}
+
+TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
+  for (const Case& c : kCases) {
+    std::vector<const char*> argv = {"diofantina"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    argv.push_back(nullptr);
+    const CommandLine line = parse_command_line(static_cast<int>(argv.size() - 1), argv.data());
+    EXPECT_EQ(line.action, c.action) << shown(c.args);
+    if (c.action == Action::kRun) {
+      EXPECT_EQ(line.options.passos, c.options.passos) << shown(c.args);
+      EXPECT_EQ(line.options.geral, c.options.geral) << shown(c.args);
+    }
+    EXPECT_EQ(line.error, c.error) << shown(c.args);
+  }
+}
+
+TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
+  // A program may be started with argc 0 and argv holding only the null.
+  const char* const argv[] = {nullptr};
+  const CommandLine line = parse_command_line(0, argv);
+  EXPECT_EQ(line.action, Action::kRun);
+  EXPECT_EQ(line.error, "");
+}
+
+}  // namespace
+}  // namespace diofantina
