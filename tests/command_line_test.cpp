@@ -29,15 +29,27 @@ const char* const kHelp =
 
 const char* const kVersion = "diofantina " DIOFANTINA_VERSION "\n";
 
-// How a run of the dialogue begins, whichever options it runs with.
-const char* const kDialogue = "\n\ta.X + b.Y = c\t";
+// A run of the dialogue on 4 6 10 (d = 2), up to the verdict.
+#define CYCLE \
+  "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t"
+#define CONTINUE "\nTecle ESC para sair ou outra tecla para continuar"
+const char* const kPlain = CYCLE "Solucao:\nX = -5 + 6t\tY = 5 - 4t" CONTINUE;
+const char* const kGeneral = CYCLE "Solucao:\nX = -5 + 3t\tY = 5 - 2t" CONTINUE;
+// With the steps: what comes before them, and one of them.
+const char* const kPlainSteps = CYCLE "Solucao:\nX = -5 + 6t\tY = 5 - 4t\nEuclides estendido";
+const char* const kGeneralSteps = CYCLE "Solucao:\nX = -5 + 3t\tY = 5 - 2t\nEuclides estendido";
+const char* const kBezout = "\n4*(-1) + 6*1 = 2\n";
+const char* const kStepOfX = "\nb/d = 6 / 2 = 3\n";
+#undef CYCLE
+#undef CONTINUE
 
 struct Case {
   std::vector<std::string> args;
   const char* input;
-  const char* out;  // exact, or for a run of the dialogue kDialogue, how it begins
+  const char* out;  // exact, or with `step` how it begins
   const char* err;  // exact
   int status;
+  const char* step = nullptr;  // a line that stdout holds, and its line feeds
 };
 
 const Case kCases[] = {
@@ -48,10 +60,15 @@ const Case kCases[] = {
     {{"--version"}, "3 5 7\n", kVersion, "", 0},
     {{"-pgV"}, "", kVersion, "", 0},
     {{"--vers"}, "", kVersion, "", 0},
-    {{"-p"}, "3 5 7\n", kDialogue, "", 0},
-    {{"--geral"}, "3 5 7\n", kDialogue, "", 0},
-    {{"-pg"}, "3 5 7\n", kDialogue, "", 0},
-    {{"--"}, "3 5 7\n", kDialogue, "", 0},
+    {{}, "4 6 10\n", kPlain, "", 0},
+    {{"--"}, "4 6 10\n", kPlain, "", 0},
+    {{"--geral"}, "4 6 10\n", kGeneral, "", 0},
+    {{"-g", "--"}, "4 6 10\n", kGeneral, "", 0},
+    {{"--ger"}, "4 6 10\n", kGeneral, "", 0},
+    {{"-p"}, "4 6 10\n", kPlainSteps, "", 0, kBezout},
+    {{"--passos"}, "4 6 10\n", kPlainSteps, "", 0, kBezout},
+    {{"-pg"}, "4 6 10\n", kGeneralSteps, "", 0, kStepOfX},
+    {{"-g", "-p"}, "4 6 10\n", kGeneralSteps, "", 0, kStepOfX},
     {{"--xyz=1"},
      "3 5 7\n",
      "",
@@ -88,8 +105,9 @@ std::string shown(const std::vector<std::string>& args) {
 TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
   for (const Case& c : kCases) {
     const Finished f = run_batch(c.input, c.args);
-    if (c.out == kDialogue) {
-      EXPECT_TRUE(f.out.starts_with(kDialogue)) << shown(c.args) << ": " << f.out;
+    if (c.step != nullptr) {
+      EXPECT_TRUE(f.out.starts_with(c.out)) << shown(c.args) << ": " << f.out;
+      EXPECT_NE(f.out.find(c.step), std::string::npos) << shown(c.args) << ": " << f.out;
     } else {
       EXPECT_EQ(f.out, c.out) << shown(c.args);
     }
