@@ -37,28 +37,16 @@ ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
 
 namespace {
 
-void print_family(TextOutput& out, int a, int b, std::int64_t x0, std::int64_t y0) {
-  out.text("Solucao:\nX = ");
-  out.number(x0);
-  out.text(" + ");
-  out.number(b);
-  out.text("t\tY = ");
-  out.number(y0);
-  out.text(" - ");
-  out.number(a);
-  out.text("t");
-}
-
-}  // namespace
-
-void judge(TextOutput& out, int a, int b, int c, Options options) {
-  if (options.geral) {
-    judge_general(out, a, b, c, options.passos);
-    return;
-  }
+// The verdicts of the plain dialogue (a family only for positive a and b),
+// with or without their steps: two
+// copies, so that the steps cost the plain run nothing (the family is
+// printed here and not by a function of its own, which the two copies would
+// share and no longer have inlined).
+template <bool kPassos>
+void judge_plain(TextOutput& out, int a, int b, int c) {
   if (b == 0) {
     out.text(kNotPositive);
-    if (options.passos) {
+    if constexpr (kPassos) {
       steps::not_positive(out, a, b);
     }
     return;
@@ -67,7 +55,7 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
     // No family for these; only whether d divides c decides which verdict.
     const bool divisible = rem(c, mdc(a, b)) == 0;
     out.text(divisible ? kNotPositive : kNoSolution);
-    if (options.passos) {
+    if constexpr (kPassos) {
       steps::divides(out, c, steps::remainders(out, a, b));
       if (divisible) {
         steps::not_positive(out, a, b);
@@ -83,7 +71,7 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
   const int d = row[EuclidTable::kR];
   if (c % d != 0) {
     out.text(kNoSolution);
-    if (options.passos) {
+    if constexpr (kPassos) {
       steps::divides(out, c, steps::remainders(out, a, b));
     }
     return;
@@ -93,10 +81,30 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
   const std::int64_t k = c / d;
   const int x = row[EuclidTable::kS];
   const int y = row[EuclidTable::kT];
-  print_family(out, a, b, k * x, k * y);
-  if (options.passos) {
+  out.text("Solucao:\nX = ");
+  out.number(k * x);
+  out.text(" + ");
+  out.number(b);
+  out.text("t\tY = ");
+  out.number(k * y);
+  out.text(" - ");
+  out.number(a);
+  out.text("t");
+  if constexpr (kPassos) {
     steps::table(out, a, b, table);
     steps::particular(out, a, b, c, d, x, y);
+  }
+}
+
+}  // namespace
+
+void judge(TextOutput& out, int a, int b, int c, Options options) {
+  if (options.geral) {
+    judge_general(out, a, b, c, options.passos);
+  } else if (options.passos) {
+    judge_plain<true>(out, a, b, c);
+  } else {
+    judge_plain<false>(out, a, b, c);
   }
 }
 
