@@ -38,10 +38,9 @@ ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
 namespace {
 
 // The verdicts of the plain dialogue (a family only for positive a and b),
-// with or without their steps: two
-// copies, so that the steps cost the plain run nothing (the family is
-// printed here and not by a function of its own, which the two copies would
-// share and no longer have inlined).
+// with or without their steps: two copies, so that the steps cost the plain
+// run nothing. The family is printed here, not by a function that the two
+// copies would share and the compiler would then no longer inline.
 template <bool kPassos>
 void judge_plain(TextOutput& out, int a, int b, int c) {
   if (b == 0) {
