@@ -81,7 +81,11 @@ class EdgeWeighted {
       }
       case 3: {  // a or b or both 0, and c 0, a multiple of the other or not
         const int other = coefficient();
-        const int c = below(3) == 0 ? 0 : below(2) == 0 ? other * between(-3, 3) : coefficient();
+        // A multiple that fits in an int, or else the coefficient itself.
+        const std::int64_t multiple = std::int64_t{other} * between(-3, 3);
+        const int fitting =
+            multiple >= INT_MIN && multiple <= INT_MAX ? static_cast<int>(multiple) : other;
+        const int c = below(3) == 0 ? 0 : below(2) == 0 ? fitting : coefficient();
         switch (below(3)) {
           case 0:
             return {0, other, c};
