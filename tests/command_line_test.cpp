@@ -5,27 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "console/options.h"
 #include "program.h"
 
 namespace diofantina::testing {
 namespace {
 
-const char* const kHelp =
-    "Uso: diofantina [OPCAO]...\n"
-    "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
-    "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
-    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
-    "\n"
-    "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
-    "                 estendido, a verificacao de Bezout e a solucao particular\n"
-    "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
-    "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
-    "  -h, --help     mostra esta ajuda e sai\n"
-    "  -V, --version  mostra a versao e sai\n"
-    "\n"
-    "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
-    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
-    "2 (opcao invalida).\n";
+// The usage text is the program's own (its words are checked with the parser);
+// here, that it is what --help prints, and where.
+const std::string kHelpText(help_text());
+const char* const kHelp = kHelpText.c_str();
 
 const char* const kVersion = "diofantina " DIOFANTINA_VERSION "\n";
 

@@ -136,5 +136,21 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   EXPECT_EQ(line.error, "");
 }
 
+// The usage names every option in both forms, in plain ASCII, in lines that
+// fit an 80-column terminal, and ends with a line feed.
+TEST(HelpText, NamesEveryOptionInPlainAsciiWithin80Columns) {
+  const std::string_view help = help_text();
+  for (const char* option : {"-p, --passos", "-g, --geral", "-h, --help", "-V, --version"}) {
+    EXPECT_NE(help.find(option), std::string_view::npos) << option;
+  }
+  std::size_t column = 0;
+  for (const char ch : help) {
+    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << static_cast<int>(ch);
+    column = ch == '\n' ? 0 : column + 1;
+    EXPECT_LE(column, 80U);
+  }
+  EXPECT_TRUE(help.ends_with('\n'));
+}
+
 }  // namespace
 }  // namespace diofantina
