@@ -48,9 +48,15 @@ int main(int argc, char** argv) {
       return write_text(diofantina::kStandardOutput, diofantina::help_text()) ? 0 : 1;
     case diofantina::CommandLine::Action::kVersion:
       return write_text(diofantina::kStandardOutput, diofantina::version_text()) ? 0 : 1;
-    case diofantina::CommandLine::Action::kError:
-      (void)write_text(diofantina::kStandardError, line.error);
+    case diofantina::CommandLine::Action::kError: {
+      // Gathered, so that the line goes out in one write.
+      diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);
+      for (const std::string_view piece : line.error) {
+        err.text(piece);
+      }
+      (void)err.flush();
       return 2;
+    }
     case diofantina::CommandLine::Action::kRun:
       break;
   }

@@ -1,7 +1,7 @@
 #include "console/options.h"
 
+#include <algorithm>
 #include <array>
-#include <string>
 
 namespace diofantina {
 
@@ -23,17 +23,12 @@ constexpr std::array<Flag, 4> kFlags = {{
     {'V', "version", nullptr, Action::kVersion},
 }};
 
-// Ends parsing with the message `before 'quoted'after`.
-CommandLine& fail(CommandLine& line, std::string_view before, std::string_view quoted,
-                  std::string_view after = "") {
+// Ends parsing with the message "what 'dashes name'after".
+CommandLine& fail(CommandLine& line, std::string_view what, std::string_view dashes,
+                  std::string_view name, std::string_view after = "") {
   line.action = Action::kError;
-  line.error = "diofantina: ";
-  line.error += before;
-  line.error += " '";
-  line.error += quoted;
-  line.error += "'";
-  line.error += after;
-  line.error += "; veja 'diofantina --help'\n";
+  line.error = {"diofantina: ", what, " '",  dashes,
+                name,           "'",  after, "; veja 'diofantina --help'\n"};
   return line;
 }
 
@@ -87,23 +82,24 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     } else if (arg == "--") {
       options_ended = true;
     } else if (arg[1] == '-') {
-      const std::string_view body = arg.substr(2);
+      // No substr: its range check could throw, and would link that code in.
+      const std::string_view body(arg.data() + 2, arg.size() - 2);
       const std::size_t equals = body.find('=');
-      const Flag* flag = find_long(body.substr(0, equals));
+      const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
       if (flag == nullptr) {
-        return fail(line, "opcao desconhecida", arg);
+        return fail(line, "opcao desconhecida", "", arg);
       }
       if (equals != std::string_view::npos) {
-        return fail(line, "a opcao", "--" + std::string(flag->name), " nao aceita argumento");
+        return fail(line, "a opcao", "--", flag->name, " nao aceita argumento");
       }
       if (apply(*flag, line)) {
         return line;
       }
     } else {
-      for (const char letter : arg.substr(1)) {
-        const Flag* flag = find_short(letter);
+      for (std::size_t k = 1; k < arg.size(); ++k) {
+        const Flag* flag = find_short(arg[k]);
         if (flag == nullptr) {
-          return fail(line, "opcao desconhecida", std::string{'-', letter});
+          return fail(line, "opcao desconhecida", "-", {arg.data() + k, 1});
         }
         if (apply(*flag, line)) {
           return line;
@@ -112,7 +108,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (stray != nullptr) {
-    return fail(line, "argumento inesperado", stray);
+    return fail(line, "argumento inesperado", "", stray);
   }
   return line;
 }

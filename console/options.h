@@ -2,7 +2,7 @@
 // same with every C runtime. Parsing prints nothing; main says what it found.
 #pragma once
 
-#include <string>
+#include <array>
 #include <string_view>
 
 #include "dialogue/dialogue.h"
@@ -12,8 +12,12 @@ namespace diofantina {
 struct CommandLine {
   enum class Action { kRun, kHelp, kVersion, kError };
   Action action = Action::kRun;
-  Options options;    // the flags seen before the action was decided
-  std::string error;  // for kError: the whole line for standard error, "\n" included
+  Options options;  // the flags seen before the action was decided
+  // For kError: the line for standard error, "\n" included, in pieces to be
+  // written one after another. Pieces of argv and of constants, not a
+  // string: the program allocates nothing, and std::string would add 68 KB
+  // to its code for this one line.
+  std::array<std::string_view, 8> error{};
 };
 
 // Reads argv[1] to argv[argc - 1] in order: short flags, alone or together

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace diofantina {
 namespace {
 
 using Action = CommandLine::Action;
+
+std::string joined(const std::array<std::string_view, 8>& pieces) {
+  std::string s;
+  for (const std::string_view piece : pieces) {
+    s += piece;
+  }
+  return s;
+}
 
 std::string unknown(const std::string& option) {
   return "diofantina: opcao desconhecida '" + option + "'; veja 'diofantina --help'\n";
@@ -124,7 +134,7 @@ TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
       EXPECT_EQ(line.options.passos, c.options.passos) << shown(c.args);
       EXPECT_EQ(line.options.geral, c.options.geral) << shown(c.args);
     }
-    EXPECT_EQ(line.error, c.error) << shown(c.args);
+    EXPECT_EQ(joined(line.error), c.error) << shown(c.args);
   }
 }
 
@@ -133,7 +143,7 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   const char* const argv[] = {nullptr};
   const CommandLine line = parse_command_line(0, argv);
   EXPECT_EQ(line.action, Action::kRun);
-  EXPECT_EQ(line.error, "");
+  EXPECT_EQ(joined(line.error), "");
 }
 
 // The usage names every option in both forms, in plain ASCII, in lines that
