@@ -107,7 +107,12 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
   }
 }
 
-int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
+namespace {
+
+// The cycles, with the verdicts of one mode: chosen once for the run, so that
+// the plain run spends nothing on the options.
+template <typename Judge>
+int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_one) {
   int a = 0;
   int b = 0;
   int c = 0;
@@ -118,7 +123,7 @@ int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options opti
     if (input == ReadStatus::kOk) {
       input = equation;
     }
-    judge(out, a, b, c, options);
+    judge_one(out, a, b, c);
     out.text(kContinue);
     if (out.failed()) {
       return 1;
@@ -145,6 +150,22 @@ int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options opti
       return in.read(unused) == ReadStatus::kEnd && !lost ? 0 : 1;
     }
   }
+}
+
+}  // namespace
+
+int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
+  if (options.geral) {
+    return run_cycles(in, out, keys, [passos = options.passos](TextOutput& o, int a, int b, int c) {
+      judge_general(o, a, b, c, passos);
+    });
+  }
+  if (options.passos) {
+    return run_cycles(in, out, keys,
+                      [](TextOutput& o, int a, int b, int c) { judge_plain<true>(o, a, b, c); });
+  }
+  return run_cycles(in, out, keys,
+                    [](TextOutput& o, int a, int b, int c) { judge_plain<false>(o, a, b, c); });
 }
 
 }  // namespace diofantina
