@@ -335,6 +335,9 @@ TEST(Oracle, GeneralFamiliesAreExactAndComplete) {
   }
   RecordProperty("equations", static_cast<int>(total));
   RecordProperty("solutions", static_cast<int>(kinds[2]));
+  RecordProperty("no_solution", static_cast<int>(kinds[1]));
+  RecordProperty("every_pair", static_cast<int>(kinds[3]));
+  RecordProperty("no_pair", static_cast<int>(kinds[4]));
   RecordProperty("one_variable", static_cast<int>(one_variable));
 }
 
