@@ -8,8 +8,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solver for the linear Diophantine equatio
 set(CPACK_PACKAGE_DESCRIPTION
     "An interactive console program, in Portuguese, that reads integers a, b and c,\n"
     "says whether a.X + b.Y = c has integer solutions and, when it has, prints a\n"
-    "family of them in a free integer t (every d-th solution when gcd(a, b) = d >\n"
-    "1). It also works as a filter for equations piped through it.")
+    "family of them in a free integer t. With --geral the family holds every\n"
+    "solution, for any a and b; with --passos each answer comes with its steps:\n"
+    "the table of the extended Euclidean algorithm and the checks that lead from\n"
+    "it to the solution. It also works as a filter for equations piped through it.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
