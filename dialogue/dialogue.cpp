@@ -4,6 +4,7 @@
 
 #include "dialogue/general.h"
 #include "dialogue/steps.h"
+#include "dialogue/verdicts.h"
 #include "euclid/euclid.h"
 
 namespace diofantina {
@@ -15,7 +16,6 @@ constexpr std::string_view kHeadingAndPromptA = "\n\ta.X + b.Y = c\t\nDIGITE O V
 constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
 constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
 constexpr std::string_view kNotPositive = "\nEntre com numeros positivos";
-constexpr std::string_view kNoSolution = "\nNao possui solucao DIOFANTINA ";
 constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
 }  // namespace

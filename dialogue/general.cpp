@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "dialogue/steps.h"
+#include "dialogue/verdicts.h"
 #include "euclid/euclid.h"
 
 namespace diofantina {
 
 namespace {
 
-constexpr std::string_view kNoSolution = "\nNao possui solucao DIOFANTINA ";
 constexpr std::string_view kEveryPair = "\nTodo par de inteiros X, Y e solucao";
 constexpr std::string_view kNoPair = "\nNenhum par de inteiros X, Y e solucao";
 
