@@ -45,11 +45,6 @@ void exec_program(const ArgumentVector& argv) {
   _exit(127);
 }
 
-void exec_program() {
-  execl(DIOFANTINA_BIN, DIOFANTINA_BIN, static_cast<char*>(nullptr));
-  _exit(127);
-}
-
 // Polls `done` every 2 ms until it holds or the time runs out; at least once.
 template <typename Predicate>
 bool eventually(int timeout_ms, Predicate done) {
@@ -314,6 +309,7 @@ void redirect_to(int slave, const PtyOptions& options) {
 }  // namespace
 
 PtyProgram::PtyProgram(const PtyOptions& options) {
+  const ArgumentVector argv(options.args);
   if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
     return;
   }
@@ -327,7 +323,7 @@ PtyProgram::PtyProgram(const PtyOptions& options) {
       prepare_child(options);
       redirect_to(slave_, options);
       close(slave_);
-      exec_program();
+      exec_program(argv);
     }
     return;
   }
@@ -361,7 +357,7 @@ PtyProgram::PtyProgram(const PtyOptions& options) {
       for (const int fd : {slave_, info[1], command[0], go[0], go[1]}) {
         close(fd);
       }
-      exec_program();
+      exec_program(argv);
     }
     // A hang-up must not take the leader before it reports the program's end,
     // and handing the terminal on must not stop it.

@@ -79,7 +79,8 @@ struct PtyOptions {
     kSessionLeader,  // alone in its session, as under tmux, script or ssh -t
   };
   Job job = Job::kForeground;
-  bool close_stdout = false;  // as with '>&-'
+  bool close_stdout = false;        // as with '>&-'
+  std::vector<std::string> args{};  // the command line after the program's name
 };
 
 // On a pseudo-terminal that is its controlling terminal. As a job, it runs in

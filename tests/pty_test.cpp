@@ -107,6 +107,21 @@ TEST_F(Pty, EveryOtherKeyStartsTheNextCycleCleanly) {
   }
 }
 
+// On a terminal the options change what is printed and nothing of the key
+// step: the steps come before the wait, a key goes on, Escape ends it.
+TEST_F(Pty, OptionsKeepTheKeyStep) {
+  PtyOptions options;
+  options.args = {"-pg"};
+  PtyProgram p(options);
+  answer(p, "-4 6 10");
+  EXPECT_NE(p.out.find("X = 5 + 3t\tY = 5 + 2t\r\nEuclides estendido"), std::string::npos);
+  EXPECT_NE(p.out.find("a/d = -4 / 2 = -2\r\n" + kContinue), std::string::npos);
+  p.send("\x1b[A");  // an arrow: one key, and nothing of it in the next number
+  answer(p, "0 0 0");
+  EXPECT_NE(p.out.find("Todo par de inteiros X, Y e solucao"), std::string::npos);
+  escape_ends_cleanly(p);
+}
+
 TEST_F(Pty, KeyTypedAheadIsKept) {
   PtyProgram p;
   ASSERT_TRUE(p.expect(kPromptA));
