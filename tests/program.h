@@ -104,10 +104,10 @@ class PtyProgram {
   // the terminal, and the program is continued.
   void bring_to_foreground();
   void send_to_background();
-  termios mode() const;
+  [[nodiscard]] termios mode() const;
   int wait(int timeout_ms = 10000);
   void hang_up();
-  pid_t pid() const { return program_; }
+  [[nodiscard]] pid_t pid() const { return program_; }
 
   termios initial_mode{};
   std::string out;
