@@ -95,16 +95,26 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   }
 }
 
+// Hands `use` the verdicts of the options' mode, as a callable (out, a, b, c)
+// of a type of its own, so that whatever `use` makes of it is compiled for
+// that mode alone.
+template <typename Use>
+auto with_mode(Options options, Use use) {
+  if (options.geral) {
+    return use([passos = options.passos](TextOutput& out, int a, int b, int c) {
+      judge_general(out, a, b, c, passos);
+    });
+  }
+  if (options.passos) {
+    return use([](TextOutput& out, int a, int b, int c) { judge_plain<true>(out, a, b, c); });
+  }
+  return use([](TextOutput& out, int a, int b, int c) { judge_plain<false>(out, a, b, c); });
+}
+
 }  // namespace
 
 void judge(TextOutput& out, int a, int b, int c, Options options) {
-  if (options.geral) {
-    judge_general(out, a, b, c, options.passos);
-  } else if (options.passos) {
-    judge_plain<true>(out, a, b, c);
-  } else {
-    judge_plain<false>(out, a, b, c);
-  }
+  with_mode(options, [&](auto judge_one) { judge_one(out, a, b, c); });
 }
 
 namespace {
@@ -155,17 +165,7 @@ int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_on
 }  // namespace
 
 int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
-  if (options.geral) {
-    return run_cycles(in, out, keys, [passos = options.passos](TextOutput& o, int a, int b, int c) {
-      judge_general(o, a, b, c, passos);
-    });
-  }
-  if (options.passos) {
-    return run_cycles(in, out, keys,
-                      [](TextOutput& o, int a, int b, int c) { judge_plain<true>(o, a, b, c); });
-  }
-  return run_cycles(in, out, keys,
-                    [](TextOutput& o, int a, int b, int c) { judge_plain<false>(o, a, b, c); });
+  return with_mode(options, [&](auto judge_one) { return run_cycles(in, out, keys, judge_one); });
 }
 
 }  // namespace diofantina
