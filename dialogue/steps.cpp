@@ -22,6 +22,24 @@ void product(TextOutput& out, std::int64_t m, std::int64_t n) {
   operand(out, n);
 }
 
+// "label m*n = p", with p the product.
+void multiplied(TextOutput& out, std::string_view label, std::int64_t m, std::int64_t n) {
+  out.text(label);
+  product(out, m, n);
+  out.text(" = ");
+  out.number(m * n);
+}
+
+// "label n / d = q", with q the quotient.
+void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int64_t d) {
+  out.text(label);
+  out.number(n);
+  out.text(" / ");
+  operand(out, d);
+  out.text(" = ");
+  out.number(n / d);
+}
+
 }  // namespace
 
 template <typename Int>
@@ -77,35 +95,14 @@ void particular(TextOutput& out, std::int64_t a, std::int64_t b, std::int64_t c,
   operand(out, y);
   out.text(" = ");
   out.number(d);
-  out.text("\nk = ");
-  out.number(c);
-  out.text(" / ");
-  operand(out, d);
-  out.text(" = ");
-  out.number(k);
-  out.text("\nX0 = ");
-  product(out, k, x);
-  out.text(" = ");
-  out.number(k * x);
-  out.text("\nY0 = ");
-  product(out, k, y);
-  out.text(" = ");
-  out.number(k * y);
+  quotient(out, "\nk = ", c, d);
+  multiplied(out, "\nX0 = ", k, x);
+  multiplied(out, "\nY0 = ", k, y);
 }
 
 void coefficients_of_t(TextOutput& out, int a, int b, std::int64_t d) {
-  out.text("\nb/d = ");
-  out.number(b);
-  out.text(" / ");
-  out.number(d);
-  out.text(" = ");
-  out.number(b / d);
-  out.text("\na/d = ");
-  out.number(a);
-  out.text(" / ");
-  out.number(d);
-  out.text(" = ");
-  out.number(a / d);
+  quotient(out, "\nb/d = ", b, d);
+  quotient(out, "\na/d = ", a, d);
 }
 
 void free_unknown(TextOutput& out, int a) {
