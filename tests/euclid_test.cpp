@@ -103,12 +103,24 @@ TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
   EXPECT_EQ(table.answer(), table.mat[4]);
 }
 
+// Every row keeps a*s + b*t == r; the last row's remainder is 0 and the
+// answer row's is the gcd.
+template <typename Int>
+void expect_rows_combine(std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table) {
+  using T = BasicEuclidTable<Int>;
+  for (int k = 0; k < table.i; ++k) {
+    const Int* row = table.mat[k];
+    EXPECT_EQ(a * row[T::kS] + b * row[T::kT], row[T::kR]) << a << ", " << b << ", row " << k;
+  }
+  EXPECT_EQ(table.mat[table.i - 1][T::kR], 0);
+  EXPECT_EQ(table.answer()[T::kR], std::gcd(a, b));
+}
+
 struct RowsCase {
   int a, b, rows;
 };
 
-// Every row keeps a*s + b*t == r; the last row's remainder is 0 and the
-// answer row's is the gcd. The longest chains fill 47 rows, within the table.
+// The longest chains fill 47 rows, within the table.
 TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
   const RowsCase cases[] = {
       {1134903170, 1836311903, 47},
@@ -124,14 +136,7 @@ TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
     EuclidTable table;
     euclid_table(c.a, c.b, table);
     EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
-    for (int k = 0; k < table.i; ++k) {
-      const int* row = table.mat[k];
-      EXPECT_EQ(std::int64_t{c.a} * row[EuclidTable::kS] + std::int64_t{c.b} * row[EuclidTable::kT],
-                row[EuclidTable::kR])
-          << c.a << ", " << c.b << ", row " << k;
-    }
-    EXPECT_EQ(table.mat[table.i - 1][EuclidTable::kR], 0);
-    EXPECT_EQ(table.answer()[EuclidTable::kR], std::gcd(c.a, c.b));
+    expect_rows_combine(c.a, c.b, table);
   }
 }
 
@@ -164,18 +169,11 @@ TEST(WideEuclidTable, TakesZeroAndTwoToTheThirtyOne) {
     euclid_table(c.a, c.b, table);
     EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
     EXPECT_EQ(table.answer(), table.mat[c.answer_row]) << c.a << ", " << c.b;
-    for (int k = 0; k < table.i; ++k) {
-      const std::int64_t* row = table.mat[k];
-      EXPECT_EQ(c.a * row[WideEuclidTable::kS] + c.b * row[WideEuclidTable::kT],
-                row[WideEuclidTable::kR])
-          << c.a << ", " << c.b << ", row " << k;
-      if (k >= 2) {
-        EXPECT_EQ(row[WideEuclidTable::kQ],
-                  table.mat[k - 2][WideEuclidTable::kR] / table.mat[k - 1][WideEuclidTable::kR]);
-      }
+    expect_rows_combine(c.a, c.b, table);
+    for (int k = 2; k < table.i; ++k) {
+      EXPECT_EQ(table.mat[k][WideEuclidTable::kQ],
+                table.mat[k - 2][WideEuclidTable::kR] / table.mat[k - 1][WideEuclidTable::kR]);
     }
-    EXPECT_EQ(table.mat[table.i - 1][WideEuclidTable::kR], 0);
-    EXPECT_EQ(table.answer()[WideEuclidTable::kR], std::gcd(c.a, c.b));
   }
 }
 
