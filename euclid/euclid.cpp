@@ -50,9 +50,8 @@ void euclid_table(int a, int b, EuclidTable& table) {
 }
 
 void euclid_table(std::int64_t a, std::int64_t b, WideEuclidTable& table) {
-  constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
   assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
-  (void)kLimit;
   fill(a, b, table);
 }
 
