@@ -1,7 +1,10 @@
 // The program with no console: equations piped in, run as a batch.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "program.h"
 
@@ -10,20 +13,36 @@ namespace {
 
 const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 std::string cycle(const std::string& verdict) {
   return "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE "
          "c\t" +
          verdict + kContinue;
 }
 
-TEST(Batch, SolvesEveryEquationAndEndsByItself) {
-  const Finished f = run_batch("3 5 7\n4 6 10\n4 6 7\n-2 4 6\n5 3 2000000000\n");
-  EXPECT_EQ(f.out, cycle("Solucao:\nX = 14 + 5t\tY = -7 - 3t") +
-                       cycle("Solucao:\nX = -5 + 6t\tY = 5 - 4t") +
-                       cycle("\nNao possui solucao DIOFANTINA ") +
-                       cycle("\nEntre com numeros positivos") +
-                       cycle("Solucao:\nX = -2000000000 + 3t\tY = 4000000000 - 5t"));
-  EXPECT_EQ(f.status, 0);
+// The sessions in sessions/: the input, and the whole output expected of it.
+// The web page's test types the same input and expects the same text.
+TEST(Batch, SessionsGiveTheirExpectedOutput) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {"solutions", {}, 0},   // every verdict, one equation per line
+      {"unreadable", {}, 1},  // the failed read: the prompts go on at once
+      {"steps", {"--passos"}, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;
+    const Finished f = run_batch(read_file(path + ".in"), c.args);
+    EXPECT_EQ(f.out, read_file(path + ".out")) << c.name;
+    EXPECT_EQ(f.status, c.status) << c.name;
+  }
 }
 
 TEST(Batch, EndsByItselfWithTheStatusOfHowTheInputEnded) {

@@ -1,0 +1,25 @@
+// diofantina on a web page: the console program's dialogue, run after run,
+// in the page's terminal widget.
+#include <cstddef>
+
+#include "console/number_reader.h"
+#include "dialogue/dialogue.h"
+#include "web/page_io.h"
+
+int main() {
+  for (;;) {
+    const diofantina::Options options = diofantina::wait_for_run();
+    diofantina::PageOutput out;
+    diofantina::PageKeySource keys;
+    // The prompts go out before the program waits for what is typed.
+    diofantina::NumberReader in([&out](char* buf, std::size_t size) {
+      out.flush();
+      return diofantina::read_typed(buf, size);
+    });
+    int status = diofantina::run_dialogue(in, out, keys, options);
+    if (!out.flush()) {
+      status = 1;
+    }
+    diofantina::run_ended(status);
+  }
+}

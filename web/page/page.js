@@ -1,0 +1,85 @@
+// The page: the terminal widget, the two options and the restart button,
+// around the program compiled to WebAssembly.
+
+import { Terminal } from './xterm.mjs';
+import createDiofantina from './diofantina.js';
+import { keyCode } from './keys.js';
+import { Session } from './session.js';
+
+const COLUMNS = 80;
+const passos = document.getElementById('passos');
+const geral = document.getElementById('geral');
+const restart = document.getElementById('recomecar');
+
+const terminal = new Terminal({
+  cols: COLUMNS,
+  rows: 24,
+  convertEol: true,  // a line feed starts the next line at column 0
+  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+  fontSize: 15,
+  scrollback: 5000,
+});
+terminal.open(document.getElementById('terminal'));
+
+const session = new Session({
+  screen: terminal,
+  columns: COLUMNS,
+  options: () => ({ passos: passos.checked, geral: geral.checked }),
+  onEnd: () => {
+    restart.hidden = false;
+  },
+  onStart: () => {
+    restart.hidden = true;
+  },
+});
+
+// Copy and paste keep the browser's shortcuts; the widget pastes as typing.
+function isClipboardShortcut(event) {
+  const key = event.key.toLowerCase();
+  const command = (event.ctrlKey || event.metaKey) && !event.altKey;
+  return command && (key === 'v' || (key === 'c' && (event.shiftKey || terminal.hasSelection())));
+}
+
+// The key step takes its key from the keydown itself; then the widget must
+// not also type it (keypress, keyup). Elsewhere the widget types as usual.
+let taken = false;
+terminal.attachCustomKeyEventHandler((event) => {
+  if (event.type === 'keydown') {
+    taken = false;
+  } else if (taken) {
+    return false;
+  }
+  if (event.type !== 'keydown') {
+    return true;
+  }
+  if (session.awaitingKey()) {
+    const code = keyCode(event);
+    if (code === null) {
+      return true;  // a modifier alone, or text still to come
+    }
+    taken = true;
+    if (!event.ctrlKey && !event.metaKey) {
+      event.preventDefault();  // Tab would move the focus, F5 reload the page
+    }
+    session.key(code);
+    return false;
+  }
+  return !isClipboardShortcut(event);
+});
+terminal.onData((data) => session.typed(data));
+
+restart.addEventListener('click', () => {
+  session.restart();
+  terminal.focus();
+});
+
+// For the page's tests, and for anyone at the browser's console.
+globalThis.diofantina = { terminal, session };
+terminal.focus();
+
+createDiofantina({
+  page: session,
+  print: () => {},
+  // Emscripten's own messages, if ever there is one, go to the terminal.
+  printErr: (text) => terminal.write(`\n${text}\n`),
+});

@@ -1,0 +1,140 @@
+// Runs of the program in the widget. The module calls write, readTyped,
+// readKey, waitForRun and runEnded (it gets this object as Module.page); the
+// page hands over what is typed and the key presses of the key step.
+
+import { firstKey } from './keys.js';
+import { LineDiscipline } from './line_discipline.js';
+
+export const END_LINE =
+  'Fim da execucao. Tecle Enter ou clique em Recomecar para comecar de novo.';
+
+export class Session {
+  // screen.write(data) shows text; options() gives the toggles' { passos,
+  // geral }; onEnd() and onStart() tell the page when a run ends and begins.
+  constructor({ screen, options, onEnd = () => {}, onStart = () => {}, columns = 80 }) {
+    this.screen = screen;
+    this.options = options;
+    this.onEnd = onEnd;
+    this.onStart = onStart;
+    this.columns = columns;
+    this.discipline = new LineDiscipline(columns);
+    this.held = '';  // typed, and not yet asked for: edited when a line is read
+    this.ended = false;
+    this.startRequested = true;  // the first run starts as soon as the module can
+    this.waiting = null;  // { kind: 'typed' | 'key' | 'run', resolve, max }
+  }
+
+  // ---- The module's side -------------------------------------------------
+
+  write(bytes) {
+    this.discipline.wrote(bytes);
+    this.screen.write(bytes);
+  }
+
+  readTyped(max) {
+    return this.#wait({ kind: 'typed', max });
+  }
+
+  readKey() {
+    return this.#wait({ kind: 'key' });
+  }
+
+  waitForRun() {
+    return this.#wait({ kind: 'run' });
+  }
+
+  runEnded() {
+    this.ended = true;
+    this.screen.write(`\n${END_LINE}\n`);
+    this.onEnd();
+  }
+
+  // ---- The page's side ---------------------------------------------------
+
+  // Whether the program waits for the key that ends or continues the run.
+  awaitingKey() {
+    return this.waiting?.kind === 'key';
+  }
+
+  // A key pressed at the key step (the page asks awaitingKey() first).
+  key(code) {
+    this.#resolve(code);
+  }
+
+  // Text typed or pasted. After the end of a run, Enter starts the next.
+  typed(text) {
+    if (this.ended) {
+      if (text.includes('\r')) {
+        this.restart();
+      }
+      return;
+    }
+    this.held += text;
+    this.#serve();
+  }
+
+  // Starts a new run once the last one has ended (the button, or Enter).
+  restart() {
+    if (!this.ended) {
+      return;
+    }
+    this.ended = false;
+    this.held = '';
+    this.discipline = new LineDiscipline(this.columns);
+    this.startRequested = true;
+    this.#serve();
+  }
+
+  // ---- Between the two ---------------------------------------------------
+
+  #wait(request) {
+    return new Promise((resolve) => {
+      this.waiting = { ...request, resolve };
+      this.#serve();
+    });
+  }
+
+  #resolve(value) {
+    const { resolve } = this.waiting;
+    this.waiting = null;
+    resolve(value);
+  }
+
+  // Answers the module's wait if what it waits for is there.
+  #serve() {
+    switch (this.waiting?.kind) {
+      case 'typed': {
+        if (this.held) {
+          const echo = this.discipline.type(this.held);
+          this.held = '';
+          this.screen.write(echo);
+        }
+        const piece = this.discipline.read(this.waiting.max);
+        if (piece !== null) {
+          this.#resolve(piece);
+        }
+        break;
+      }
+      case 'key': {
+        // What was typed ahead comes first, as at a terminal.
+        let code = this.discipline.takeTypedAhead();
+        if (code === null && this.held) {
+          ({ code, rest: this.held } = firstKey(this.held));
+        }
+        if (code !== null) {
+          this.#resolve(code);
+        }
+        break;
+      }
+      case 'run':
+        if (this.startRequested) {
+          this.startRequested = false;
+          this.onStart();
+          this.#resolve(this.options());
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}

@@ -1,0 +1,76 @@
+#include "web/page_io.h"
+
+#include <emscripten.h>
+
+// The page's script passes an object `page` to the module; see page/session.js.
+// JavaScript strings and promises stay on that side: here there are only
+// bytes and integers.
+
+// clang-format off
+EM_JS(void, page_write, (const char* text, int size), {
+  // A copy: the widget parses later, and the buffer is used again at once.
+  Module["page"].write(HEAPU8.slice(text, text + size));
+});
+
+EM_ASYNC_JS(int, page_read_typed, (char* buf, int size), {
+  const bytes = await Module["page"].readTyped(size);
+  HEAPU8.set(bytes, buf);
+  return bytes.length;
+});
+
+EM_ASYNC_JS(int, page_read_key, (), {
+  return await Module["page"].readKey();
+});
+
+EM_ASYNC_JS(int, page_wait_for_run, (), {
+  const options = await Module["page"].waitForRun();
+  return (options.passos ? 1 : 0) | (options.geral ? 2 : 0);
+});
+
+EM_JS(void, page_run_ended, (int status), {
+  Module["page"].runEnded(status);
+});
+// clang-format on
+
+namespace diofantina {
+
+PageOutput::PageOutput() {
+  lend(buf_.begin(), buf_.end());
+}
+
+void PageOutput::overflow(std::string_view s) {
+  flush();
+  if (s.size() > buf_.size()) {
+    page_write(s.data(), static_cast<int>(s.size()));
+  } else {
+    text(s);
+  }
+}
+
+bool PageOutput::flush() {
+  if (filled_end() != buf_.begin()) {
+    page_write(buf_.data(), static_cast<int>(filled_end() - buf_.begin()));
+    lend(buf_.begin(), buf_.end());
+  }
+  return true;
+}
+
+Key PageKeySource::read_key() {
+  return {Key::Kind::kCode, page_read_key()};
+}
+
+std::ptrdiff_t read_typed(char* buf, std::size_t size) {
+  // The reader's buffer is 64 KiB; an int holds any size it asks for.
+  return page_read_typed(buf, static_cast<int>(size));
+}
+
+Options wait_for_run() {
+  const int bits = page_wait_for_run();
+  return {.passos = (bits & 1) != 0, .geral = (bits & 2) != 0};
+}
+
+void run_ended(int status) {
+  page_run_ended(status);
+}
+
+}  // namespace diofantina

@@ -1,0 +1,47 @@
+// The page's side of the dialogue: the terminal widget's output, the lines
+// typed into it and its key presses, reached through the page's script.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "dialogue/dialogue.h"
+#include "dialogue/io.h"
+
+namespace diofantina {
+
+// Text for the widget. Gathered, and written out before every wait: the
+// browser shows nothing before the program waits anyway.
+class PageOutput final : public TextOutput {
+ public:
+  PageOutput();
+  PageOutput(const PageOutput&) = delete;
+  PageOutput& operator=(const PageOutput&) = delete;
+
+  bool flush() override;
+  [[nodiscard]] bool failed() const override { return false; }
+
+ private:
+  void overflow(std::string_view s) override;
+
+  std::array<char, 4096> buf_;
+};
+
+// The key presses of the key step; the page always has a console.
+class PageKeySource final : public KeySource {
+ public:
+  bool has_console() override { return true; }
+  Key read_key() override;
+};
+
+// The next piece of what was typed, as a terminal in cooked mode gives it:
+// at most one line, with its line feed. 0 at the end of the input.
+std::ptrdiff_t read_typed(char* buf, std::size_t size);
+
+// Waits until the page starts a run, and returns its options.
+Options wait_for_run();
+// Tells the page that the run ended, with the status a console run would give.
+void run_ended(int status);
+
+}  // namespace diofantina
