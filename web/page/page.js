@@ -40,15 +40,10 @@ function isClipboardShortcut(event) {
   return command && (key === 'v' || (key === 'c' && (event.shiftKey || terminal.hasSelection())));
 }
 
-// The key step takes its key from the keydown itself; then the widget must
-// not also type it (keypress, keyup). Elsewhere the widget types as usual.
-let taken = false;
+// The key step takes its key from the keydown itself, which the widget then
+// ignores; its default action is prevented, so that no keypress or input
+// types it into the next number. Elsewhere the widget types as usual.
 terminal.attachCustomKeyEventHandler((event) => {
-  if (event.type === 'keydown') {
-    taken = false;
-  } else if (taken) {
-    return false;
-  }
   if (event.type !== 'keydown') {
     return true;
   }
@@ -57,9 +52,10 @@ terminal.attachCustomKeyEventHandler((event) => {
     if (code === null) {
       return true;  // a modifier alone, or text still to come
     }
-    taken = true;
+    // Tab would move the focus, F5 reload the page. The browser's own
+    // shortcuts (Ctrl or Cmd) keep working: they type nothing.
     if (!event.ctrlKey && !event.metaKey) {
-      event.preventDefault();  // Tab would move the focus, F5 reload the page
+      event.preventDefault();
     }
     session.key(code);
     return false;
@@ -72,6 +68,10 @@ restart.addEventListener('click', () => {
   session.restart();
   terminal.focus();
 });
+// Typing goes on in the terminal after an option is set.
+for (const box of [passos, geral]) {
+  box.addEventListener('change', () => terminal.focus());
+}
 
 // For the page's tests, and for anyone at the browser's console.
 globalThis.diofantina = { terminal, session };

@@ -19,9 +19,13 @@ export function sessionLines(dir, name) {
 
 // The output with each typed line echoed, and its Enter, after the first
 // prompt of a cycle: one equation per line, as the page's test types them.
+// Once the lines run out, nothing is echoed (a failed read asks no more).
 export function withEcho(output, typed) {
   const pieces = output.split(PROMPT_A);
-  return pieces.reduce((text, piece, i) => `${text}${PROMPT_A}${typed[i - 1] ?? ''}\n${piece}`);
+  return pieces.reduce((text, piece, i) => {
+    const echo = i - 1 < typed.length ? `${typed[i - 1]}\n` : '';
+    return `${text}${PROMPT_A}${echo}${piece}`;
+  });
 }
 
 // The rows of a terminal showing `text`: a line feed starts a new line,

@@ -1,0 +1,229 @@
+// The page in a real headless Chromium: what a person types, and what the
+// widget then shows, against the sessions the console program's batch tests
+// check.
+//   node page.test.js DIST SESSIONS [SCREENSHOT]
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { END_LINE } from '../page/session.js';
+import { launch, serve } from './browser.js';
+import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
+
+const [dist, sessions, screenshot] = process.argv.slice(2);
+if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
+  console.log('no Chromium (Debian: chromium)');
+  process.exit(process.env.CI ? 1 : 77);  // skipped, except in CI
+}
+
+const PROMPT_A = 'DIGITE O VALOR DE a';
+const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(dist);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page with the program waiting for a; what it writes to the
+// browser's console, and any error, goes to `messages`.
+async function open() {
+  const page = await browser.newPage();
+  page.messages = [];
+  page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
+  page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
+  page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
+  await page.goto(server.url);
+  await until(page, PROMPT_A, 1);
+  return page;
+}
+
+async function close(page) {
+  assert.deepEqual(page.messages, [], 'the browser console stays empty');
+  await page.close();
+}
+
+// The widget's text: one entry per line (rows joined where a long line
+// wrapped), without blanks at the ends, up to the cursor's line.
+function screen(page) {
+  return page.evaluate(() => {
+    const buffer = globalThis.diofantina.terminal.buffer.active;
+    const lines = [];
+    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
+      const line = buffer.getLine(y);
+      const text = line.translateToString(true);
+      if (line.isWrapped) {
+        lines[lines.length - 1] += text;
+      } else {
+        lines.push(text);
+      }
+    }
+    return lines.map((line) => line.trimEnd());
+  });
+}
+
+// Waits until `text` shows on `count` lines.
+async function until(page, text, count) {
+  await page.waitForFunction(
+    (wanted, n) => {
+      const buffer = globalThis.diofantina?.terminal.buffer.active;
+      let found = 0;
+      for (let y = 0; buffer && y < buffer.length; ++y) {
+        found += buffer.getLine(y).translateToString(true).includes(wanted) ? 1 : 0;
+      }
+      return found >= n;
+    },
+    { timeout: 10000 },
+    text,
+    count,
+  );
+}
+
+// Types an equation at the prompt and waits for the key step.
+async function solve(page, line, cycle) {
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, cycle);
+}
+
+const output = (name) => sessionOutput(sessions, name);
+const lines = (name) => sessionLines(sessions, name);
+const ended = `\n${END_LINE}\n`;
+
+test('the equations of a session give its verdicts; only a key goes on', async () => {
+  const page = await open();
+  const equations = lines('solutions');
+  // A lone modifier first: if it went on, the key after it would be typed
+  // into the next equation, and the screen would differ.
+  const keys = [['Shift', 'x'], ['Control', 'ArrowUp'], ['Alt', 'F5'], ['Shift', 'Tab']];
+  for (const [i, equation] of equations.entries()) {
+    await solve(page, equation, i + 1);
+    if (i === 1 && screenshot) {
+      await page.screenshot({ path: screenshot });
+    }
+    if (i < keys.length) {
+      for (const key of keys[i]) {
+        await page.keyboard.press(key);
+      }
+      await until(page, PROMPT_A, i + 2);
+    }
+  }
+  assert.deepEqual(await screen(page), layOut(withEcho(output('solutions'), equations)));
+  await close(page);
+});
+
+test('after a failed read the prompts go on at once, as the console program does', async () => {
+  const page = await open();
+  await solve(page, 'abc', 1);
+  await page.keyboard.press('x');
+  await until(page, CONTINUE, 2);
+  const failed = output('unreadable');
+  assert.deepEqual(await screen(page), layOut(withEcho(failed + failed, lines('unreadable'))));
+  await close(page);
+});
+
+test('Escape, alone or with Shift or Ctrl, ends the run; Enter or the button starts another', async () => {
+  const page = await open();
+  const restart = '#recomecar';
+  const first = lines('solutions')[0];
+  const run = withEcho(output('solutions').split(CONTINUE)[0] + CONTINUE, [first]);
+  const escapes = [['Escape'], ['Shift', 'Escape'], ['Control', 'Escape']];
+  for (const [i, keys] of escapes.entries()) {
+    assert.equal(await page.$eval(restart, (b) => b.hidden), true, 'no button during a run');
+    await solve(page, first, i + 1);
+    for (const key of keys) {
+      await page.keyboard.down(key);
+    }
+    for (const key of keys.reverse()) {
+      await page.keyboard.up(key);
+    }
+    await until(page, END_LINE, i + 1);
+    assert.equal(await page.$eval(restart, (b) => b.hidden), false, 'the button after the end');
+    if (i === escapes.length - 1) {
+      break;
+    }
+    await page.keyboard.press('x');  // not a way to start again
+    if (i % 2 === 0) {
+      await page.keyboard.press('Enter');
+    } else {
+      await page.click(restart);
+    }
+    await until(page, PROMPT_A, i + 2);
+  }
+  assert.deepEqual(await screen(page), layOut(`${run}${ended}${run}${ended}${run}${ended}`));
+  await close(page);
+});
+
+test('the options are taken when a run starts: --passos shows the table', async () => {
+  const page = await open();
+  await solve(page, '1 1 1', 1);
+  await page.click('#passos');  // for the next run
+  await page.keyboard.press('x');
+  await solve(page, '3 5 7', 2);
+  const lastRun = async () => (await screen(page)).slice(-12).join('\n');
+  assert.doesNotMatch(await lastRun(), /Euclides/);
+  await page.keyboard.press('Escape');
+  await until(page, END_LINE, 1);
+  await page.click('#recomecar');
+  await solve(page, lines('steps')[0], 3);
+  const all = await screen(page);
+  const steps = layOut(withEcho(output('steps'), lines('steps')));
+  assert.deepEqual(all.slice(-steps.length), steps);
+  assert.equal(all[all.length - steps.length - 1], END_LINE);
+  await close(page);
+});
+
+test('typed as at a terminal: Backspace edits the line, and a paste types', async () => {
+  const page = await open();
+  await page.keyboard.type('3 5 8');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type('7');
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, 1);
+  await page.keyboard.press('x');
+  await until(page, PROMPT_A, 2);
+  const paste = (text) =>
+    page.evaluate((t) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', t);
+      const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+      document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
+    }, text);
+  await paste('4 6 10');
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, 2);
+  await page.keyboard.press('x');
+  await until(page, PROMPT_A, 3);
+  await paste('4 6 7\n');  // the line feed of the paste is an Enter
+  await until(page, CONTINUE, 3);
+  const expected = output('solutions').split(CONTINUE).slice(0, 3).join(CONTINUE) + CONTINUE;
+  // The 8 was echoed and then erased with a blank: its column ends blank.
+  assert.deepEqual(await screen(page), layOut(withEcho(expected, ['3 5 7', '4 6 10', '4 6 7'])));
+  await close(page);
+});
+
+test('the widget: at least 80 by 24, the DOM renderer, a monospace font', async () => {
+  const page = await open();
+  const widget = await page.evaluate(() => {
+    const { terminal } = globalThis.diofantina;
+    const rows = document.querySelector('.xterm-rows');
+    return {
+      cols: terminal.cols,
+      rows: terminal.rows,
+      dom: rows !== null && document.querySelector('.xterm-screen canvas') === null,
+      font: getComputedStyle(rows).fontFamily,
+      title: document.title,
+    };
+  });
+  assert.ok(widget.cols >= 80 && widget.rows >= 24, JSON.stringify(widget));
+  assert.ok(widget.dom);
+  assert.match(widget.font, /monospace/);
+  assert.match(widget.title, /diofantina/);
+  await close(page);
+});

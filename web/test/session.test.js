@@ -1,0 +1,99 @@
+// A run between the module and the widget, with the module's waits called as
+// the compiled program calls them.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { END_LINE, Session } from '../page/session.js';
+
+const decoder = new TextDecoder();
+
+function session(options = { passos: false, geral: false }) {
+  const shown = [];
+  const events = [];
+  const s = new Session({
+    screen: { write: (data) => shown.push(typeof data === 'string' ? data : decoder.decode(data)) },
+    options: () => options,
+    onEnd: () => events.push('end'),
+    onStart: () => events.push('start'),
+  });
+  return { s, shown, events };
+}
+
+// Whether the promise has settled, once pending callbacks have run.
+async function settled(promise) {
+  const pending = Symbol('pending');
+  const value = await Promise.race([promise, new Promise((r) => setTimeout(() => r(pending), 0))]);
+  return value === pending ? undefined : { value };
+}
+
+test('a line is read once Enter is typed, with its echo shown', async () => {
+  const { s, shown } = session();
+  s.write(new TextEncoder().encode('\nDIGITE O VALOR DE a\t'));
+  const read = s.readTyped(65536);
+  s.typed('3 5');
+  assert.equal(await settled(read), undefined);
+  s.typed(' 7\r');
+  assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');
+  assert.deepEqual(shown.slice(1), ['3 5', ' 7\n']);
+});
+
+test('the key pressed at the key step reaches no number', async () => {
+  const { s, shown } = session();
+  const key = s.readKey();
+  assert.equal(s.awaitingKey(), true);
+  s.key(120);
+  assert.deepEqual(await settled(key), { value: 120 });
+  assert.equal(s.awaitingKey(), false);
+  const read = s.readTyped(65536);
+  s.typed('4 6 10\r');
+  assert.equal(decoder.decode((await settled(read)).value), '4 6 10\n');
+  assert.deepEqual(shown, ['4 6 10\n']);  // no x
+});
+
+test('text typed at the key step gives the key, and the rest is typed after it', async () => {
+  const { s, shown } = session();
+  const key = s.readKey();
+  s.typed('x3 5 7\r');  // a paste
+  assert.deepEqual(await settled(key), { value: 120 });
+  assert.deepEqual(shown, []);  // not echoed before the program asks for a line
+  const read = s.readTyped(65536);
+  assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');
+  assert.deepEqual(shown, ['3 5 7\n']);
+});
+
+test('what is typed before the module waits is kept for it', async () => {
+  const { s } = session();
+  s.typed('3 5 7\r');
+  assert.deepEqual(await settled(s.waitForRun()), { value: { passos: false, geral: false } });
+  assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), '3 5 7\n');
+});
+
+test('a run ends with one line; Enter or restart() starts the next with the options then set', async () => {
+  const options = { passos: false, geral: false };
+  const { s, shown, events } = session(options);
+  assert.ok(await settled(s.waitForRun()));
+  s.runEnded(0);
+  assert.deepEqual(shown, [`\n${END_LINE}\n`]);
+  assert.deepEqual(events, ['start', 'end']);
+  const next = s.waitForRun();
+  s.typed('x');  // only Enter starts it
+  assert.equal(await settled(next), undefined);
+  options.passos = true;
+  s.typed('\r');
+  assert.deepEqual(await settled(next), { value: { passos: true, geral: false } });
+  assert.deepEqual(events, ['start', 'end', 'start']);
+  s.restart();  // not after the end: nothing
+  assert.equal(await settled(s.waitForRun()), undefined);
+});
+
+test('what was typed in a run that ended is not typed into the next', async () => {
+  const { s } = session();
+  assert.ok(await settled(s.waitForRun()));
+  s.typed('9 9');  // no Enter
+  s.runEnded(0);
+  s.restart();
+  assert.ok(await settled(s.waitForRun()));
+  const read = s.readTyped(65536);
+  s.typed('1 2 3\r');
+  assert.equal(decoder.decode((await settled(read)).value), '1 2 3\n');
+});
