@@ -1,0 +1,181 @@
+// How long the page takes to show its first prompt, and to answer a key at
+// the key step with the next cycle's prompt; and how much it loads.
+//   node web/bench/timings.js DIST      (CHROMIUM: the browser, default /usr/bin/chromium)
+// A benchmark: it prints figures and checks no limit.
+import { readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import puppeteer from 'puppeteer-core';
+
+const PROMPT = 'DIGITE O VALOR DE a';
+const CONTINUE = 'continuar';  // end of the key step's line
+const LOADS = 5;
+const CYCLES = 20;
+const WIDGET = ['xterm.mjs', 'xterm.css'];
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.wasm': 'application/wasm',
+};
+
+const dist = process.argv[2];
+if (!dist) {
+  console.error('usage: node web/bench/timings.js DIST');
+  process.exit(2);
+}
+
+// Static files from dist on a free port of 127.0.0.1.
+function serve(dir) {
+  const server = createServer((request, response) => {
+    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (path.endsWith('/')) path += 'index.html';
+    try {
+      const body = readFileSync(join(dir, path));
+      response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Runs in the page before its own scripts. performance.now() counts from the
+// navigation's start, and event.timeStamp is on the same clock. The timing
+// looks at the DOM renderer's rows, which is what the widget shows.
+function watch(PROMPT, CONTINUE) {
+  const bench = { first: null, cycles: [], pending: null };
+  globalThis.bench = bench;
+  const rows = () => document.querySelector('.xterm-rows')?.textContent ?? '';
+  const afterPaint = (record) => requestAnimationFrame(() => { record.painted = performance.now(); });
+  const look = () => {
+    const text = rows();
+    if (!bench.first && text.includes(PROMPT)) {
+      bench.first = { dom: performance.now() };
+      afterPaint(bench.first);
+    }
+    // The next cycle's prompt is shown once it comes after the key step's line.
+    const cycle = bench.pending;
+    if (cycle && text.lastIndexOf(PROMPT) > text.lastIndexOf(CONTINUE)) {
+      bench.pending = null;
+      cycle.dom = performance.now();
+      afterPaint(cycle);
+      bench.cycles.push(cycle);
+    }
+  };
+  // The widget renders in an animation frame: the observer sees its rows
+  // change at once; the frame loop is a fallback.
+  new MutationObserver(look).observe(document, { childList: true, subtree: true, characterData: true });
+  const frame = () => { look(); if (!bench.first) requestAnimationFrame(frame); };
+  requestAnimationFrame(frame);
+  // Capture phase: before the widget sees the key.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'x') bench.pending = { key: event.timeStamp };
+  }, true);
+}
+
+// How often `text` occurs in the terminal's buffer (scrollback included).
+function occurrences(text) {
+  const buffer = globalThis.diofantina?.terminal.buffer.active;
+  let count = 0;
+  for (let y = 0; buffer && y < buffer.length; ++y) {
+    count += buffer.getLine(y).translateToString(true).split(text).length - 1;
+  }
+  return count;
+}
+const until = (page, text, count) => page.waitForFunction(
+  `(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
+
+// A page in a browser context of its own, so that nothing is cached; what
+// the browser reports goes to `messages`, the files it loaded to `loaded`.
+async function open(browser, url, messages, loaded) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('console', (m) => messages.push(`console ${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => messages.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => messages.push(`failed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (!r.ok()) messages.push(`${r.status()}: ${r.url()}`);
+    if (r.url().startsWith(url)) loaded.push({ path: new URL(r.url()).pathname, cached: r.fromCache() });
+  });
+  await page.evaluateOnNewDocument(watch, PROMPT, CONTINUE);
+  await page.goto(url);
+  await until(page, PROMPT, 1);
+  await page.waitForFunction('globalThis.bench.first?.painted');
+  return { page, context };
+}
+
+const sorted = (xs) => [...xs].sort((a, b) => a - b);
+const median = (xs) => { const s = sorted(xs); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
+const ms = (x) => `${x.toFixed(1)} ms`;
+const kb = (n) => `${(n / 1024).toFixed(1)} KiB`.padStart(10);
+
+const server = await serve(dist);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],  // the sandbox refuses root
+});
+const messages = [];
+try {
+  console.log(`diofantina page timings (${await browser.version()}, headless, ${url})\n`);
+
+  // 1. First prompt, each load in a new context: a cold HTTP cache.
+  const firsts = [];
+  let loaded = [];
+  for (let i = 0; i < LOADS; ++i) {
+    loaded = [];
+    const { page, context } = await open(browser, url, messages, loaded);
+    firsts.push(await page.evaluate(() => globalThis.bench.first));
+    await context.close();
+  }
+  const cached = loaded.filter((f) => f.cached).length;
+  console.log(`First prompt "${PROMPT}", from navigation start (${LOADS} loads, new browser context each,`);
+  console.log(`cold cache: ${cached} of ${loaded.length} responses from cache on the last load):`);
+  console.log(`  in the DOM rows: ${firsts.map((f) => ms(f.dom)).join(', ')};  median ${ms(median(firsts.map((f) => f.dom)))}`);
+  console.log(`  next frame:      ${firsts.map((f) => ms(f.painted)).join(', ')};  median ${ms(median(firsts.map((f) => f.painted)))}\n`);
+
+  // 2. Key step to the next prompt, on one page: 3 5 7, then a key, again.
+  const { page, context } = await open(browser, url, messages, []);
+  const answer = async (n) => {
+    await page.keyboard.type('3 5 7');
+    await page.keyboard.press('Enter');
+    await until(page, CONTINUE, n);
+  };
+  await answer(1);
+  for (let i = 1; i <= CYCLES; ++i) {
+    await page.keyboard.press('x');
+    await until(page, PROMPT, i + 1);
+    await page.waitForFunction(`globalThis.bench.cycles[${i - 1}]?.painted`);
+    await answer(i + 1);
+  }
+  const cycles = await page.evaluate(() => globalThis.bench.cycles);
+  await context.close();
+  const dom = cycles.map((c) => c.dom - c.key);
+  const painted = cycles.map((c) => c.painted - c.key);
+  console.log(`Key to the next prompt (${cycles.length} cycles, key 'x' after "${CONTINUE}", from keydown):`);
+  console.log(`  in the DOM rows: median ${ms(median(dom))}, max ${ms(Math.max(...dom))}`);
+  console.log(`  next frame:      median ${ms(median(painted))}, max ${ms(Math.max(...painted))}\n`);
+
+  // 3. What the page loads (as requested on the last load), raw and gzip -9.
+  const files = [...new Set(loaded.map((f) => f.path.replace(/\/$/, '/index.html').slice(1)))];
+  const sizes = files.map((name) => {
+    const body = readFileSync(join(dist, name));
+    return { name, raw: body.length, gzip: gzipSync(body, { level: 9 }).length };
+  });
+  console.log('Files the page loads       raw     gzip -9');
+  for (const s of sizes) console.log(`  ${s.name.padEnd(20)}${kb(s.raw)}${kb(s.gzip)}`);
+  const total = (list) => list.reduce((t, s) => [t[0] + s.raw, t[1] + s.gzip], [0, 0]);
+  const all = total(sizes);
+  const own = total(sizes.filter((s) => !WIDGET.includes(s.name)));
+  console.log(`  ${'total'.padEnd(20)}${kb(all[0])}${kb(all[1])}`);
+  console.log(`  ${'without the widget'.padEnd(20)}${kb(own[0])}${kb(own[1])}   (widget: ${WIDGET.join(' + ')})\n`);
+
+  console.log(messages.length ? `Browser messages:\n  ${messages.join('\n  ')}` : 'Browser console: empty');
+} finally {
+  await browser.close();
+  server.close();
+}
