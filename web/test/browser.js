@@ -43,7 +43,8 @@ export function launch() {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    // Chromium's sandbox refuses to run as root, as CI does.
-    args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],
+    // Chromium's sandbox refuses to run as root, as CI does; a container's
+    // /dev/shm may be too small for it.
+    args: ['--disable-dev-shm-usage', ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
   });
 }
