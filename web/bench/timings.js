@@ -2,44 +2,22 @@
 // the key step with the next cycle's prompt; and how much it loads.
 //   node web/bench/timings.js DIST      (CHROMIUM: the browser, default /usr/bin/chromium)
 // A benchmark: it prints figures and checks no limit.
-import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import puppeteer from 'puppeteer-core';
+import { launch, serve } from '../test/browser.js';
 
 const PROMPT = 'DIGITE O VALOR DE a';
 const CONTINUE = 'continuar';  // end of the key step's line
 const LOADS = 5;
 const CYCLES = 20;
 const WIDGET = ['xterm.mjs', 'xterm.css'];
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.wasm': 'application/wasm',
-};
 
 const dist = process.argv[2];
 if (!dist) {
   console.error('usage: node web/bench/timings.js DIST');
   process.exit(2);
-}
-
-// Static files from dist on a free port of 127.0.0.1.
-function serve(dir) {
-  const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (path.endsWith('/')) path += 'index.html';
-    try {
-      const body = readFileSync(join(dir, path));
-      response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // Runs in the page before its own scripts. performance.now() counts from the
@@ -49,6 +27,8 @@ function watch(PROMPT, CONTINUE) {
   const bench = { first: null, cycles: [], pending: null };
   globalThis.bench = bench;
   const rows = () => document.querySelector('.xterm-rows')?.textContent ?? '';
+  // The next frame starts once the frame with the change has been painted:
+  // an upper bound of the paint, by at most one frame.
   const afterPaint = (record) => requestAnimationFrame(() => { record.painted = performance.now(); });
   const look = () => {
     const text = rows();
@@ -72,7 +52,7 @@ function watch(PROMPT, CONTINUE) {
   requestAnimationFrame(frame);
   // Capture phase: before the widget sees the key.
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'x') bench.pending = { key: event.timeStamp };
+    if (event.key === 'x') bench.pending = { key: event.timeStamp, handled: performance.now() };
   }, true);
 }
 
@@ -110,33 +90,33 @@ async function open(browser, url, messages, loaded) {
 const sorted = (xs) => [...xs].sort((a, b) => a - b);
 const median = (xs) => { const s = sorted(xs); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 const ms = (x) => `${x.toFixed(1)} ms`;
-const kb = (n) => `${(n / 1024).toFixed(1)} KiB`.padStart(10);
+const bytes = (n) => String(n).padStart(10);
 
 const server = await serve(dist);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: process.getuid?.() === 0 ? ['--no-sandbox'] : [],  // the sandbox refuses root
-});
+const { url } = server;
 const messages = [];
+let browser;
 try {
+  browser = await launch();
   console.log(`diofantina page timings (${await browser.version()}, headless, ${url})\n`);
 
   // 1. First prompt, each load in a new context: a cold HTTP cache.
   const firsts = [];
   let loaded = [];
+  let responses = 0;
+  let cached = 0;
   for (let i = 0; i < LOADS; ++i) {
     loaded = [];
     const { page, context } = await open(browser, url, messages, loaded);
     firsts.push(await page.evaluate(() => globalThis.bench.first));
     await context.close();
+    responses += loaded.length;
+    cached += loaded.filter((f) => f.cached).length;
   }
-  const cached = loaded.filter((f) => f.cached).length;
-  console.log(`First prompt "${PROMPT}", from navigation start (${LOADS} loads, new browser context each,`);
-  console.log(`cold cache: ${cached} of ${loaded.length} responses from cache on the last load):`);
-  console.log(`  in the DOM rows: ${firsts.map((f) => ms(f.dom)).join(', ')};  median ${ms(median(firsts.map((f) => f.dom)))}`);
-  console.log(`  next frame:      ${firsts.map((f) => ms(f.painted)).join(', ')};  median ${ms(median(firsts.map((f) => f.painted)))}\n`);
+  console.log(`First prompt "${PROMPT}", from navigation start (${LOADS} loads, new browser context each:`);
+  console.log(`cold cache, ${cached} of ${responses} responses came from a cache):`);
+  console.log(`  in the DOM rows:      ${firsts.map((f) => ms(f.dom)).join(', ')};  median ${ms(median(firsts.map((f) => f.dom)))}`);
+  console.log(`  painted (next frame): ${firsts.map((f) => ms(f.painted)).join(', ')};  median ${ms(median(firsts.map((f) => f.painted)))}\n`);
 
   // 2. Key step to the next prompt, on one page: 3 5 7, then a key, again.
   const { page, context } = await open(browser, url, messages, []);
@@ -157,8 +137,12 @@ try {
   const dom = cycles.map((c) => c.dom - c.key);
   const painted = cycles.map((c) => c.painted - c.key);
   console.log(`Key to the next prompt (${cycles.length} cycles, key 'x' after "${CONTINUE}", from keydown):`);
-  console.log(`  in the DOM rows: median ${ms(median(dom))}, max ${ms(Math.max(...dom))}`);
-  console.log(`  next frame:      median ${ms(median(painted))}, max ${ms(Math.max(...painted))}\n`);
+  console.log(`  in the DOM rows:      median ${ms(median(dom))}, max ${ms(Math.max(...dom))}`);
+  console.log(`  painted (next frame): median ${ms(median(painted))}, max ${ms(Math.max(...painted))}`);
+  // The event reaches the page's handler a few ms after its timeStamp: time
+  // spent in the browser before the page can do anything.
+  const handled = cycles.map((c) => c.dom - c.handled);
+  console.log(`  in the DOM rows, from the keydown handler: median ${ms(median(handled))}, max ${ms(Math.max(...handled))}\n`);
 
   // 3. What the page loads (as requested on the last load), raw and gzip -9.
   const files = [...new Set(loaded.map((f) => f.path.replace(/\/$/, '/index.html').slice(1)))];
@@ -166,16 +150,18 @@ try {
     const body = readFileSync(join(dist, name));
     return { name, raw: body.length, gzip: gzipSync(body, { level: 9 }).length };
   });
-  console.log('Files the page loads       raw     gzip -9');
-  for (const s of sizes) console.log(`  ${s.name.padEnd(20)}${kb(s.raw)}${kb(s.gzip)}`);
+  console.log('Files the page loads (bytes)  raw   gzip -9');
+  for (const s of sizes) console.log(`  ${s.name.padEnd(20)}${bytes(s.raw)}${bytes(s.gzip)}`);
   const total = (list) => list.reduce((t, s) => [t[0] + s.raw, t[1] + s.gzip], [0, 0]);
   const all = total(sizes);
   const own = total(sizes.filter((s) => !WIDGET.includes(s.name)));
-  console.log(`  ${'total'.padEnd(20)}${kb(all[0])}${kb(all[1])}`);
-  console.log(`  ${'without the widget'.padEnd(20)}${kb(own[0])}${kb(own[1])}   (widget: ${WIDGET.join(' + ')})\n`);
+  console.log(`  ${'total'.padEnd(20)}${bytes(all[0])}${bytes(all[1])}`);
+  console.log(`  ${'without the widget'.padEnd(20)}${bytes(own[0])}${bytes(own[1])}   (widget: ${WIDGET.join(' + ')})`);
+  const unused = readdirSync(dist).filter((name) => !files.includes(name));
+  console.log(`  not loaded: ${unused.join(', ') || 'none'}\n`);
 
   console.log(messages.length ? `Browser messages:\n  ${messages.join('\n  ')}` : 'Browser console: empty');
 } finally {
-  await browser.close();
+  await browser?.close();
   server.close();
 }

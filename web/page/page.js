@@ -57,6 +57,11 @@ terminal.attachCustomKeyEventHandler((event) => {
     if (!event.ctrlKey && !event.metaKey) {
       event.preventDefault();
     }
+    // Told of the user's input (with no data), the widget parses the
+    // program's next output at once rather than in a later task, and scrolls
+    // to the bottom as it does for typing: the prompt can show in the next
+    // frame.
+    terminal.input('', true);
     session.key(code);
     return false;
   }

@@ -108,10 +108,24 @@ test('the equations of a session give its verdicts; only a key goes on', async (
       await page.screenshot({ path: screenshot });
     }
     if (i < keys.length) {
+      if (i === keys.length - 1) {
+        // Scrolled back to read: the key brings the prompt into view, as typing does.
+        await page.hover('#terminal');
+        await page.mouse.wheel({ deltaY: -300 });
+        await page.waitForFunction(() => {
+          const { viewportY, baseY } = globalThis.diofantina.terminal.buffer.active;
+          return viewportY < baseY;
+        });
+      }
       for (const key of keys[i]) {
         await page.keyboard.press(key);
       }
       await until(page, PROMPT_A, i + 2);
+      const view = await page.evaluate(() => {
+        const { viewportY, baseY } = globalThis.diofantina.terminal.buffer.active;
+        return { viewportY, baseY };
+      });
+      assert.equal(view.viewportY, view.baseY, 'the prompt in view');
     }
   }
   assert.deepEqual(await screen(page), layOut(withEcho(output('solutions'), equations)));
