@@ -16,10 +16,10 @@ int main() {
       out.flush();
       return diofantina::read_typed(buf, size);
     });
-    int status = diofantina::run_dialogue(in, out, keys, options);
-    if (!out.flush()) {
-      status = 1;
-    }
-    diofantina::run_ended(status);
+    // The page's console stays and its output cannot fail: a run ends only
+    // by Escape, with status 0, which nobody here needs.
+    (void)diofantina::run_dialogue(in, out, keys, options);
+    out.flush();
+    diofantina::run_ended();
   }
 }

@@ -27,8 +27,8 @@ EM_ASYNC_JS(int, page_wait_for_run, (), {
   return (options.passos ? 1 : 0) | (options.geral ? 2 : 0);
 });
 
-EM_JS(void, page_run_ended, (int status), {
-  Module["page"].runEnded(status);
+EM_JS(void, page_run_ended, (), {
+  Module["page"].runEnded();
 });
 // clang-format on
 
@@ -69,8 +69,8 @@ Options wait_for_run() {
   return {.passos = (bits & 1) != 0, .geral = (bits & 2) != 0};
 }
 
-void run_ended(int status) {
-  page_run_ended(status);
+void run_ended() {
+  page_run_ended();
 }
 
 }  // namespace diofantina

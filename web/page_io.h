@@ -41,7 +41,7 @@ std::ptrdiff_t read_typed(char* buf, std::size_t size);
 
 // Waits until the page starts a run, and returns its options.
 Options wait_for_run();
-// Tells the page that the run ended, with the status a console run would give.
-void run_ended(int status);
+// Tells the page that the run ended.
+void run_ended();
 
 }  // namespace diofantina

@@ -72,7 +72,7 @@ test('a run ends with one line; Enter or restart() starts the next with the opti
   const options = { passos: false, geral: false };
   const { s, shown, events } = session(options);
   assert.ok(await settled(s.waitForRun()));
-  s.runEnded(0);
+  s.runEnded();
   assert.deepEqual(shown, [`\n${END_LINE}\n`]);
   assert.deepEqual(events, ['start', 'end']);
   const next = s.waitForRun();
@@ -90,7 +90,7 @@ test('what was typed in a run that ended is not typed into the next', async () =
   const { s } = session();
   assert.ok(await settled(s.waitForRun()));
   s.typed('9 9');  // no Enter
-  s.runEnded(0);
+  s.runEnded();
   s.restart();
   assert.ok(await settled(s.waitForRun()));
   const read = s.readTyped(65536);
