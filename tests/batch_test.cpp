@@ -34,8 +34,10 @@ TEST(Batch, SessionsGiveTheirExpectedOutput) {
     int status;
   } cases[] = {
       {"solutions", {}, 0},   // every verdict, one equation per line
+      {"syntax", {}, 0},      // hexadecimal, octal, signs, blanks, the int range's ends
       {"unreadable", {}, 1},  // the failed read: the prompts go on at once
       {"steps", {"--passos"}, 0},
+      {"general", {"--geral"}, 0},
   };
   for (const auto& c : cases) {
     const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;

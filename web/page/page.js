@@ -11,6 +11,11 @@ const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const restart = document.getElementById('recomecar');
 
+// A link can set the options: index.html?passos&geral.
+const asked = new URLSearchParams(window.location.search);
+passos.checked = asked.has('passos');
+geral.checked = asked.has('geral');
+
 const terminal = new Terminal({
   cols: COLUMNS,
   rows: 24,

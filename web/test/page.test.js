@@ -32,14 +32,14 @@ after(async () => {
 
 // A fresh page with the program waiting for a; what it writes to the
 // browser's console, and any error, goes to `messages`.
-async function open() {
+async function open(query = '') {
   const page = await browser.newPage();
   page.messages = [];
   page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
   page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
   page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
-  await page.goto(server.url);
+  await page.goto(server.url + query);
   await until(page, PROMPT_A, 1);
   return page;
 }
@@ -130,6 +130,27 @@ test('the equations of a session give its verdicts; only a key goes on', async (
   }
   assert.deepEqual(await screen(page), layOut(withEcho(output('solutions'), equations)));
   await close(page);
+});
+
+test('every session gives what the console program prints, with the options a link sets', async () => {
+  const cases = [
+    ['syntax', ''],
+    ['steps', '?passos'],
+    ['general', '?geral'],
+  ];
+  for (const [name, query] of cases) {
+    const page = await open(query);
+    const equations = lines(name);
+    for (const [i, equation] of equations.entries()) {
+      await solve(page, equation, i + 1);
+      if (i + 1 < equations.length) {
+        await page.keyboard.press('x');
+        await until(page, PROMPT_A, i + 2);
+      }
+    }
+    assert.deepEqual(await screen(page), layOut(withEcho(output(name), equations)), name);
+    await close(page);
+  }
 });
 
 test('after a failed read the prompts go on at once, as the console program does', async () => {
