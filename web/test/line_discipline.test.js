@@ -85,3 +85,51 @@ test('the cursor follows the output: line feeds, tabs, backspaces and wrapping',
     assert.equal(advance(from, c.charCodeAt(0), 80), to, JSON.stringify([from, c]));
   }
 });
+
+test('after any typing and editing, the screen shows the line that is sent', () => {
+  // A screen row as a terminal keeps it, written by the echo from column 24.
+  const show = (row, start, echo) => {
+    let column = start;
+    for (const c of echo) {
+      if (c === '\b') {
+        column = Math.max(0, column - 1);
+      } else if (c === '\t') {
+        column += 8 - (column % 8);
+      } else {
+        row[column++] = c;
+      }
+    }
+    return column;
+  };
+  const keys = ['1', '2', '-', 'x', ' ', '\t', '\x1b', '\x7f', '\x7f', '\x15', '\x17', 'é'];
+  let seed = 12345;
+  const random = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return seed % n;
+  };
+  for (let round = 0; round < 500; ++round) {
+    const d = new LineDiscipline();
+    d.wrote(PROMPT);
+    const row = [];
+    let column = 24;
+    let typed = '';
+    for (let i = random(20); i > 0; --i) {
+      typed += keys[random(keys.length)];
+    }
+    for (const c of typed) {
+      column = show(row, column, d.type(c));
+    }
+    assert.equal(column, d.column, JSON.stringify(typed));
+    // What the line holds, laid out as its echo was.
+    const line = d.line.map((c) => c.text).join('');
+    let expected = '';
+    for (const c of line) {
+      const at = 24 + expected.length;
+      expected += c === '\t' ? ' '.repeat(8 - (at % 8)) : c === '\x1b' ? '^[' : c;
+    }
+    const shown = Array.from({ length: column - 24 }, (_, k) => row[24 + k] ?? ' ').join('');
+    assert.equal(shown.trimEnd(), expected.trimEnd(), JSON.stringify(typed));
+    d.type('\r');
+    assert.equal(decoder.decode(d.read(65536)), `${line}\n`, JSON.stringify(typed));
+  }
+});
