@@ -3,13 +3,14 @@
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
-import { keyCode } from './keys.js';
+import { ESCAPE, keyCode } from './keys.js';
 import { Session } from './session.js';
 
 const COLUMNS = 80;
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const restart = document.getElementById('recomecar');
+const escape = document.getElementById('esc');
 
 // A link can set the options: index.html?passos&geral.
 const asked = new URLSearchParams(window.location.search);
@@ -26,6 +27,22 @@ const terminal = new Terminal({
 });
 terminal.open(document.getElementById('terminal'));
 
+// On a narrow screen the font shrinks, down to 8 px, until the 80 columns fit.
+const FONT_SIZE = 15;
+const box = document.getElementById('terminal');
+function fitFont() {
+  // A column's width per pixel of font size, as the widget measured it.
+  const perPixel = box.querySelector('.xterm-screen').offsetWidth / COLUMNS / terminal.options.fontSize;
+  const style = getComputedStyle(box);
+  const room = box.parentElement.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const size = Math.max(8, Math.min(FONT_SIZE, Math.floor(room / COLUMNS / perPixel)));
+  if (size !== terminal.options.fontSize) {
+    terminal.options.fontSize = size;
+  }
+}
+fitFont();
+window.addEventListener('resize', fitFont);
+
 const session = new Session({
   screen: terminal,
   columns: COLUMNS,
@@ -35,6 +52,10 @@ const session = new Session({
   },
   onStart: () => {
     restart.hidden = true;
+  },
+  // Only the key step takes the button's Escape.
+  onWait: (kind) => {
+    escape.disabled = kind !== 'key';
   },
 });
 
@@ -74,6 +95,13 @@ terminal.attachCustomKeyEventHandler((event) => {
 });
 terminal.onData((data) => session.typed(data));
 
+// Escape for keyboards that have none (a phone's, a tablet's).
+escape.addEventListener('click', () => {
+  if (session.awaitingKey()) {
+    session.key(ESCAPE);
+  }
+  terminal.focus();
+});
 restart.addEventListener('click', () => {
   session.restart();
   terminal.focus();

@@ -10,12 +10,17 @@ export const END_LINE =
 
 export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
-  // geral }; onEnd() and onStart() tell the page when a run ends and begins.
-  constructor({ screen, options, onEnd = () => {}, onStart = () => {}, columns = 80 }) {
+  // geral }; onEnd() and onStart() tell the page when a run ends and begins,
+  // onWait(kind) what the program now waits for ('typed', 'key', 'run', or
+  // null once it goes on).
+  constructor({
+    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, columns = 80,
+  }) {
     this.screen = screen;
     this.options = options;
     this.onEnd = onEnd;
     this.onStart = onStart;
+    this.onWait = onWait;
     this.columns = columns;
     this.discipline = new LineDiscipline(columns);
     this.held = '';  // typed, and not yet asked for: edited when a line is read
@@ -90,6 +95,7 @@ export class Session {
   #wait(request) {
     return new Promise((resolve) => {
       this.waiting = { ...request, resolve };
+      this.onWait(request.kind);
       this.#serve();
     });
   }
@@ -97,6 +103,7 @@ export class Session {
   #resolve(value) {
     const { resolve } = this.waiting;
     this.waiting = null;
+    this.onWait(null);
     resolve(value);
   }
 

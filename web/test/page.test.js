@@ -32,8 +32,11 @@ after(async () => {
 
 // A fresh page with the program waiting for a; what it writes to the
 // browser's console, and any error, goes to `messages`.
-async function open(query = '') {
+async function open(query = '', viewport = null) {
   const page = await browser.newPage();
+  if (viewport) {
+    await page.setViewport(viewport);
+  }
   page.messages = [];
   page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
@@ -195,6 +198,20 @@ test('Escape, alone or with Shift or Ctrl, ends the run; Enter or the button sta
   await close(page);
 });
 
+test('the ESC button, for keyboards without Escape, ends the run at the key step only', async () => {
+  const page = await open();
+  const disabled = () => page.$eval('#esc', (b) => b.disabled);
+  assert.equal(await disabled(), true, 'at a number prompt');
+  await solve(page, '3 5 7', 1);
+  assert.equal(await disabled(), false, 'at the key step');
+  await page.click('#esc');
+  await until(page, END_LINE, 1);
+  assert.equal(await disabled(), true, 'after the end');
+  await page.keyboard.press('Enter');  // the terminal has the focus again
+  await until(page, PROMPT_A, 2);
+  await close(page);
+});
+
 test('the options are taken when a run starts: --passos shows the table', async () => {
   const page = await open();
   await solve(page, '1 1 1', 1);
@@ -243,7 +260,7 @@ test('typed as at a terminal: Backspace edits the line, and a paste types', asyn
   await close(page);
 });
 
-test('the widget: at least 80 by 24, the DOM renderer, a monospace font', async () => {
+test('the widget: 80 by 24, the DOM renderer, a monospace font that shrinks to fit', async () => {
   const page = await open();
   const widget = await page.evaluate(() => {
     const { terminal } = globalThis.diofantina;
@@ -261,4 +278,15 @@ test('the widget: at least 80 by 24, the DOM renderer, a monospace font', async 
   assert.match(widget.font, /monospace/);
   assert.match(widget.title, /diofantina/);
   await close(page);
+
+  // A phone held upright: the 80 columns fit without scrolling sideways.
+  const narrow = await open('', { width: 480, height: 800 });
+  const fit = await narrow.evaluate(() => ({
+    cols: globalThis.diofantina.terminal.cols,
+    font: globalThis.diofantina.terminal.options.fontSize,
+    page: document.documentElement.scrollWidth,
+    view: document.documentElement.clientWidth,
+  }));
+  assert.ok(fit.cols === 80 && fit.font < 15 && fit.page <= fit.view, JSON.stringify(fit));
+  await close(narrow);
 });
