@@ -7,6 +7,7 @@ import { ESCAPE, keyCode } from './keys.js';
 import { Session } from './session.js';
 
 const COLUMNS = 80;
+const FONT_SIZE = 15;  // the largest; see fitFont
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const restart = document.getElementById('recomecar');
@@ -22,14 +23,13 @@ const terminal = new Terminal({
   rows: 24,
   convertEol: true,  // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  fontSize: 15,
+  fontSize: FONT_SIZE,
   scrollback: 5000,
 });
-terminal.open(document.getElementById('terminal'));
+const box = document.getElementById('terminal');
+terminal.open(box);
 
 // On a narrow screen the font shrinks, down to 8 px, until the 80 columns fit.
-const FONT_SIZE = 15;
-const box = document.getElementById('terminal');
 function fitFont() {
   // A column's width per pixel of font size, as the widget measured it.
   const perPixel = box.querySelector('.xterm-screen').offsetWidth / COLUMNS / terminal.options.fontSize;
