@@ -24,8 +24,9 @@ export class Session {
     this.columns = columns;
     this.discipline = new LineDiscipline(columns);
     this.held = '';  // typed, and not yet asked for: edited when a line is read
-    this.ended = false;
-    this.startRequested = true;  // the first run starts as soon as the module can
+    // 'starting' until the module takes the run's options (the first run
+    // starts as soon as it can), then 'running', then 'ended'.
+    this.phase = 'starting';
     this.waiting = null;  // { kind: 'typed' | 'key' | 'run', resolve, max }
   }
 
@@ -49,7 +50,7 @@ export class Session {
   }
 
   runEnded() {
-    this.ended = true;
+    this.phase = 'ended';
     this.screen.write(`\n${END_LINE}\n`);
     this.onEnd();
   }
@@ -68,7 +69,7 @@ export class Session {
 
   // Text typed or pasted. After the end of a run, Enter starts the next.
   typed(text) {
-    if (this.ended) {
+    if (this.phase === 'ended') {
       if (text.includes('\r')) {
         this.restart();
       }
@@ -80,13 +81,12 @@ export class Session {
 
   // Starts a new run once the last one has ended (the button, or Enter).
   restart() {
-    if (!this.ended) {
+    if (this.phase !== 'ended') {
       return;
     }
-    this.ended = false;
+    this.phase = 'starting';
     this.held = '';
     this.discipline = new LineDiscipline(this.columns);
-    this.startRequested = true;
     this.#serve();
   }
 
@@ -134,8 +134,8 @@ export class Session {
         break;
       }
       case 'run':
-        if (this.startRequested) {
-          this.startRequested = false;
+        if (this.phase === 'starting') {
+          this.phase = 'running';
           this.onStart();
           this.#resolve(this.options());
         }
