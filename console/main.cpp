@@ -4,7 +4,7 @@
 
 #include "console/fd_io.h"
 #include "console/key_reader.h"
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "console/options.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"

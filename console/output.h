@@ -6,30 +6,22 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dialogue/io.h"
+#include "dialogue/buffered_output.h"
 
 namespace diofantina {
 
-class FdOutput final : public TextOutput {
+class FdOutput final : public BufferedOutput {
  public:
   enum class Mode { kImmediate, kBuffered };
 
   FdOutput(int fd, Mode mode);
   // Immediate on a terminal, buffered on a file or a pipe.
   explicit FdOutput(int fd);
-  FdOutput(const FdOutput&) = delete;
-  FdOutput& operator=(const FdOutput&) = delete;
-
-  bool flush() override;
-  [[nodiscard]] bool failed() const override { return failed_; }
 
  private:
-  void overflow(std::string_view s) override;
-  void write_out(const char* s, std::size_t n);
+  bool write_out(std::string_view s) override;
 
   int fd_;
-  Mode mode_;
-  bool failed_ = false;
   // Left uninitialised: only the pages that are used get touched.
   std::array<char, std::size_t{1} << 16> buf_;
 };

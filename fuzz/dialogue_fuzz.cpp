@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "check.h"
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "dialogue/dialogue.h"
 #include "euclid/euclid.h"
 #include "in_memory.h"

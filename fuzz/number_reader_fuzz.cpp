@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "check.h"
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "in_memory.h"
 
 namespace {

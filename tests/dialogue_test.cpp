@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "in_memory.h"
 
 namespace diofantina {

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "dialogue/io.h"
 
 namespace diofantina::testing {

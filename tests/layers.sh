@@ -1,8 +1,7 @@
 #!/bin/sh
-# The folders include one way only: console/ may include dialogue/, which may
-# include euclid/, which includes none of them. web/ is a front end beside
-# console/: of console/ it takes only the number reader, which is
-# platform-free.
+# The folders include one way only: the front ends console/ and web/ may
+# include dialogue/, which may include euclid/, which includes none of them;
+# neither front end includes the other.
 #   tests/layers.sh SOURCE_DIR
 set -eu
 cd "$1"
@@ -11,7 +10,7 @@ check() {  # FOLDER FORBIDDEN...
   folder=$1
   shift
   for other in "$@"; do
-    if grep -n "#include \"$other/" "$folder"/*; then
+    if grep -rn "#include \"$other/" "$folder"; then
       echo "$folder/ includes $other/" >&2
       status=1
     fi
@@ -20,12 +19,5 @@ check() {  # FOLDER FORBIDDEN...
 check euclid dialogue console web
 check dialogue console web
 check console web
-if grep -n '#include "console/' web/*.cpp web/*.h | grep -v '"console/number_reader.h"'; then
-  echo "web/ includes console/ beyond its number reader" >&2
-  status=1
-fi
-if grep -n '#include "console/' console/number_reader.* | grep -v '"console/number_reader.h"'; then
-  echo "the number reader includes the rest of console/" >&2
-  status=1
-fi
+check web console
 exit $status

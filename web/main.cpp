@@ -2,7 +2,7 @@
 // in the page's terminal widget.
 #include <cstddef>
 
-#include "console/number_reader.h"
+#include "dialogue/number_reader.h"
 #include "dialogue/dialogue.h"
 #include "web/page_io.h"
 

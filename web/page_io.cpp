@@ -34,24 +34,8 @@ EM_JS(void, page_run_ended, (), {
 
 namespace diofantina {
 
-PageOutput::PageOutput() {
-  lend(buf_.begin(), buf_.end());
-}
-
-void PageOutput::overflow(std::string_view s) {
-  flush();
-  if (s.size() > buf_.size()) {
-    page_write(s.data(), static_cast<int>(s.size()));
-  } else {
-    text(s);
-  }
-}
-
-bool PageOutput::flush() {
-  if (filled_end() != buf_.begin()) {
-    page_write(buf_.data(), static_cast<int>(filled_end() - buf_.begin()));
-    lend(buf_.begin(), buf_.end());
-  }
+bool PageOutput::write_out(std::string_view s) {
+  page_write(s.data(), static_cast<int>(s.size()));
   return true;
 }
 

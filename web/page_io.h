@@ -6,24 +6,20 @@
 #include <cstddef>
 #include <string_view>
 
+#include "dialogue/buffered_output.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/io.h"
 
 namespace diofantina {
 
 // Text for the widget. Gathered, and written out before every wait: the
-// browser shows nothing before the program waits anyway.
-class PageOutput final : public TextOutput {
+// browser shows nothing before the program waits anyway. It cannot fail.
+class PageOutput final : public BufferedOutput {
  public:
-  PageOutput();
-  PageOutput(const PageOutput&) = delete;
-  PageOutput& operator=(const PageOutput&) = delete;
-
-  bool flush() override;
-  [[nodiscard]] bool failed() const override { return false; }
+  PageOutput() { gather_into(buf_); }
 
  private:
-  void overflow(std::string_view s) override;
+  bool write_out(std::string_view s) override;
 
   std::array<char, 4096> buf_;
 };
