@@ -64,7 +64,8 @@ void BM_mdcab(benchmark::State& state) {
     const Pair& p = pairs[i++ % pairs.size()];
     int a = p.first;
     int b = p.second;
-    diofantina::mdcab(a, b);
+    diofantina::EuclidTable table;
+    diofantina::mdcab(a, b, table);
     benchmark::DoNotOptimize(a);
     benchmark::DoNotOptimize(b);
   }

@@ -65,9 +65,10 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   // For positive a and b, one pass of the extended algorithm gives both d,
   // the last non-zero remainder (what mdc gives for them), and the pair.
   EuclidTable table;
-  euclid_table(a, b, table);
-  const int* row = table.answer();
-  const int d = row[EuclidTable::kR];
+  int x = a;
+  int y = b;
+  mdcab(x, y, table);
+  const int d = table.answer()[EuclidTable::kR];
   if (c % d != 0) {
     out.text(kNoSolution);
     if constexpr (kPassos) {
@@ -78,8 +79,6 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   // The products are taken in 64 bits so that the printed pair really solves
   // the equation for every 32-bit a, b and c.
   const std::int64_t k = c / d;
-  const int x = row[EuclidTable::kS];
-  const int y = row[EuclidTable::kT];
   out.text("Solucao:\nX = ");
   out.number(k * x);
   out.text(" + ");

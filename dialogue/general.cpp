@@ -36,9 +36,10 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
   }
   // In 64 bits: |INT_MIN| is 2^31, and so may be d, b/d and a/d.
   WideEuclidTable table;
-  euclid_table(magnitude(a), magnitude(b), table);
-  const std::int64_t* row = table.answer();
-  const std::int64_t d = row[WideEuclidTable::kR];
+  std::int64_t s = magnitude(a);
+  std::int64_t t = magnitude(b);
+  mdcab(s, t, table);
+  const std::int64_t d = table.answer()[WideEuclidTable::kR];
   if (c % d != 0) {
     out.text(kNoSolution);
     if (passos) {
@@ -47,8 +48,6 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
     }
     return;
   }
-  const std::int64_t s = row[WideEuclidTable::kS];
-  const std::int64_t t = row[WideEuclidTable::kT];
   const std::int64_t x = a < 0 ? -s : s;
   const std::int64_t y = b < 0 ? -t : t;
   const std::int64_t k = c / d;  // |k*x| <= 2^31 * 2^31: no overflow

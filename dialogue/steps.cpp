@@ -50,7 +50,7 @@ void table(TextOutput& out, std::int64_t a, std::int64_t b, const BasicEuclidTab
   out.text("*s + ");
   out.number(b);
   out.text("*t:\nlinha\tr\tq\ts\tt");
-  for (int k = 0; k < table.i; ++k) {
+  for (int k = 0; k < table.filled; ++k) {
     const Int* row = table.mat[k];
     out.text("\n");
     out.number(k);

@@ -39,27 +39,24 @@ void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
     mat[i][T::kT] = mat[i - 2][T::kT] - q * mat[i - 1][T::kT];
     ++i;
   }
-  table.i = i;
+  table.filled = i;
 }
 
 }  // namespace
 
-void euclid_table(int a, int b, EuclidTable& table) {
+void mdcab(int& a, int& b, EuclidTable& table) {
   assert(a > 0 && b > 0);
   fill(a, b, table);
+  a = table.answer()[EuclidTable::kS];
+  b = table.answer()[EuclidTable::kT];
 }
 
-void euclid_table(std::int64_t a, std::int64_t b, WideEuclidTable& table) {
+void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table) {
   [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
   assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
   fill(a, b, table);
-}
-
-void mdcab(int& a, int& b) {
-  EuclidTable table;
-  euclid_table(a, b, table);
-  a = table.answer()[EuclidTable::kS];
-  b = table.answer()[EuclidTable::kT];
+  a = table.answer()[WideEuclidTable::kS];
+  b = table.answer()[WideEuclidTable::kT];
 }
 
 }  // namespace diofantina

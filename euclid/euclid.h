@@ -45,10 +45,10 @@ struct BasicEuclidTable {
   static constexpr int kRows = 50;
 
   Int mat[kRows][4];
-  int i;  // the rows filled; row i - 1 has remainder 0
+  int filled;  // how many rows hold a step; the last of them has remainder 0
 
   // The last row with a non-zero remainder: gcd(a, b) and a Bezout pair.
-  [[nodiscard]] const Int* answer() const { return mat[i - 2]; }
+  [[nodiscard]] const Int* answer() const { return mat[filled - 2]; }
 };
 
 // The table of the dialogue: 32-bit entries, for positive arguments.
@@ -56,15 +56,13 @@ using EuclidTable = BasicEuclidTable<int>;
 // The same in 64 bits, for magnitudes of 32-bit numbers: up to 2^31.
 using WideEuclidTable = BasicEuclidTable<std::int64_t>;
 
-// Requires a > 0 and b > 0. Fills the table for a and b.
-void euclid_table(int a, int b, EuclidTable& table);
+// Requires a > 0 and b > 0. Fills `table` with the steps for a and b, and
+// replaces a and b by the Bezout pair s, t of its answer row:
+// a*s + b*t == gcd(a, b), which is the row's remainder.
+void mdcab(int& a, int& b, EuclidTable& table);
 
 // Requires 0 <= a, b <= 2^31, not both 0. A zero argument makes the other
 // the gcd: row 1 is the answer when a is 0, row 0 when b is.
-void euclid_table(std::int64_t a, std::int64_t b, WideEuclidTable& table);
-
-// Requires a > 0 and b > 0. Replaces a and b by a Bezout pair s, t with
-// a*s + b*t == gcd(a, b), read off the table of the extended algorithm.
-void mdcab(int& a, int& b);
+void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table);
 
 }  // namespace diofantina

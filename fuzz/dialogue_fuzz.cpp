@@ -94,7 +94,8 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
     // Euclid's pair times c / d, with d from its own remainder loop.
     int s = static_cast<int>(e.a);
     int t = static_cast<int>(e.b);
-    diofantina::mdcab(s, t);
+    diofantina::EuclidTable table;
+    diofantina::mdcab(s, t, table);
     const std::int64_t scale = e.c / diofantina::mdc(static_cast<int>(e.a), static_cast<int>(e.b));
     check(v.x0 == scale * s && v.y0 == scale * t);
   }

@@ -66,6 +66,18 @@ TEST(MdcTerms, AreTheRemainderSequence) {
   }
 }
 
+// mdcab's table for a and b, which hands back the pair of its answer row.
+template <typename Table, typename Int>
+Table table_of(Int a, Int b) {
+  Table table;
+  Int s = a;
+  Int t = b;
+  mdcab(s, t, table);
+  EXPECT_EQ(s, table.answer()[Table::kS]) << a << ", " << b;
+  EXPECT_EQ(t, table.answer()[Table::kT]) << a << ", " << b;
+  return table;
+}
+
 struct MdcabCase {
   int a, b, s, t;
 };
@@ -81,21 +93,21 @@ TEST(Mdcab, Table) {
   for (const auto& c : cases) {
     int s = c.a;
     int t = c.b;
-    mdcab(s, t);
+    EuclidTable table;
+    mdcab(s, t, table);
     EXPECT_EQ(s, c.s) << "mdcab(" << c.a << ", " << c.b << ")";
     EXPECT_EQ(t, c.t) << "mdcab(" << c.a << ", " << c.b << ")";
   }
 }
 
 TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
-  EuclidTable table;
-  euclid_table(3, 5, table);
+  const auto table = table_of<EuclidTable>(3, 5);
   // r, q, s, t per row; the answer is read from row 4.
   const int expected[][4] = {
       {3, 0, 1, 0}, {5, 0, 0, 1}, {3, 0, 1, 0}, {2, 1, -1, 1}, {1, 1, 2, -1}, {0, 2, -5, 3},
   };
-  ASSERT_EQ(table.i, 6);
-  for (int k = 0; k < table.i; ++k) {
+  ASSERT_EQ(table.filled, 6);
+  for (int k = 0; k < table.filled; ++k) {
     for (int col = 0; col < 4; ++col) {
       EXPECT_EQ(table.mat[k][col], expected[k][col]) << "row " << k << ", column " << col;
     }
@@ -108,11 +120,11 @@ TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
 template <typename Int>
 void expect_rows_combine(std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table) {
   using T = BasicEuclidTable<Int>;
-  for (int k = 0; k < table.i; ++k) {
+  for (int k = 0; k < table.filled; ++k) {
     const Int* row = table.mat[k];
     EXPECT_EQ(a * row[T::kS] + b * row[T::kT], row[T::kR]) << a << ", " << b << ", row " << k;
   }
-  EXPECT_EQ(table.mat[table.i - 1][T::kR], 0);
+  EXPECT_EQ(table.mat[table.filled - 1][T::kR], 0);
   EXPECT_EQ(table.answer()[T::kR], std::gcd(a, b));
 }
 
@@ -133,9 +145,8 @@ TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
       {INT_MAX, INT_MAX - 1, 4},
   };
   for (const auto& c : cases) {
-    EuclidTable table;
-    euclid_table(c.a, c.b, table);
-    EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
+    const auto table = table_of<EuclidTable>(c.a, c.b);
+    EXPECT_EQ(table.filled, c.rows) << c.a << ", " << c.b;
     expect_rows_combine(c.a, c.b, table);
   }
 }
@@ -165,12 +176,11 @@ TEST(WideEuclidTable, TakesZeroAndTwoToTheThirtyOne) {
       {1836311903, kTwo31, 24, 22},
   };
   for (const auto& c : cases) {
-    WideEuclidTable table;
-    euclid_table(c.a, c.b, table);
-    EXPECT_EQ(table.i, c.rows) << c.a << ", " << c.b;
+    const auto table = table_of<WideEuclidTable>(c.a, c.b);
+    EXPECT_EQ(table.filled, c.rows) << c.a << ", " << c.b;
     EXPECT_EQ(table.answer(), table.mat[c.answer_row]) << c.a << ", " << c.b;
     expect_rows_combine(c.a, c.b, table);
-    for (int k = 2; k < table.i; ++k) {
+    for (int k = 2; k < table.filled; ++k) {
       EXPECT_EQ(table.mat[k][WideEuclidTable::kQ],
                 table.mat[k - 2][WideEuclidTable::kR] / table.mat[k - 1][WideEuclidTable::kR]);
     }
@@ -184,12 +194,10 @@ TEST(WideEuclidTable, IsTheNarrowTableForPositiveArguments) {
   for (int n = 0; n < 10000; ++n) {
     const int a = any(rng);
     const int b = n % 2 == 0 ? any(rng) : any(rng) % 1000 + 1;
-    EuclidTable narrow;
-    WideEuclidTable wide;
-    euclid_table(a, b, narrow);
-    euclid_table(std::int64_t{a}, std::int64_t{b}, wide);
-    ASSERT_EQ(narrow.i, wide.i) << a << ", " << b;
-    for (int k = 0; k < narrow.i; ++k) {
+    const auto narrow = table_of<EuclidTable>(a, b);
+    const auto wide = table_of<WideEuclidTable>(std::int64_t{a}, std::int64_t{b});
+    ASSERT_EQ(narrow.filled, wide.filled) << a << ", " << b;
+    for (int k = 0; k < narrow.filled; ++k) {
       for (int col = 0; col < 4; ++col) {
         ASSERT_EQ(narrow.mat[k][col], wide.mat[k][col]) << a << ", " << b << ", row " << k;
       }
@@ -200,7 +208,8 @@ TEST(WideEuclidTable, IsTheNarrowTableForPositiveArguments) {
 void expect_bezout(int a, int b) {
   int s = a;
   int t = b;
-  mdcab(s, t);
+  EuclidTable table;
+  mdcab(s, t, table);
   const std::int64_t lhs = std::int64_t{a} * s + std::int64_t{b} * t;
   ASSERT_EQ(lhs, std::gcd(a, b)) << "a=" << a << " b=" << b << " s=" << s << " t=" << t;
   ASSERT_EQ(mdc(a, b), std::gcd(a, b)) << "a=" << a << " b=" << b;

@@ -189,7 +189,8 @@ std::string check(const Equation& e, const Verdict& v) {
   // It is Euclid's pair times c / d, with d from its own remainder loop.
   int s = e.a;
   int t = e.b;
-  mdcab(s, t);
+  EuclidTable table;
+  mdcab(s, t, table);
   const std::int64_t scale = e.c / mdc(e.a, e.b);
   if (v.x0 != scale * s || v.y0 != scale * t) {
     return "the particular solution is not Euclid's pair times c / d";
@@ -305,11 +306,11 @@ std::string check_general(const Equation& e, const Verdict& v) {
   if (e.a != 0 && e.b != 0) {
     // From the table of |a| and |b|, the signs carried over, times c / d.
     WideEuclidTable table;
-    euclid_table(std::abs(std::int64_t{e.a}), std::abs(std::int64_t{e.b}), table);
-    const std::int64_t* row = table.answer();
-    const std::int64_t k = e.c / row[WideEuclidTable::kR];
-    if (v.x0 != k * (e.a < 0 ? -1 : 1) * row[WideEuclidTable::kS] ||
-        v.y0 != k * (e.b < 0 ? -1 : 1) * row[WideEuclidTable::kT]) {
+    std::int64_t s = std::abs(std::int64_t{e.a});
+    std::int64_t t = std::abs(std::int64_t{e.b});
+    mdcab(s, t, table);
+    const std::int64_t k = e.c / table.answer()[WideEuclidTable::kR];
+    if (v.x0 != k * (e.a < 0 ? -1 : 1) * s || v.y0 != k * (e.b < 0 ? -1 : 1) * t) {
       return "the particular solution is not the table's pair times c / d";
     }
   }
