@@ -4,10 +4,10 @@
 
 #include "console/fd_io.h"
 #include "console/key_reader.h"
-#include "dialogue/number_reader.h"
 #include "console/options.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/number_reader.h"
 
 namespace {
 

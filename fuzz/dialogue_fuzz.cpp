@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "check.h"
-#include "dialogue/number_reader.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/number_reader.h"
 #include "euclid/euclid.h"
 #include "in_memory.h"
 #include "transcript.h"

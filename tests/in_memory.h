@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "dialogue/number_reader.h"
 #include "dialogue/io.h"
+#include "dialogue/number_reader.h"
 
 namespace diofantina::testing {
 

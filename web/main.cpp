@@ -2,8 +2,8 @@
 // in the page's terminal widget.
 #include <cstddef>
 
-#include "dialogue/number_reader.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/number_reader.h"
 #include "web/page_io.h"
 
 int main() {
