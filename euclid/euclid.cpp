@@ -8,7 +8,7 @@ int mdc(int a, int b) {
   return mdc_terms(a, b, [](int) {});
 }
 
-namespace {
+namespace detail {
 
 // The one loop of the extended algorithm, for both widths. Every entry stays
 // within the range of Int: |s| is at most b / gcd and |t| at most a / gcd,
@@ -42,21 +42,9 @@ void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
   table.filled = i;
 }
 
-}  // namespace
+template void fill(int a, int b, EuclidTable& table);
+template void fill(std::int64_t a, std::int64_t b, WideEuclidTable& table);
 
-void mdcab(int& a, int& b, EuclidTable& table) {
-  assert(a > 0 && b > 0);
-  fill(a, b, table);
-  a = table.answer()[EuclidTable::kS];
-  b = table.answer()[EuclidTable::kT];
-}
-
-void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table) {
-  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
-  fill(a, b, table);
-  a = table.answer()[WideEuclidTable::kS];
-  b = table.answer()[WideEuclidTable::kT];
-}
+}  // namespace detail
 
 }  // namespace diofantina
