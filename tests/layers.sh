@@ -10,7 +10,7 @@ check() {  # FOLDER FORBIDDEN...
   folder=$1
   shift
   for other in "$@"; do
-    if grep -rn "#include \"$other/" "$folder"; then
+    if grep -rn --include="*.h" --include="*.cpp" "#include \"$other/" "$folder"; then
       echo "$folder/ includes $other/" >&2
       status=1
     fi
