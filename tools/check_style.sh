@@ -20,7 +20,16 @@ for entry in json.load(open(database)):
 PY
 )
   [ -n "$files" ] || continue
-  echo "$files" | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build" >"$build/clang-tidy.log" 2>&1 || {
+  # emscripten's compiler knows its own system headers; clang-tidy is told.
+  extra=""
+  if grep -q 'em++' "$build/compile_commands.json"; then
+    for flag in $(em++ --cflags); do
+      extra="$extra --extra-arg=$flag"
+    done
+  fi
+  # shellcheck disable=SC2086  # $extra is a list of words
+  echo "$files" | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p "$build" $extra \
+    >"$build/clang-tidy.log" 2>&1 || {
     grep -E 'warning:|error:' "$build/clang-tidy.log" >&2 || cat "$build/clang-tidy.log" >&2
     exit 1
   }
