@@ -356,17 +356,16 @@ Wait next_byte(int timeout_ms) {
 }
 
 Key read_key_in_raw_mode() {
-  constexpr Key kLost{Key::Kind::kLost, 0};
   Terminal& t = g_terminal;
   for (;;) {
     if (t.pending_len == 0 && next_byte(-1) == Wait::kGone) {
-      return kLost;
+      return Key::kLost;
     }
     Decoded d = decode_terminal_key({t.pending.data(), t.pending_len}, false);
     if (d.kind == Decoded::Kind::kNeedMore) {
       const Wait w = t.pending_len < t.pending.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
       if (w == Wait::kGone) {
-        return kLost;
+        return Key::kLost;
       }
       if (w == Wait::kByte) {
         continue;
@@ -374,8 +373,11 @@ Key read_key_in_raw_mode() {
       d = decode_terminal_key({t.pending.data(), t.pending_len}, true);
     }
     drop_pending(d.used);
-    if (d.kind == Decoded::Kind::kKey) {
-      return {Key::Kind::kCode, d.code};
+    if (d.kind == Decoded::Kind::kEscape) {
+      return Key::kEscape;
+    }
+    if (d.kind == Decoded::Kind::kOther) {
+      return Key::kOther;
     }
   }
 }
@@ -422,7 +424,7 @@ std::size_t ConsoleKeySource::take_typed_ahead(char* buf, std::size_t size) {
 }
 
 Key ConsoleKeySource::read_key() {
-  Key key{Key::Kind::kLost, 0};
+  Key key = Key::kLost;
   {
     const Handlers handlers;
     g_tty = g_terminal.fd;
@@ -432,7 +434,7 @@ Key ConsoleKeySource::read_key() {
     }
     leave_raw_mode();
   }
-  if (key.kind == Key::Kind::kLost) {
+  if (key == Key::kLost) {
     lose_console();  // only now: the mode was restored through it first
   }
   return key;
