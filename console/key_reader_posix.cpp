@@ -1,4 +1,5 @@
-#include <fcntl.h>
+// The wait for a key's bytes on the terminal: one byte at a time, with a short
+// wait after each to tell where a key sequence ends.
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -6,13 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <ctime>
 
 #include "console/key_reader.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_posix.h"
 
 namespace diofantina {
 
@@ -21,250 +22,25 @@ namespace {
 // How long a lone Escape waits for the rest of a sequence that may follow.
 constexpr int kSequenceWaitMs = 75;
 
-// ---- Signals -----------------------------------------------------------
-// While the key is awaited the terminal is raw, so every signal that would
-// end or stop the program is caught, to put the user's mode back first. The
-// terminal's state is in file scope because the handlers need it.
-
-// Every signal whose default action ends the process (KILL cannot be caught);
-// the real-time signals are added at run time.
-constexpr int kEnding[] = {
-    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV,
-    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
-#ifdef SIGPOLL
-    SIGPOLL,
-#endif
-#ifdef SIGSTKFLT
-    SIGSTKFLT,
-#endif
-#ifdef SIGPWR
-    SIGPWR,
-#endif
-#ifdef SIGEMT
-    SIGEMT,
-#endif
+// The key source's state, in file scope as key_reader.h says.
+struct Reader {
+  bool opened = false;
+  bool shares_stdin = false;
+  // Bytes read but not yet decoded; rarely more than the rest of one key.
+  std::array<unsigned char, 64> pending{};
+  std::size_t pending_len = 0;
 };
-constexpr int kStopping[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+Reader g_reader;
 
-template <typename F>
-void for_each_handled(F f) {
-  for (const int sig : kEnding) {
-    f(sig);
-  }
-#ifdef SIGRTMIN
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
-    f(sig);
-  }
-#endif
-  for (const int sig : kStopping) {
-    f(sig);
-  }
-  f(SIGCONT);
+void lose_console() {
+  close_terminal();
+  g_reader.pending_len = 0;
 }
 
-int g_tty = -1;
-termios g_saved{};
-termios g_raw{};
-// The one rule: set exactly while the terminal is in g_raw. Changed only with
-// the handled signals blocked, or by a handler, which runs with them blocked.
-volatile sig_atomic_t g_raw_active = 0;
-// A self-pipe: a handler that took the terminal out of raw mode, or saw the
-// program continued, wakes the key wait, which takes raw mode again.
-int g_wake[2] = {-1, -1};
-
-// The handled signals but the terminal's own stops for background jobs, so
-// that a mode change from the background still stops as it should.
-sigset_t blocked_during_changes() {
-  sigset_t set;
-  sigemptyset(&set);
-  for_each_handled([&set](int sig) {
-    if (sig != SIGTTIN && sig != SIGTTOU) {
-      sigaddset(&set, sig);
-    }
-  });
-  return set;
-}
-
-bool in_foreground() {
-  return tcgetpgrp(g_tty) == getpgrp();
-}
-
-// From a handler: the user's mode back, unless another job owns the terminal
-// now (its mode is not ours to touch, and touching it would stop us).
-void restore_from_handler() {
-  if (g_raw_active != 0 && in_foreground() && tcsetattr(g_tty, TCSANOW, &g_saved) == 0) {
-    g_raw_active = 0;
-  }
-}
-
-void wake_key_wait() {
-  const char c = 0;
-  (void)write(g_wake[1], &c, 1);  // a full pipe already holds a wake-up
-}
-
-void on_ending_signal(int sig) {
-  restore_from_handler();
-  // End by the same signal, as if it had never been caught: it is delivered
-  // as soon as this handler returns.
-  (void)signal(sig, SIG_DFL);
-  (void)raise(sig);
-}
-
-void on_stop_signal(int sig) {
-  const int saved_errno = errno;
-  restore_from_handler();
-  struct sigaction dfl {};
-  dfl.sa_handler = SIG_DFL;
-  struct sigaction ours {};
-  sigaction(sig, &dfl, &ours);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, sig);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  // Stops here until continued. In an orphaned group (the program leads its
-  // session) the kernel discards the stop and this returns at once.
-  (void)raise(sig);
-  sigaction(sig, &ours, nullptr);
-  wake_key_wait();
-  errno = saved_errno;
-}
-
-void on_continue(int /*sig*/) {
-  const int saved_errno = errno;
-  wake_key_wait();
-  errno = saved_errno;
-}
-
-using Handler = void (*)(int);
-
-Handler handler_for(int sig) {
-  if (sig == SIGCONT) {
-    return on_continue;
-  }
-  const bool stops =
-      std::find(std::begin(kStopping), std::end(kStopping), sig) != std::end(kStopping);
-  return stops ? on_stop_signal : on_ending_signal;
-}
-
-// The dispositions found when the wait began, put back when it ends. A signal
-// the caller ignores (nohup, say) stays ignored.
-class Handlers {
- public:
-  Handlers() {
-    struct sigaction sa {};
-    sa.sa_mask = blocked_during_changes();
-    sa.sa_flags = SA_RESTART;
-    for_each_handled([&sa](int sig) {
-      sigaction(sig, nullptr, &previous()[sig]);
-      if (previous()[sig].sa_handler == SIG_IGN) {
-        return;
-      }
-      sa.sa_handler = handler_for(sig);
-      sigaction(sig, &sa, nullptr);
-    });
-  }
-  ~Handlers() {
-    for_each_handled([](int sig) { sigaction(sig, &previous()[sig], nullptr); });
-  }
-  Handlers(const Handlers&) = delete;
-  Handlers& operator=(const Handlers&) = delete;
-
- private:
-  static struct sigaction* previous() {
-    static struct sigaction saved[NSIG];
-    return saved;
-  }
-};
-
-// Blocks the handled signals for its lifetime.
-class SignalsBlocked {
- public:
-  SignalsBlocked() {
-    const sigset_t set = blocked_during_changes();
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  SignalsBlocked(const SignalsBlocked&) = delete;
-  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
-
- private:
-  sigset_t old_{};
-};
-
-// ---- Raw mode ----------------------------------------------------------
-
-bool set_mode(const termios& mode) {
-  while (tcsetattr(g_tty, TCSANOW, &mode) != 0) {
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// No echo, no line editing, control keys as plain bytes; bytes unchanged, so
-// Enter is 13 and 8-bit characters arrive whole. Output is untouched.
-termios raw_from(termios mode) {
-  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-  mode.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
-  mode.c_cflag |= CS8;
-  mode.c_cc[VMIN] = 1;
-  mode.c_cc[VTIME] = 0;
-  return mode;
-}
-
-// A job may change the terminal's mode in the foreground, or in the
-// background if the caller lets it (SIGTTOU ignored). Otherwise it waits for
-// the shell's 'fg': tcdrain changes nothing, but from the background it stops
-// the job until then, and it fails when no shell can bring the job back (an
-// orphaned group) or the terminal has gone.
-bool wait_for_the_terminal() {
-  for (;;) {
-    if (in_foreground()) {
-      return true;
-    }
-    if (tcdrain(g_tty) == 0) {
-      return true;
-    }
-    if (errno != EINTR) {
-      return false;
-    }
-  }
-}
-
-// Takes raw mode, or takes it again after a stop. The user's mode is saved
-// only once the terminal is the job's, so that it is not the shell's.
-bool enter_raw_mode() {
-  if (!wait_for_the_terminal()) {
-    return false;
-  }
-  const SignalsBlocked blocked;
-  if (g_raw_active == 0) {
-    if (tcgetattr(g_tty, &g_saved) != 0) {
-      return false;
-    }
-    g_raw = raw_from(g_saved);
-  }
-  // TCSANOW keeps keys typed ahead; they are the answer being waited for.
-  if (!set_mode(g_raw)) {
-    return false;
-  }
-  g_raw_active = 1;
-  return true;
-}
-
-void leave_raw_mode() {
-  const SignalsBlocked blocked;
-  if (g_raw_active != 0) {
-    (void)set_mode(g_saved);  // may fail if the terminal has gone
-    g_raw_active = 0;
-  }
-}
-
-void drain_wake_pipe() {
-  char buf[64];
-  while (read(g_wake[0], buf, sizeof buf) > 0) {
-  }
+// Forgets the first n pending bytes.
+void drop_pending(std::size_t n) {
+  g_reader.pending_len -= n;
+  std::memmove(g_reader.pending.data(), g_reader.pending.data() + n, g_reader.pending_len);
 }
 
 long now_ms() {
@@ -273,55 +49,14 @@ long now_ms() {
   return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// ---- The terminal the keys are read from -------------------------------
-
-// The key source's state, in file scope as key_reader.h says.
-struct Terminal {
-  int fd = -1;
-  bool opened = false;
-  bool shares_stdin = false;
-  // Bytes read but not yet decoded; rarely more than the rest of one key.
-  std::array<unsigned char, 64> pending{};
-  std::size_t pending_len = 0;
-};
-Terminal g_terminal;
-
-bool open_wake_pipe() {
-  if (g_wake[0] >= 0) {
-    return true;
-  }
-  if (pipe(g_wake) != 0) {
-    return false;
-  }
-  for (const int fd : g_wake) {
-    fcntl(fd, F_SETFD, FD_CLOEXEC);
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-  }
-  return true;
-}
-
-void lose_console() {
-  if (g_terminal.fd >= 0) {
-    close(g_terminal.fd);
-  }
-  g_terminal.fd = -1;
-  g_terminal.pending_len = 0;
-}
-
-// Forgets the first n pending bytes.
-void drop_pending(std::size_t n) {
-  g_terminal.pending_len -= n;
-  std::memmove(g_terminal.pending.data(), g_terminal.pending.data() + n, g_terminal.pending_len);
-}
-
 enum class Wait { kByte, kTimeout, kGone };
 
 // Reads one byte into the pending ones, waiting at most timeout_ms if it is
 // not negative. A wake-up from a handler takes raw mode again first.
-Wait next_byte(int timeout_ms) {
+Wait next_byte(RawMode& raw, int timeout_ms) {
   const long deadline = now_ms() + timeout_ms;
   for (;;) {
-    pollfd p[2] = {{g_terminal.fd, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+    pollfd p[2] = {{terminal_fd(), POLLIN, 0}, {terminal_wake_fd(), POLLIN, 0}};
     const long left = timeout_ms < 0 ? -1 : std::max(deadline - now_ms(), 0L);
     const int r = poll(p, 2, static_cast<int>(left));
     if (r < 0) {
@@ -331,8 +66,7 @@ Wait next_byte(int timeout_ms) {
       return Wait::kGone;
     }
     if (p[1].revents != 0) {
-      drain_wake_pipe();
-      if (!enter_raw_mode()) {
+      if (!raw.take_again()) {
         return Wait::kGone;
       }
       continue;
@@ -343,9 +77,9 @@ Wait next_byte(int timeout_ms) {
     // One byte at a time: whatever follows the key stays in the terminal for
     // whoever reads next, standard input included.
     unsigned char c = 0;
-    const ssize_t n = read(g_terminal.fd, &c, 1);
+    const ssize_t n = read(terminal_fd(), &c, 1);
     if (n == 1) {
-      g_terminal.pending[g_terminal.pending_len++] = c;
+      g_reader.pending[g_reader.pending_len++] = c;
       return Wait::kByte;
     }
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -355,18 +89,18 @@ Wait next_byte(int timeout_ms) {
   }
 }
 
-Key read_key_in_raw_mode() {
-  constexpr Key kLost{Key::Kind::kLost, 0};
-  Terminal& t = g_terminal;
+Key read_key_in_raw_mode(RawMode& raw) {
+  Reader& t = g_reader;
   for (;;) {
-    if (t.pending_len == 0 && next_byte(-1) == Wait::kGone) {
-      return kLost;
+    if (t.pending_len == 0 && next_byte(raw, -1) == Wait::kGone) {
+      return Key::kLost;
     }
     Decoded d = decode_terminal_key({t.pending.data(), t.pending_len}, false);
     if (d.kind == Decoded::Kind::kNeedMore) {
-      const Wait w = t.pending_len < t.pending.size() ? next_byte(kSequenceWaitMs) : Wait::kTimeout;
+      const Wait w =
+          t.pending_len < t.pending.size() ? next_byte(raw, kSequenceWaitMs) : Wait::kTimeout;
       if (w == Wait::kGone) {
-        return kLost;
+        return Key::kLost;
       }
       if (w == Wait::kByte) {
         continue;
@@ -374,8 +108,11 @@ Key read_key_in_raw_mode() {
       d = decode_terminal_key({t.pending.data(), t.pending_len}, true);
     }
     drop_pending(d.used);
-    if (d.kind == Decoded::Kind::kKey) {
-      return {Key::Kind::kCode, d.code};
+    if (d.kind == Decoded::Kind::kEscape) {
+      return Key::kEscape;
+    }
+    if (d.kind == Decoded::Kind::kOther) {
+      return Key::kOther;
     }
   }
 }
@@ -387,52 +124,43 @@ Key read_key_in_raw_mode() {
 // The next one made opens the terminal afresh.
 ConsoleKeySource::~ConsoleKeySource() {
   lose_console();
-  g_terminal.opened = false;
-  g_terminal.shares_stdin = false;
+  g_reader.opened = false;
+  g_reader.shares_stdin = false;
 }
 
 bool ConsoleKeySource::has_console() {
-  Terminal& t = g_terminal;
+  Reader& t = g_reader;
   if (!t.opened) {
     t.opened = true;
-    // Non-blocking: a byte that poll announced but someone else read must
-    // not leave the wait stuck in read.
-    t.fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (t.fd >= 0 && (isatty(t.fd) == 0 || !open_wake_pipe())) {
-      lose_console();
-    }
     // Standard input reads from this same terminal when it is the
     // controlling one: then bytes read past a key belong to the numbers.
-    t.shares_stdin = t.fd >= 0 && isatty(0) != 0 && tcgetsid(0) != -1;
+    t.shares_stdin = open_terminal() && isatty(0) != 0 && tcgetsid(0) != -1;
   }
-  return t.fd >= 0;
+  return terminal_fd() >= 0;
 }
 
 // Not static: like the others it works on this console, whose state is in
 // file scope.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 std::size_t ConsoleKeySource::take_typed_ahead(char* buf, std::size_t size) {
-  if (!g_terminal.shares_stdin) {
+  if (!g_reader.shares_stdin) {
     return 0;
   }
-  const std::size_t n = std::min(size, g_terminal.pending_len);
-  std::memcpy(buf, g_terminal.pending.data(), n);
+  const std::size_t n = std::min(size, g_reader.pending_len);
+  std::memcpy(buf, g_reader.pending.data(), n);
   drop_pending(n);
   return n;
 }
 
 Key ConsoleKeySource::read_key() {
-  Key key{Key::Kind::kLost, 0};
+  Key key = Key::kLost;
   {
-    const Handlers handlers;
-    g_tty = g_terminal.fd;
-    drain_wake_pipe();
-    if (enter_raw_mode()) {
-      key = read_key_in_raw_mode();
+    RawMode raw;
+    if (raw.taken()) {
+      key = read_key_in_raw_mode(raw);
     }
-    leave_raw_mode();
   }
-  if (key.kind == Key::Kind::kLost) {
+  if (key == Key::kLost) {
     lose_console();  // only now: the mode was restored through it first
   }
   return key;

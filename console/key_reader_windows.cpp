@@ -72,7 +72,7 @@ bool nobody_can_type() {
 struct Input {
   HANDLE handle = nullptr;  // once opened
   bool opened = false;
-  char16_t high_surrogate = 0;
+  bool high_surrogate = false;
 };
 Input g_input;
 
@@ -116,10 +116,9 @@ std::size_t ConsoleKeySource::take_typed_ahead(char* /*buf*/, std::size_t /*size
 }
 
 Key ConsoleKeySource::read_key() {
-  constexpr Key kLost{Key::Kind::kLost, 0};
   if (!enter_key_mode(g_input.handle)) {
     lose_console();
-    return kLost;
+    return Key::kLost;
   }
   for (;;) {
     INPUT_RECORD record{};
@@ -127,7 +126,7 @@ Key ConsoleKeySource::read_key() {
     if (ReadConsoleInputW(g_input.handle, &record, 1, &count) == 0 || count == 0) {
       leave_key_mode();
       lose_console();
-      return kLost;
+      return Key::kLost;
     }
     if (record.EventType != KEY_EVENT) {
       continue;  // mouse, focus, window size and menu events
@@ -135,10 +134,10 @@ Key ConsoleKeySource::read_key() {
     const KEY_EVENT_RECORD& k = record.Event.KeyEvent;
     const KeyEvent e{k.bKeyDown != 0, k.wVirtualKeyCode, static_cast<char16_t>(k.uChar.UnicodeChar),
                      k.dwControlKeyState};
-    const DecodedEvent t = decode_windows_key_event(e, g_input.high_surrogate);
-    if (t.kind == DecodedEvent::Kind::kKey) {
+    const EventKind kind = decode_windows_key_event(e, g_input.high_surrogate);
+    if (kind != EventKind::kSkip) {
       leave_key_mode();
-      return {Key::Kind::kCode, t.code};
+      return kind == EventKind::kEscape ? Key::kEscape : Key::kOther;
     }
   }
 }

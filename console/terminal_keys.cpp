@@ -11,29 +11,32 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogue/io.h"
-
 namespace diofantina {
 
 namespace {
 
+constexpr unsigned char kEsc = 0x1B;
+
 // No key sends a longer sequence; anything longer is cut where it stands.
 constexpr std::size_t kMaxSequence = 32;
 
-constexpr Decoded key(long code, std::size_t used) {
-  return {Decoded::Kind::kKey, static_cast<int>(code), used};
+constexpr Decoded escape(std::size_t used) {
+  return {Decoded::Kind::kEscape, used};
+}
+constexpr Decoded other(std::size_t used) {
+  return {Decoded::Kind::kOther, used};
 }
 constexpr Decoded skip(std::size_t used) {
-  return {Decoded::Kind::kSkip, 0, used};
+  return {Decoded::Kind::kSkip, used};
 }
 constexpr Decoded need_more() {
-  return {Decoded::Kind::kNeedMore, 0, 0};
+  return {Decoded::Kind::kNeedMore, 0};
 }
 
-// Alt held with a key: the first code is 0 whatever the key.
+// Alt held with a key: never Escape, whatever the key.
 constexpr Decoded with_alt(Decoded d) {
-  if (d.kind == Decoded::Kind::kKey) {
-    d.code = 0;
+  if (d.kind == Decoded::Kind::kEscape) {
+    d.kind = Decoded::Kind::kOther;
   }
   return d;
 }
@@ -41,13 +44,10 @@ constexpr Decoded with_alt(Decoded d) {
 // ---- Characters --------------------------------------------------------
 
 // ASCII, or a UTF-8 sequence read whole. A byte that does not start a valid
-// sequence is taken alone as its own code, which is right for terminals that
-// send Latin-1 (0xE7 is also the code point of c-cedilla).
+// sequence is taken alone, which is right for terminals that send Latin-1
+// (0xE7 is c-cedilla there).
 Decoded decode_char(std::span<const unsigned char> s, bool final) {
   const unsigned char b0 = s[0];
-  if (b0 < 0x80) {
-    return key(b0, 1);
-  }
   std::size_t len = 0;
   std::uint32_t cp = 0;
   std::uint32_t min = 0;
@@ -58,21 +58,22 @@ Decoded decode_char(std::span<const unsigned char> s, bool final) {
   } else if (b0 >= 0xF0 && b0 <= 0xF4) {
     len = 4, cp = b0 & 0x07U, min = 0x10000;
   } else {
-    return key(b0, 1);
+    return other(1);  // ASCII, or no lead byte
   }
   for (std::size_t i = 1; i < len; ++i) {
     if (i >= s.size()) {
-      return final ? key(b0, 1) : need_more();
+      return final ? other(1) : need_more();
     }
     if ((s[i] & 0xC0U) != 0x80U) {
-      return key(b0, 1);
+      return other(1);
     }
     cp = cp << 6U | (s[i] & 0x3FU);
   }
+  // An overlong form, a surrogate or a code past U+10FFFF is no character.
   if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return key(b0, 1);
+    return other(1);
   }
-  return key(cp, len);
+  return other(len);
 }
 
 // ---- Keys reported with their code and modifiers -----------------------
@@ -118,6 +119,8 @@ bool starts_with(std::span<const unsigned char> s, std::string_view prefix) {
   return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin());
 }
 
+// Escape is its own code, 27, or '[' with Ctrl (the Ctrl+[ of every
+// terminal); with Alt it is another key.
 Decoded reported_key(long code, long modifiers, long event, std::size_t used) {
   constexpr long kAlt = 2;
   constexpr long kCtrl = 4;
@@ -128,21 +131,10 @@ Decoded reported_key(long code, long modifiers, long event, std::size_t used) {
   }
   const long mods = modifiers > 1 ? modifiers - 1 : 0;
   if ((mods & kAlt) != 0) {
-    return key(0, used);
+    return other(used);
   }
-  if (code == kEscape) {
-    return key(kEscape, used);
-  }
-  if ((mods & kCtrl) != 0) {
-    if (code >= 'a' && code <= 'z') {
-      return key(code - 'a' + 1, used);
-    }
-    if (code >= '@' && code <= '_') {
-      return key(code - '@', used);
-    }
-  }
-  const bool character = code < 0xD800 || (code > 0xF8FF && code <= 0x10FFFF);
-  return key(character ? code : 0, used);
+  const bool ctrl = (mods & kCtrl) != 0;
+  return code == kEsc || (ctrl && code == '[') ? escape(used) : other(used);
 }
 
 // ---- Escape sequences --------------------------------------------------
@@ -152,16 +144,16 @@ Decoded reported_key(long code, long modifiers, long event, std::size_t used) {
 Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
   if (start < s.size() && s[start] == '[') {
     if (start + 1 >= s.size()) {
-      return final ? key(0, s.size()) : need_more();
+      return final ? other(s.size()) : need_more();
     }
-    return key(0, start + 2);
+    return other(start + 2);
   }
   std::size_t i = start;
   bool intermediate = false;
   for (; i < s.size(); ++i) {
     const unsigned char c = s[i];
     if (i - start >= kMaxSequence) {
-      return key(0, i);
+      return other(i);
     }
     if (c == '$' || (c >= 0x40 && c <= 0x7E)) {
       break;
@@ -173,10 +165,10 @@ Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
       intermediate = true;
       continue;
     }
-    return key(0, i);  // cannot belong to the sequence: it begins the next key
+    return other(i);  // cannot belong to the sequence: it begins the next key
   }
   if (i == s.size()) {
-    return final ? key(0, i) : need_more();
+    return final ? other(i) : need_more();
   }
   const std::size_t used = i + 1;
   const auto params = s.subspan(start, i - start);
@@ -184,7 +176,7 @@ Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
   if (last == 'u' || (last == '~' && starts_with(params, "27;"))) {
     const std::optional<Params> p = parse_params(params);
     if (!p) {
-      return key(0, used);
+      return other(used);
     }
     const long code = last == 'u' ? p->field[0] : p->field[2];
     return reported_key(code, p->field[1], p->event, used);
@@ -195,25 +187,11 @@ Decoded csi(std::span<const unsigned char> s, std::size_t start, bool final) {
   if ((last == 'M' || last == 'm') && starts_with(params, "<")) {
     return skip(used);  // a mouse report
   }
-  return key(0, used);
+  return other(used);
 }
 
-// Application keypad keys send "ESC O" and a letter; they are characters.
-int keypad_code(unsigned char last) {
-  constexpr std::string_view kKeypad = "*+,-./0123456789";  // 'j' to 'y'
-  if (last == 'M') {
-    return '\r';
-  }
-  if (last == 'X') {
-    return '=';
-  }
-  if (last >= 'j' && last <= 'y') {
-    return kKeypad[last - 'j'];
-  }
-  return 0;
-}
-
-// After "ESC O": optional parameters, then one final byte.
+// After "ESC O": optional parameters, then one final byte. The application
+// keypad's keys come this way too, each one key.
 Decoded ss3(std::span<const unsigned char> s, std::size_t start, bool final) {
   std::size_t i = start;
   for (; i < s.size(); ++i) {
@@ -222,23 +200,23 @@ Decoded ss3(std::span<const unsigned char> s, std::size_t start, bool final) {
       break;
     }
     if (c < 0x30 || c > 0x3F || i - start >= kMaxSequence) {
-      return key(0, i);
+      return other(i);
     }
   }
   if (i == s.size()) {
-    return final ? key(0, i) : need_more();
+    return final ? other(i) : need_more();
   }
-  return key(i == start ? keypad_code(s[i]) : 0, i + 1);
+  return other(i + 1);
 }
 
 }  // namespace
 
 Decoded decode_terminal_key(std::span<const unsigned char> s, bool final) {
-  if (s[0] != kEscape) {
+  if (s[0] != kEsc) {
     return decode_char(s, final);
   }
   if (s.size() == 1) {
-    return final ? key(kEscape, 1) : need_more();
+    return final ? escape(1) : need_more();
   }
   if (s[1] == '[') {
     return csi(s, 2, final);
@@ -246,10 +224,10 @@ Decoded decode_terminal_key(std::span<const unsigned char> s, bool final) {
   if (s[1] == 'O') {
     return ss3(s, 2, final);
   }
-  if (s[1] == kEscape) {
+  if (s[1] == kEsc) {
     // Alt+Escape, or Alt with a key that sends a sequence of its own.
     if (s.size() == 2) {
-      return final ? key(0, 2) : need_more();
+      return final ? other(2) : need_more();
     }
     if (s[2] == '[') {
       return with_alt(csi(s, 3, final));
@@ -257,11 +235,11 @@ Decoded decode_terminal_key(std::span<const unsigned char> s, bool final) {
     if (s[2] == 'O') {
       return with_alt(ss3(s, 3, final));
     }
-    return key(0, 2);
+    return other(2);
   }
   // Alt with a character key.
   const Decoded d = decode_char(s.subspan(1), final);
-  return d.kind == Decoded::Kind::kNeedMore ? d : key(0, d.used + 1);
+  return d.kind == Decoded::Kind::kNeedMore ? d : other(d.used + 1);
 }
 
 }  // namespace diofantina

@@ -1,6 +1,5 @@
-// Turning the bytes a terminal sends for one key press into the key's first
-// code: 27 for Escape, 0 for cursor, editing and function keys and for Alt
-// combinations, and the character's code for everything else.
+// Telling from the bytes a terminal sends where one key press ends and
+// whether it was Escape.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +10,11 @@ namespace diofantina {
 struct Decoded {
   enum class Kind {
     kNeedMore,  // the bytes so far may be the start of a longer key
-    kKey,       // one key, made of the first `used` bytes
+    kEscape,    // Escape, made of the first `used` bytes
+    kOther,     // any other key, made of the first `used` bytes
     kSkip,      // the first `used` bytes are an event that is not a key
   };
   Kind kind;
-  int code;
   std::size_t used;
 };
 

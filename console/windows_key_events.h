@@ -1,6 +1,5 @@
-// Turning a Windows console key event into the key's first code, by the same
-// rules as the terminal decoder: 27 for Escape, 0 for cursor, editing and
-// function keys and for Alt combinations, the character's code otherwise.
+// Telling from a Windows console key event whether it is a key press, and
+// whether that key is Escape, by the same rules as the terminal decoder.
 // Pure and platform-neutral, so it is tested everywhere; the Windows key
 // reader fills a KeyEvent from each input record it reads.
 #pragma once
@@ -37,8 +36,8 @@ constexpr std::uint16_t kControl = 0x11;
 constexpr std::uint16_t kMenu = 0x12;  // Alt
 constexpr std::uint16_t kPause = 0x13;
 constexpr std::uint16_t kCapital = 0x14;  // Caps Lock
-constexpr std::uint16_t kEscape = 0x1B;   // the key; the code it gives is diofantina::kEscape
-constexpr std::uint16_t kPrior = 0x21;    // Page Up; then Page Down, End, Home, arrows
+constexpr std::uint16_t kEscape = 0x1B;
+constexpr std::uint16_t kPrior = 0x21;  // Page Up; then Page Down, End, Home, arrows
 constexpr std::uint16_t kDown = 0x28;
 constexpr std::uint16_t kInsert = 0x2D;
 constexpr std::uint16_t kDelete = 0x2E;
@@ -53,17 +52,14 @@ constexpr std::uint16_t kLeftShift = 0xA0;  // through Right Alt, 0xA5
 constexpr std::uint16_t kRightMenu = 0xA5;
 }  // namespace vk
 
-struct DecodedEvent {
-  enum class Kind {
-    kKey,   // a key press with its first code in `code`
-    kSkip,  // a release, a modifier alone, or a key that gives no code
-  };
-  Kind kind;
-  int code;
+enum class EventKind {
+  kEscape,  // Escape pressed, alone or with Shift or Ctrl; or Ctrl+[
+  kOther,   // any other key pressed
+  kSkip,    // a release, a modifier alone, or a key that gives nothing
 };
 
-// `high_surrogate` carries the first half of a character outside the BMP
-// from one event to the next; start it at 0.
-DecodedEvent decode_windows_key_event(const KeyEvent& e, char16_t& high_surrogate);
+// `high_surrogate` says that the last event gave the first half of a
+// character outside the BMP, which ends with the next one; start it false.
+EventKind decode_windows_key_event(const KeyEvent& e, bool& high_surrogate);
 
 }  // namespace diofantina

@@ -142,10 +142,10 @@ int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_on
         return 1;
       }
       const Key key = keys.read_key();
-      if (key.kind == Key::Kind::kCode) {
-        if (key.code == kEscape) {
-          return 0;
-        }
+      if (key == Key::kEscape) {
+        return 0;
+      }
+      if (key == Key::kOther) {
         continue;
       }
       lost = true;

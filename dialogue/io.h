@@ -75,16 +75,11 @@ class TextOutput {
   char* end_ = nullptr;
 };
 
-// The code of Escape, the key that ends the run.
-constexpr int kEscape = 27;
-
-struct Key {
-  enum class Kind {
-    kCode,  // a key was read; its first code is in `code`
-    kLost,  // the console went away while waiting
-  };
-  Kind kind;
-  int code;
+// The key pressed at the key step, as far as the dialogue cares.
+enum class Key {
+  kEscape,  // ends the run
+  kOther,   // any other key: the next equation
+  kLost,    // the console went away while waiting
 };
 
 class KeySource {

@@ -121,7 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     .geral = (data[1] & 0x10U) != 0};
   std::size_t n_keys = data[1] % 8;
   n_keys = std::min(n_keys, size - 2);
-  std::deque<int> keys(data + 2, data + 2 + n_keys);
+  std::deque<diofantina::Key> keys;
+  for (std::size_t i = 0; i < n_keys; ++i) {
+    keys.push_back(data[2 + i] == 0x1B ? diofantina::Key::kEscape : diofantina::Key::kOther);
+  }
   const std::string input(reinterpret_cast<const char*>(data) + 2 + n_keys, size - 2 - n_keys);
 
   NumberReader reader(diofantina::testing::from_string(input, piece));
@@ -142,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(verdicts->size() <= static_cast<std::size_t>(key_source.reads) + 1 + in.ok_reads / 3 + 1);
   check(status == 0 || status == 1);
   if (console && key_source.reads > 0 && key_source.reads <= static_cast<int>(keys.size()) &&
-      keys[static_cast<std::size_t>(key_source.reads) - 1] == 27) {
+      keys[static_cast<std::size_t>(key_source.reads) - 1] == diofantina::Key::kEscape) {
     check(status == 0);  // Escape ends it with success
   }
   return 0;

@@ -1,10 +1,12 @@
 // The terminal key decoder over arbitrary byte streams, driven the way the key
 // reader drives it: bytes arrive one at a time, and a pause makes the decision
 // final.
-// It must never use a byte past the key it returns, never give 27 unless the
-// key was Escape, and never ask for more when no more is coming.
+// It must never use a byte past the key it returns, never say Escape unless
+// the key was Escape, never ask for more when no more is coming, and take as
+// many bytes for a character as the table of well-formed UTF-8 gives.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +31,50 @@ bool is_escape(std::span<const unsigned char> k) {
   return s.find("27") != std::string_view::npos || s.find("91") != std::string_view::npos;
 }
 
+// The bytes of the character `s` begins with: its whole sequence when it is
+// one of Unicode's well-formed UTF-8 sequences, else its first byte alone.
+std::size_t character_length(std::span<const unsigned char> s) {
+  const unsigned char lead = s[0];
+  std::size_t length = 1;
+  unsigned char low = 0x80;  // the range of the second byte
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  }
+  if (length == 1 || s.size() < length || s[1] < low || s[1] > high) {
+    return 1;
+  }
+  for (std::size_t i = 2; i < length; ++i) {
+    if (s[i] < 0x80 || s[i] > 0xBF) {
+      return 1;
+    }
+  }
+  return length;
+}
+
+// How the bytes of `pending` that make its first key must be decoded, where a
+// model can say: a character, or ESC and a character (Alt with it).
+void check_characters(std::span<const unsigned char> pending, const Decoded& d) {
+  if (pending[0] != 0x1B) {
+    check(d.kind == Decoded::Kind::kOther && d.used == character_length(pending));
+  } else if (pending.size() >= 2 && pending[1] != '[' && pending[1] != 'O' && pending[1] != 0x1B) {
+    check(d.kind == Decoded::Kind::kOther && d.used == 1 + character_length(pending.subspan(1)));
+  }
+}
+
 // Decodes `key` again, alone and with no more to come: the answer must not
 // have depended on what followed it.
 void check_self_contained(std::span<const unsigned char> key, const Decoded& d) {
   const Decoded alone = decode_terminal_key(key, true);
-  check(alone.kind == d.kind && alone.code == d.code && alone.used == d.used);
+  check(alone.kind == d.kind && alone.used == d.used);
 }
 
 }  // namespace
@@ -68,12 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       d = decode_terminal_key(pending, true);
       check(d.kind != Decoded::Kind::kNeedMore);
       check(d.used >= 1 && d.used <= pending.size());
+      // A lone ESC with nothing after it is Escape itself.
+      check(pending.size() != 1 || pending[0] != 0x1B || d.kind == Decoded::Kind::kEscape);
     }
     const std::span<const unsigned char> key(pending.data(), d.used);
     check_self_contained(key, d);
-    if (d.kind == Decoded::Kind::kKey) {
-      check(d.code >= 0 && d.code <= 0x10FFFF);
-      check(d.code != 27 || is_escape(key));
+    check_characters(pending, d);
+    if (d.kind == Decoded::Kind::kEscape || d.kind == Decoded::Kind::kOther) {
+      check(d.kind != Decoded::Kind::kEscape || is_escape(key));
       ++keys;
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(d.used));

@@ -28,6 +28,9 @@ std::string cycle(const std::string& verdict) {
   return kHeading + kPrompts + verdict + kContinue;
 }
 
+constexpr Key kEscape = Key::kEscape;
+constexpr Key kOther = Key::kOther;
+
 using testing::from_string;
 using testing::ScriptedKeys;
 using testing::StringOutput;
@@ -37,7 +40,7 @@ struct Session {
   int status;
 };
 
-Session run(const std::string& input, std::deque<int> keys, bool console = true) {
+Session run(const std::string& input, std::deque<Key> keys, bool console = true) {
   NumberReader in(from_string(input));
   StringOutput out;
   ScriptedKeys k(std::move(keys), console);
@@ -79,14 +82,14 @@ TEST(Dialogue, VerdictsAndSolutionLines) {
   for (const auto& e : table) {
     const std::string input =
         std::to_string(e.a) + " " + std::to_string(e.b) + " " + std::to_string(e.c) + "\n";
-    const Session s = run(input, {27});
+    const Session s = run(input, {kEscape});
     EXPECT_EQ(s.out, cycle(e.verdict)) << input;
     EXPECT_EQ(s.status, 0) << input;
   }
 }
 
 TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
-  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {0, 13, 27});
+  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {kOther, kOther, kEscape});
   EXPECT_EQ(s.out,
             cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 0);
@@ -94,30 +97,30 @@ TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
 
 TEST(Dialogue, NumberSyntaxReachesTheEquation) {
   // 010 is eight, 0x1A is 26, 09 is 0 followed by 9: "0 9 0x1A" below.
-  EXPECT_EQ(run("010 -0x10 +8\n", {27}).out, cycle(kNotPositive));
-  EXPECT_EQ(run("010 0x1A 2\n", {27}).out, cycle(solution(-3, 26, 1, 8)));
-  EXPECT_EQ(run("09 0x1A\n", {27}).out, cycle(kNoSolution));
-  EXPECT_EQ(run("3\n5\n\n\n7", {27}).out, cycle(solution(14, 5, -7, 3)));
+  EXPECT_EQ(run("010 -0x10 +8\n", {kEscape}).out, cycle(kNotPositive));
+  EXPECT_EQ(run("010 0x1A 2\n", {kEscape}).out, cycle(solution(-3, 26, 1, 8)));
+  EXPECT_EQ(run("09 0x1A\n", {kEscape}).out, cycle(kNoSolution));
+  EXPECT_EQ(run("3\n5\n\n\n7", {kEscape}).out, cycle(solution(14, 5, -7, 3)));
 }
 
 TEST(Dialogue, FailedReadJudgesTheSameEquationAgain) {
   // A letter for a: this cycle and every later one keep 3, 5, 7, the prompts
   // are still printed, and Escape still ends the program.
-  const Session s = run("3 5 7\nq 4 6 10\n", {'x', 'y', 27});
+  const Session s = run("3 5 7\nq 4 6 10\n", {kOther, kOther, kEscape});
   const std::string again = cycle(solution(14, 5, -7, 3));
   EXPECT_EQ(s.out, again + again + again);
   EXPECT_EQ(s.status, 0);
 
   // A failure in the middle of an equation keeps the old c.
-  EXPECT_EQ(run("3 5 10\n4 6 x\n", {'x', 27}).out,
+  EXPECT_EQ(run("3 5 10\n4 6 x\n", {kOther, kEscape}).out,
             cycle(solution(20, 5, -10, 3)) + cycle(solution(-5, 6, 5, 4)));
 }
 
 TEST(Dialogue, CoefficientsStartAtZero) {
-  const Session s = run("", {'x', 27});
+  const Session s = run("", {kOther, kEscape});
   EXPECT_EQ(s.out, cycle(kNotPositive) + cycle(kNotPositive));
   EXPECT_EQ(s.status, 0);
-  EXPECT_EQ(run("3", {27}).out, cycle(kNotPositive));  // b is still 0
+  EXPECT_EQ(run("3", {kEscape}).out, cycle(kNotPositive));  // b is still 0
 }
 
 struct BatchCase {
@@ -169,7 +172,7 @@ TEST(Dialogue, ReadErrorEndsABatchWithFailure) {
 }
 
 TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
-  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {'x'});
+  const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {kOther});
   EXPECT_EQ(s.out,
             cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 1);
@@ -179,7 +182,7 @@ TEST(Dialogue, OutputFailureEndsTheRun) {
   NumberReader in(from_string("3 5 7\n"));
   StringOutput out;
   out.broken = true;
-  ScriptedKeys keys({'x', 'x', 27}, true);
+  ScriptedKeys keys({kOther, kOther, kEscape}, true);
   EXPECT_EQ(run_dialogue(in, out, keys), 1);
   EXPECT_EQ(out.out, cycle(solution(14, 5, -7, 3)));  // one cycle, and no wait for a key
 }
@@ -187,7 +190,7 @@ TEST(Dialogue, OutputFailureEndsTheRun) {
 TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
   NumberReader in(from_string("3 5 7 1 1 1"));
   StringOutput out;
-  ScriptedKeys keys({'x', 27}, true);
+  ScriptedKeys keys({kOther, kEscape}, true);
   EXPECT_EQ(run_dialogue(in, out, keys), 0);
   EXPECT_EQ(out.flushes, 2);
 }

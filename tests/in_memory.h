@@ -32,22 +32,22 @@ class StringOutput final : public TextOutput {
 // Keys pressed in turn; when they run out the console goes away.
 class ScriptedKeys final : public KeySource {
  public:
-  ScriptedKeys(std::deque<int> codes, bool console) : codes_(std::move(codes)), console_(console) {}
+  ScriptedKeys(std::deque<Key> keys, bool console) : keys_(std::move(keys)), console_(console) {}
   bool has_console() override { return console_; }
   Key read_key() override {
     ++reads;
-    if (codes_.empty()) {
+    if (keys_.empty()) {
       console_ = false;
-      return {Key::Kind::kLost, 0};
+      return Key::kLost;
     }
-    const int c = codes_.front();
-    codes_.pop_front();
-    return {Key::Kind::kCode, c};
+    const Key k = keys_.front();
+    keys_.pop_front();
+    return k;
   }
   int reads = 0;
 
  private:
-  std::deque<int> codes_;
+  std::deque<Key> keys_;
   bool console_;
 };
 

@@ -61,10 +61,10 @@ bool eventually(Predicate done) {
   return false;
 }
 
-// What one read of each key saw: the code, the console's mode while the
+// What one read of each key saw: the key, the console's mode while the
 // reader waited (when the key was typed) and its mode after the read.
 struct KeyRead {
-  int code;
+  Key key;
   DWORD mode_while_waiting;
   DWORD mode_after;
 };
@@ -78,7 +78,7 @@ std::vector<KeyRead> read_keys_typed_while_waiting(
     GetConsoleMode(input, &m);
     return m;
   };
-  std::vector<KeyRead> reads(groups.size(), KeyRead{-1, 0, 0});
+  std::vector<KeyRead> reads(groups.size(), KeyRead{Key::kLost, 0, 0});
   std::atomic<std::size_t> keys_read{0};
   bool typed_all = true;
   std::thread typist([&] {
@@ -95,10 +95,9 @@ std::vector<KeyRead> read_keys_typed_while_waiting(
   ConsoleKeySource keys;
   EXPECT_TRUE(keys.has_console());
   for (std::size_t i = 0; i < groups.size() && keys.has_console(); ++i) {
-    const Key k = keys.read_key();
+    reads[i].key = keys.read_key();
     reads[i].mode_after = mode();
-    EXPECT_EQ(k.kind, Key::Kind::kCode) << "key " << i;
-    reads[i].code = k.kind == Key::Kind::kCode ? k.code : -1;
+    EXPECT_NE(reads[i].key, Key::kLost) << "key " << i;
     ++keys_read;
   }
   keys_read = groups.size();  // the typist stops waiting if a read failed
@@ -107,13 +106,13 @@ std::vector<KeyRead> read_keys_typed_while_waiting(
   return reads;
 }
 
-std::vector<int> codes_of(const std::vector<KeyRead>& reads) {
-  std::vector<int> codes;
-  codes.reserve(reads.size());
+std::vector<Key> keys_of(const std::vector<KeyRead>& reads) {
+  std::vector<Key> keys;
+  keys.reserve(reads.size());
   for (const auto& r : reads) {
-    codes.push_back(r.code);
+    keys.push_back(r.key);
   }
-  return codes;
+  return keys;
 }
 
 TEST_F(Console, KeysTypedWhileWaitingAreReadAndTheModeIsPutBack) {
@@ -130,7 +129,8 @@ TEST_F(Console, KeysTypedWhileWaitingAreReadAndTheModeIsPutBack) {
   for (std::size_t i = 0; i < reads.size(); ++i) {
     EXPECT_EQ(reads[i].mode_after, before) << "the mode is put back after key " << i;
   }
-  EXPECT_EQ(codes_of(reads), (std::vector<int>{'x', 0, 3, 27}));
+  EXPECT_EQ(keys_of(reads),
+            (std::vector<Key>{Key::kOther, Key::kOther, Key::kOther, Key::kEscape}));
 }
 
 // A parent (Windows Terminal, some shells) may leave VT input on; then an
@@ -153,7 +153,7 @@ TEST_F(Console, VirtualTerminalInputIsOffWhileWaitingAndOnAgainAfter) {
         << "VT input is off while key " << i << " is awaited";
     EXPECT_EQ(reads[i].mode_after, before) << "the mode is put back after key " << i;
   }
-  EXPECT_EQ(codes_of(reads), (std::vector<int>{0, 'q'}));
+  EXPECT_EQ(keys_of(reads), (std::vector<Key>{Key::kOther, Key::kOther}));
 }
 
 }  // namespace

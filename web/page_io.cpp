@@ -18,8 +18,9 @@ EM_ASYNC_JS(int, page_read_typed, (char* buf, int size), {
   return bytes.length;
 });
 
-EM_ASYNC_JS(int, page_read_key, (), {
-  return await Module["page"].readKey();
+// 1 for Escape (ESCAPE in page/keys.js), 0 for any other key.
+EM_ASYNC_JS(int, page_read_key_is_escape, (), {
+  return (await Module["page"].readKey()) === "escape" ? 1 : 0;
 });
 
 EM_ASYNC_JS(int, page_wait_for_run, (), {
@@ -40,7 +41,7 @@ bool PageOutput::write_out(std::string_view s) {
 }
 
 Key PageKeySource::read_key() {
-  return {Key::Kind::kCode, page_read_key()};
+  return page_read_key_is_escape() != 0 ? Key::kEscape : Key::kOther;
 }
 
 std::ptrdiff_t read_typed(char* buf, std::size_t size) {

@@ -1,7 +1,8 @@
-// The key step: which key presses count as a key, and the code each gives.
-// As at the console, Escape is 27 and ends the run; any other key goes on.
+// The key step: which key presses count as a key, and whether the key is
+// Escape, which ends the run, or any other key, which goes on.
 
-export const ESCAPE = 27;
+export const ESCAPE = 'escape';
+export const OTHER = 'other';
 
 // Pressed alone, these give no key: the key step goes on waiting.
 const MODIFIERS = new Set([
@@ -13,31 +14,31 @@ const MODIFIERS = new Set([
 // phone's keyboard ('Unidentified') sends its text as input instead.
 const NOT_YET = new Set(['Dead', 'Process', 'Unidentified', '']);
 
-// The codes a terminal sends for these; other named keys (arrows, F-keys,
-// Insert, Home...) give 0, as the console program's cursor and function keys.
-const NAMED = { Enter: 13, Tab: 9, Backspace: 127 };
+// The key of a character typed at the key step, by its code: as at a
+// terminal, the ESC character is Escape.
+export function typedKey(code) {
+  return code === 27 ? ESCAPE : OTHER;
+}
 
-// The code of the key pressed in a keydown event (only `key`, `altKey`,
-// `metaKey` and `isComposing` are read), or null when it is not a key.
-export function keyCode(event) {
+// The key pressed in a keydown event (only `key`, `altKey`, `metaKey` and
+// `isComposing` are read), or null when it is not a key.
+export function keyOf(event) {
   const { key } = event;
   if (key === undefined || event.isComposing || MODIFIERS.has(key) || NOT_YET.has(key)) {
     return null;
   }
   if (key === 'Escape' || key === 'Esc') {
-    // With Shift or Ctrl still Escape; Alt+Escape is 0 at the console too.
-    return event.altKey || event.metaKey ? 0 : ESCAPE;
+    // With Shift or Ctrl still Escape; Alt+Escape goes on, as at the console.
+    return event.altKey || event.metaKey ? OTHER : ESCAPE;
   }
+  // A character, or a named key (Enter, arrows, F-keys...).
   const characters = [...key];
-  if (characters.length === 1) {
-    return characters[0].codePointAt(0);
-  }
-  return NAMED[key] ?? 0;
+  return characters.length === 1 ? typedKey(characters[0].codePointAt(0)) : OTHER;
 }
 
-// The code of the first character of text typed while the key is awaited
-// (a paste, a phone's keyboard), and the text after it.
+// The key of text typed while the key is awaited (a paste, a phone's
+// keyboard): its first character; and the text after it.
 export function firstKey(text) {
   const [first, ...rest] = text;
-  return { code: first.codePointAt(0), rest: rest.join('') };
+  return { key: typedKey(first.codePointAt(0)), rest: rest.join('') };
 }

@@ -3,7 +3,7 @@
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
-import { ESCAPE, keyCode } from './keys.js';
+import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
 const COLUMNS = 80;
@@ -74,8 +74,8 @@ terminal.attachCustomKeyEventHandler((event) => {
     return true;
   }
   if (session.awaitingKey()) {
-    const code = keyCode(event);
-    if (code === null) {
+    const key = keyOf(event);
+    if (key === null) {
       return true;  // a modifier alone, or text still to come
     }
     // Tab would move the focus, F5 reload the page. The browser's own
@@ -88,7 +88,7 @@ terminal.attachCustomKeyEventHandler((event) => {
     // to the bottom as it does for typing: the prompt can show in the next
     // frame.
     terminal.input('', true);
-    session.key(code);
+    session.key(key);
     return false;
   }
   return !isClipboardShortcut(event);

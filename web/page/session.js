@@ -2,7 +2,7 @@
 // readKey, waitForRun and runEnded (it gets this object as Module.page); the
 // page hands over what is typed and the key presses of the key step.
 
-import { firstKey } from './keys.js';
+import { firstKey, typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
 
 export const END_LINE =
@@ -62,9 +62,10 @@ export class Session {
     return this.waiting?.kind === 'key';
   }
 
-  // A key pressed at the key step (the page asks awaitingKey() first).
-  key(code) {
-    this.#resolve(code);
+  // A key pressed at the key step, ESCAPE or OTHER (the page asks
+  // awaitingKey() first).
+  key(key) {
+    this.#resolve(key);
   }
 
   // Text typed or pasted. After the end of a run, Enter starts the next.
@@ -124,12 +125,13 @@ export class Session {
       }
       case 'key': {
         // What was typed ahead comes first, as at a terminal.
-        let code = this.discipline.takeTypedAhead();
-        if (code === null && this.held) {
-          ({ code, rest: this.held } = firstKey(this.held));
+        const ahead = this.discipline.takeTypedAhead();
+        let key = ahead === null ? null : typedKey(ahead);
+        if (key === null && this.held) {
+          ({ key, rest: this.held } = firstKey(this.held));
         }
-        if (code !== null) {
-          this.#resolve(code);
+        if (key !== null) {
+          this.#resolve(key);
         }
         break;
       }

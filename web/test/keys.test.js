@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { ESCAPE, firstKey, keyCode } from '../page/keys.js';
+import { ESCAPE, OTHER, firstKey, keyOf, typedKey } from '../page/keys.js';
 
 test('Escape ends the run alone or with Shift or Ctrl, and only then', () => {
   const cases = [
@@ -10,37 +10,36 @@ test('Escape ends the run alone or with Shift or Ctrl, and only then', () => {
     [{ key: 'Escape', shiftKey: true }, ESCAPE],
     [{ key: 'Escape', ctrlKey: true }, ESCAPE],
     [{ key: 'Esc' }, ESCAPE],  // older browsers' name
-    [{ key: 'Escape', altKey: true }, 0],  // as Alt+Escape at the console
-    [{ key: 'Escape', metaKey: true }, 0],
-    [{ key: '[', ctrlKey: true }, '['.codePointAt(0)],  // a terminal's Escape, not the browser's
+    [{ key: '\x1b' }, ESCAPE],  // the ESC character itself, as typed text gives it
+    [{ key: 'Escape', altKey: true }, OTHER],  // as Alt+Escape at the console
+    [{ key: 'Escape', metaKey: true }, OTHER],
+    [{ key: '[', ctrlKey: true }, OTHER],  // a terminal's Escape, not the browser's
   ];
-  for (const [event, code] of cases) {
-    assert.equal(keyCode(event), code, JSON.stringify(event));
+  for (const [event, key] of cases) {
+    assert.equal(keyOf(event), key, JSON.stringify(event));
   }
 });
 
 test('every key that gives a character or has a name goes on', () => {
-  const cases = [
-    [{ key: 'x' }, 120],
-    [{ key: 'X', shiftKey: true }, 88],
-    [{ key: ' ' }, 32],
-    [{ key: 'c', ctrlKey: true }, 99],
-    [{ key: 'ç' }, 231],
-    [{ key: '😀' }, 0x1f600],  // one character, two UTF-16 units
-    [{ key: 'Enter' }, 13],
-    [{ key: 'Tab' }, 9],
-    [{ key: 'Backspace' }, 127],
-    [{ key: 'ArrowUp' }, 0],
-    [{ key: 'F5' }, 0],
-    [{ key: 'F12' }, 0],
-    [{ key: 'Delete' }, 0],
-    [{ key: 'Home' }, 0],
-    [{ key: 'PageDown' }, 0],
+  const events = [
+    { key: 'x' },
+    { key: 'X', shiftKey: true },
+    { key: ' ' },
+    { key: 'c', ctrlKey: true },
+    { key: 'ç' },
+    { key: '😀' },  // one character, two UTF-16 units
+    { key: 'Enter' },
+    { key: 'Tab' },
+    { key: 'Backspace' },
+    { key: 'ArrowUp' },
+    { key: 'F5' },
+    { key: 'F12' },
+    { key: 'Delete' },
+    { key: 'Home' },
+    { key: 'PageDown' },
   ];
-  for (const [event, code] of cases) {
-    const got = keyCode(event);
-    assert.equal(got, code, JSON.stringify(event));
-    assert.notEqual(got, ESCAPE);
+  for (const event of events) {
+    assert.equal(keyOf(event), OTHER, JSON.stringify(event));
   }
 });
 
@@ -48,16 +47,29 @@ test('a modifier alone, a dead key or text still to come is no key', () => {
   const keys = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock',
     'ScrollLock', 'Fn', 'Dead', 'Process', 'Unidentified', ''];
   for (const key of keys) {
-    assert.equal(keyCode({ key }), null, key);
-    assert.equal(keyCode({ key, shiftKey: true, ctrlKey: true }), null, key);
+    assert.equal(keyOf({ key }), null, key);
+    assert.equal(keyOf({ key, shiftKey: true, ctrlKey: true }), null, key);
   }
-  assert.equal(keyCode({}), null);
-  assert.equal(keyCode({ key: 'a', isComposing: true }), null);
+  assert.equal(keyOf({}), null);
+  assert.equal(keyOf({ key: 'a', isComposing: true }), null);
 });
 
 test('text typed at the key step gives its first character as the key', () => {
-  assert.deepEqual(firstKey('x'), { code: 120, rest: '' });
-  assert.deepEqual(firstKey('3 5 7\r'), { code: 51, rest: ' 5 7\r' });
-  assert.deepEqual(firstKey('\x1b'), { code: ESCAPE, rest: '' });
-  assert.deepEqual(firstKey('😀a'), { code: 0x1f600, rest: 'a' });
+  const cases = [
+    ['x', { key: OTHER, rest: '' }],
+    ['3 5 7\r', { key: OTHER, rest: ' 5 7\r' }],
+    ['\x1b', { key: ESCAPE, rest: '' }],
+    ['\x1b4 6 10\r', { key: ESCAPE, rest: '4 6 10\r' }],
+    ['😀a', { key: OTHER, rest: 'a' }],  // the whole character, both UTF-16 units
+  ];
+  for (const [text, expected] of cases) {
+    assert.deepEqual(firstKey(text), expected, JSON.stringify(text));
+  }
+});
+
+test('a character typed ahead is Escape only if it is ESC', () => {
+  const cases = [[27, ESCAPE], [0, OTHER], [4, OTHER], [91, OTHER], [155, OTHER], [0x1f600, OTHER]];
+  for (const [code, key] of cases) {
+    assert.equal(typedKey(code), key, String(code));
+  }
 });

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { ESCAPE, OTHER } from '../page/keys.js';
 import { END_LINE, Session } from '../page/session.js';
 
 const decoder = new TextDecoder();
@@ -41,8 +42,8 @@ test('the key pressed at the key step reaches no number', async () => {
   const { s, shown } = session();
   const key = s.readKey();
   assert.equal(s.awaitingKey(), true);
-  s.key(120);
-  assert.deepEqual(await settled(key), { value: 120 });
+  s.key(OTHER);
+  assert.deepEqual(await settled(key), { value: OTHER });
   assert.equal(s.awaitingKey(), false);
   const read = s.readTyped(65536);
   s.typed('4 6 10\r');
@@ -54,11 +55,26 @@ test('text typed at the key step gives the key, and the rest is typed after it',
   const { s, shown } = session();
   const key = s.readKey();
   s.typed('x3 5 7\r');  // a paste
-  assert.deepEqual(await settled(key), { value: 120 });
+  assert.deepEqual(await settled(key), { value: OTHER });
   assert.deepEqual(shown, []);  // not echoed before the program asks for a line
   const read = s.readTyped(65536);
   assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');
   assert.deepEqual(shown, ['3 5 7\n']);
+});
+
+test('what was typed ahead on the line gives the key, ESC being Escape', async () => {
+  const cases = [
+    ['3 5 7\r\x1b[A', ESCAPE],  // an arrow typed at the next prompt, as at a terminal
+    ['3 5 7\rx', OTHER],
+    ['3 5 7\r4 6 10\r', OTHER],  // a whole line sent and not yet read
+  ];
+  for (const [text, expected] of cases) {
+    const { s } = session();
+    const read = s.readTyped(65536);
+    s.typed(text);
+    assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n', JSON.stringify(text));
+    assert.deepEqual(await settled(s.readKey()), { value: expected }, JSON.stringify(text));
+  }
 });
 
 test('what is typed before the module waits is kept for it', async () => {
