@@ -93,7 +93,7 @@ TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
     input += "3 5 7\n";
   }
   for (const bool full : {true, false}) {
-    BatchProgram p(full ? "/dev/full" : nullptr, /*ignore_sigpipe=*/true);
+    BatchProgram p({.stdout_path = full ? "/dev/full" : nullptr, .ignore_sigpipe = true});
     if (!full) {
       p.close_output();  // the reader has gone
     }
@@ -111,7 +111,7 @@ TEST(Batch, InputThatCannotBeReadIsAFailure) {
       {"a hung-up terminal (EIO)", Stdin::kHungUpPty},
   };
   for (const auto& [what, kind] : cases) {
-    BatchProgram p(nullptr, false, kind);
+    BatchProgram p({.stdin_kind = kind});
     EXPECT_EQ(p.read_all(), cycle(kNotPositive)) << what;
     EXPECT_EQ(p.wait(), 1) << what;
     EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << what;

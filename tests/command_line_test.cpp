@@ -81,7 +81,7 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
   for (const char* option : {"--help", "--version"}) {
-    BatchProgram p("/dev/full", false, Stdin::kPipe, {option});
+    BatchProgram p({.stdout_path = "/dev/full", .args = {option}});
     p.read_all();
     EXPECT_EQ(p.wait(), 1) << option;
     EXPECT_EQ(p.err, "") << option;
