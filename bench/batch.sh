@@ -29,13 +29,8 @@ timeit=$build/bench/timeit
 echo "3 5 7" >"$scratch/one"
 
 # Both must do the same work: the same bytes out for the same bytes in.
-setsid -w "$program" <"$scratch/equations" >"$scratch/out.diofantina"
-setsid -w "$c_form" <"$scratch/equations" >"$scratch/out.c"
-if ! cmp -s "$scratch/out.diofantina" "$scratch/out.c"; then
-  echo "the two programs print different output" >&2
-  exit 1
-fi
-out_bytes=$(wc -c <"$scratch/out.c")
+TMPDIR=$scratch "$here/same_bytes.sh" "$program" "$c_form" "$scratch/equations"
+out_bytes=$(setsid -w "$c_form" <"$scratch/equations" | wc -c)
 
 seconds() {  # RUNS INPUT PROGRAM -> the median of RUNS runs, in seconds
   "$timeit" "$1" "$2" "$scratch/out" "$3" | cut -d' ' -f1

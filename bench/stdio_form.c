@@ -16,7 +16,7 @@ static int mdc(int a, int b) {
   return b;
 }
 
-static void mdcab(int *a, int *b) {
+static void mdcab(int* a, int* b) {
   int mat[50][4];
   int i = 2;
   mat[0][0] = *a, mat[0][1] = 0, mat[0][2] = 1, mat[0][3] = 0;
@@ -33,18 +33,26 @@ static void mdcab(int *a, int *b) {
   *b = mat[i - 2][3];
 }
 
+/* One number, read as most people would read it: scanf("%i"). */
+static int read_number(int* n) {
+  // NOLINTNEXTLINE(cert-err34-c,clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling)
+  return scanf("%i", n) == 1;
+}
+
 int main(void) {
-  int a = 0, b = 0, c = 0;
+  int a = 0;
+  int b = 0;
+  int c = 0;
   int ok;
   int next;
   do {
     printf("\n\ta.X + b.Y = c\t");
     printf("\nDIGITE O VALOR DE a\t");
-    ok = scanf("%i", &a) == 1;
+    ok = read_number(&a);
     printf("\nDIGITE O VALOR DE b\t");
-    ok = ok && scanf("%i", &b) == 1;
+    ok = ok && read_number(&b);
     printf("\nDIGITE O VALOR DE c\t");
-    ok = ok && scanf("%i", &c) == 1;
+    ok = ok && read_number(&c);
     if (b == 0) {
       printf("\nEntre com numeros positivos");
     } else {
@@ -54,7 +62,8 @@ int main(void) {
       } else if (a <= 0 || b <= 0) {
         printf("\nEntre com numeros positivos");
       } else {
-        int x = a, y = b;
+        int x = a;
+        int y = b;
         long long k = c / d;
         mdcab(&x, &y);
         printf("Solucao:\n");
@@ -62,10 +71,11 @@ int main(void) {
       }
     }
     printf("\nTecle ESC para sair ou outra tecla para continuar");
+    // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling)
     if (scanf(" ") == EOF || (next = getchar()) == EOF) {
       break;
     }
-    ungetc(next, stdin);
+    (void)ungetc(next, stdin);
   } while (ok);
   return 0;
 }

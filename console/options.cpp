@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+
+#include "dialogue/texts.h"
 
 namespace diofantina {
 
@@ -23,12 +26,24 @@ constexpr std::array<Flag, 4> kFlags = {{
     {'V', "version", nullptr, Action::kVersion},
 }};
 
+// The version line, put together when compiled: one text, as the others.
+constexpr std::string_view kVersion = DIOFANTINA_VERSION;
+constexpr std::size_t kVersionLineSize =
+    texts::kVersionBefore.size() + kVersion.size() + texts::kVersionAfter.size();
+constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
+  std::array<char, kVersionLineSize> line{};
+  char* end = std::copy(texts::kVersionBefore.begin(), texts::kVersionBefore.end(), line.data());
+  end = std::copy(kVersion.begin(), kVersion.end(), end);
+  std::copy(texts::kVersionAfter.begin(), texts::kVersionAfter.end(), end);
+  return line;
+}();
+
 // Ends parsing with the message "what 'dashes name'after".
 CommandLine& fail(CommandLine& line, std::string_view what, std::string_view dashes,
                   std::string_view name, std::string_view after = "") {
   line.action = Action::kError;
-  line.error = {"diofantina: ", what, " '",  dashes,
-                name,           "'",  after, "; veja 'diofantina --help'\n"};
+  line.error = {texts::kErrorStart, what,  texts::kQuoteOpen, dashes, name,
+                texts::kQuoteClose, after, texts::kSeeHelp};
   return line;
 }
 
@@ -87,10 +102,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       const std::size_t equals = body.find('=');
       const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
       if (flag == nullptr) {
-        return fail(line, "opcao desconhecida", "", arg);
+        return fail(line, texts::kUnknownOption, "", arg);
       }
       if (equals != std::string_view::npos) {
-        return fail(line, "a opcao", "--", flag->name, " nao aceita argumento");
+        return fail(line, texts::kTheOption, texts::kLongDashes, flag->name, texts::kTakesNoValue);
       }
       if (apply(*flag, line)) {
         return line;
@@ -99,7 +114,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       for (std::size_t k = 1; k < arg.size(); ++k) {
         const Flag* flag = find_short(arg[k]);
         if (flag == nullptr) {
-          return fail(line, "opcao desconhecida", "-", {arg.data() + k, 1});
+          return fail(line, texts::kUnknownOption, texts::kShortDash, {arg.data() + k, 1});
         }
         if (apply(*flag, line)) {
           return line;
@@ -108,31 +123,17 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (stray != nullptr) {
-    return fail(line, "argumento inesperado", "", stray);
+    return fail(line, texts::kUnexpectedArgument, "", stray);
   }
   return line;
 }
 
 std::string_view help_text() {
-  return "Uso: diofantina [OPCAO]...\n"
-         "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
-         "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
-         "Depois de cada equacao, ESC sai e outra tecla continua.\n"
-         "\n"
-         "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
-         "                 estendido, a verificacao de Bezout e a solucao particular\n"
-         "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
-         "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
-         "  -h, --help     mostra esta ajuda e sai\n"
-         "  -V, --version  mostra a versao e sai\n"
-         "\n"
-         "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
-         "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
-         "2 (opcao invalida).\n";
+  return texts::kUsage;
 }
 
 std::string_view version_text() {
-  return "diofantina " DIOFANTINA_VERSION "\n";
+  return {kVersionLine.data(), kVersionLine.size()};
 }
 
 }  // namespace diofantina

@@ -4,28 +4,17 @@
 
 #include "dialogue/general.h"
 #include "dialogue/steps.h"
-#include "dialogue/verdicts.h"
+#include "dialogue/texts.h"
 #include "euclid/euclid.h"
 
 namespace diofantina {
 
-namespace {
-
-// The heading and the first prompt always go out together.
-constexpr std::string_view kHeadingAndPromptA = "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t";
-constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
-constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
-constexpr std::string_view kNotPositive = "\nEntre com numeros positivos";
-constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
-
-}  // namespace
-
 ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
-  out.text(kHeadingAndPromptA);
+  out.text(texts::kHeadingAndPromptA);
   const ReadStatus first = in.read(a);
-  out.text(kPromptB);
+  out.text(texts::kPromptB);
   const ReadStatus second = in.read(b);
-  out.text(kPromptC);
+  out.text(texts::kPromptC);
   const ReadStatus third = in.read(c);
   if (first != ReadStatus::kOk) {
     return first;
@@ -44,7 +33,7 @@ namespace {
 template <bool kPassos>
 void judge_plain(TextOutput& out, int a, int b, int c) {
   if (b == 0) {
-    out.text(kNotPositive);
+    out.text(texts::kNotPositive);
     if constexpr (kPassos) {
       steps::not_positive(out, a, b);
     }
@@ -53,7 +42,7 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   if (a <= 0 || b <= 0) {
     // No family for these; only whether d divides c decides which verdict.
     const bool divisible = rem(c, mdc(a, b)) == 0;
-    out.text(divisible ? kNotPositive : kNoSolution);
+    out.text(divisible ? texts::kNotPositive : texts::kNoSolution);
     if constexpr (kPassos) {
       steps::divides(out, c, steps::remainders(out, a, b));
       if (divisible) {
@@ -70,7 +59,7 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   mdcab(x, y, table);
   const int d = table.answer()[EuclidTable::kR];
   if (c % d != 0) {
-    out.text(kNoSolution);
+    out.text(texts::kNoSolution);
     if constexpr (kPassos) {
       steps::divides(out, c, steps::remainders(out, a, b));
     }
@@ -79,15 +68,15 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   // The products are taken in 64 bits so that the printed pair really solves
   // the equation for every 32-bit a, b and c.
   const std::int64_t k = c / d;
-  out.text("Solucao:\nX = ");
+  out.text(texts::kSolutionX);
   out.number(k * x);
-  out.text(" + ");
+  out.text(texts::kPlus);
   out.number(b);
-  out.text("t\tY = ");
+  out.text(texts::kTThenY);
   out.number(k * y);
-  out.text(" - ");
+  out.text(texts::kMinus);
   out.number(a);
-  out.text("t");
+  out.text(texts::kT);
   if constexpr (kPassos) {
     steps::table(out, a, b, table);
     steps::particular(out, a, b, c, d, x, y);
@@ -133,7 +122,7 @@ int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_on
       input = equation;
     }
     judge_one(out, a, b, c);
-    out.text(kContinue);
+    out.text(texts::kContinue);
     if (out.failed()) {
       return 1;
     }

@@ -3,21 +3,18 @@
 #include <cstdint>
 
 #include "dialogue/steps.h"
-#include "dialogue/verdicts.h"
+#include "dialogue/texts.h"
 #include "euclid/euclid.h"
 
 namespace diofantina {
 
 namespace {
 
-constexpr std::string_view kEveryPair = "\nTodo par de inteiros X, Y e solucao";
-constexpr std::string_view kNoPair = "\nNenhum par de inteiros X, Y e solucao";
-
 // " + nt" or " - nt", as a reader writes it.
 void term_in_t(TextOutput& out, std::int64_t n) {
-  out.text(n < 0 ? " - " : " + ");
+  out.text(n < 0 ? texts::kMinus : texts::kPlus);
   out.number(n < 0 ? -n : n);
-  out.text("t");
+  out.text(texts::kT);
 }
 
 std::int64_t magnitude(int n) {
@@ -28,7 +25,7 @@ std::int64_t magnitude(int n) {
 
 void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
   if (a == 0 && b == 0) {
-    out.text(c == 0 ? kEveryPair : kNoPair);
+    out.text(c == 0 ? texts::kEveryPair : texts::kNoPair);
     if (passos) {
       steps::zero_equation(out, c);
     }
@@ -41,7 +38,7 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
   mdcab(s, t, table);
   const std::int64_t d = table.answer()[WideEuclidTable::kR];
   if (c % d != 0) {
-    out.text(kNoSolution);
+    out.text(texts::kNoSolution);
     if (passos) {
       steps::table(out, magnitude(a), magnitude(b), table);
       steps::divides(out, c, d);
@@ -51,17 +48,17 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
   const std::int64_t x = a < 0 ? -s : s;
   const std::int64_t y = b < 0 ? -t : t;
   const std::int64_t k = c / d;  // |k*x| <= 2^31 * 2^31: no overflow
-  out.text("Solucao:\nX = ");
+  out.text(texts::kSolutionX);
   if (a == 0) {
-    out.text("t\tY = ");
+    out.text(texts::kTThenY);
     out.number(k * y);
   } else if (b == 0) {
     out.number(k * x);
-    out.text("\tY = t");
+    out.text(texts::kThenFreeY);
   } else {
     out.number(k * x);
     term_in_t(out, b / d);
-    out.text("\tY = ");
+    out.text(texts::kThenY);
     out.number(k * y);
     term_in_t(out, -(a / d));
   }

@@ -1,5 +1,7 @@
 #include "dialogue/steps.h"
 
+#include "dialogue/texts.h"
+
 namespace diofantina::steps {
 
 namespace {
@@ -7,9 +9,9 @@ namespace {
 // n as a factor or a term after an operator: in parentheses when negative.
 void operand(TextOutput& out, std::int64_t n) {
   if (n < 0) {
-    out.text("(");
+    out.text(texts::kOpen);
     out.number(n);
-    out.text(")");
+    out.text(texts::kClose);
   } else {
     out.number(n);
   }
@@ -18,7 +20,7 @@ void operand(TextOutput& out, std::int64_t n) {
 // m*n, the first factor as it is.
 void product(TextOutput& out, std::int64_t m, std::int64_t n) {
   out.number(m);
-  out.text("*");
+  out.text(texts::kTimes);
   operand(out, n);
 }
 
@@ -26,7 +28,7 @@ void product(TextOutput& out, std::int64_t m, std::int64_t n) {
 void multiplied(TextOutput& out, std::string_view label, std::int64_t m, std::int64_t n) {
   out.text(label);
   product(out, m, n);
-  out.text(" = ");
+  out.text(texts::kEquals);
   out.number(m * n);
 }
 
@@ -34,9 +36,9 @@ void multiplied(TextOutput& out, std::string_view label, std::int64_t m, std::in
 void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int64_t d) {
   out.text(label);
   out.number(n);
-  out.text(" / ");
+  out.text(texts::kDividedBy);
   operand(out, d);
-  out.text(" = ");
+  out.text(texts::kEquals);
   out.number(n / d);
 }
 
@@ -45,27 +47,27 @@ void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int6
 template <typename Int>
 void table(TextOutput& out, std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table) {
   using T = BasicEuclidTable<Int>;
-  out.text("\nEuclides estendido, em cada linha r = ");
+  out.text(texts::kTableFor);
   out.number(a);
-  out.text("*s + ");
+  out.text(texts::kTableForS);
   out.number(b);
-  out.text("*t:\nlinha\tr\tq\ts\tt");
+  out.text(texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
     const Int* row = table.mat[k];
-    out.text("\n");
+    out.text(texts::kNewLine);
     out.number(k);
-    out.text("\t");
+    out.text(texts::kTab);
     out.number(row[T::kR]);
-    out.text("\t");
+    out.text(texts::kTab);
     if (k >= 2) {
       out.number(row[T::kQ]);
     }
-    out.text("\t");
+    out.text(texts::kTab);
     out.number(row[T::kS]);
-    out.text("\t");
+    out.text(texts::kTab);
     out.number(row[T::kT]);
     if (row == table.answer()) {
-      out.text("\t<- mdc");
+      out.text(texts::kAnswerMark);
     }
   }
 }
@@ -75,11 +77,11 @@ template void table(TextOutput&, std::int64_t, std::int64_t, const WideEuclidTab
 
 void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t) {
   if (a < 0) {
-    out.text("\na < 0, entao x = -s = ");
+    out.text(texts::kXIsMinusS);
     out.number(-s);
   }
   if (b < 0) {
-    out.text("\nb < 0, entao y = -t = ");
+    out.text(texts::kYIsMinusT);
     out.number(-t);
   }
 }
@@ -87,79 +89,79 @@ void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t
 void particular(TextOutput& out, std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d,
                 std::int64_t x, std::int64_t y) {
   const std::int64_t k = c / d;
-  out.text("\n");
+  out.text(texts::kNewLine);
   product(out, a, x);
-  out.text(" + ");
+  out.text(texts::kPlus);
   operand(out, b);
-  out.text("*");
+  out.text(texts::kTimes);
   operand(out, y);
-  out.text(" = ");
+  out.text(texts::kEquals);
   out.number(d);
-  quotient(out, "\nk = ", c, d);
-  multiplied(out, "\nX0 = ", k, x);
-  multiplied(out, "\nY0 = ", k, y);
+  quotient(out, texts::kK, c, d);
+  multiplied(out, texts::kX0, k, x);
+  multiplied(out, texts::kY0, k, y);
 }
 
 void coefficients_of_t(TextOutput& out, int a, int b, std::int64_t d) {
-  quotient(out, "\nb/d = ", b, d);
-  quotient(out, "\na/d = ", a, d);
+  quotient(out, texts::kBOverD, b, d);
+  quotient(out, texts::kAOverD, a, d);
 }
 
 void free_unknown(TextOutput& out, int a) {
-  out.text(a == 0 ? "\na = 0, entao X e livre: X = t" : "\nb = 0, entao Y e livre: Y = t");
+  out.text(a == 0 ? texts::kFreeX : texts::kFreeY);
 }
 
 int remainders(TextOutput& out, int a, int b) {
-  out.text("\nRestos de mdc(");
+  out.text(texts::kRemaindersOf);
   out.number(a);
-  out.text(", ");
+  out.text(texts::kComma);
   out.number(b);
-  out.text("):");
-  const char* separator = " ";
+  out.text(texts::kRemaindersColon);
+  std::string_view separator = texts::kSpace;
   const int d = mdc_terms(a, b, [&](int r) {
     out.text(separator);
     out.number(r);
-    separator = ", ";
+    separator = texts::kComma;
   });
-  out.text("\nd = ");
+  out.text(texts::kD);
   out.number(d);
-  out.text(", o ultimo resto nao nulo");
+  out.text(texts::kLastNonZero);
   return d;
 }
 
 void divides(TextOutput& out, std::int64_t c, std::int64_t d) {
   const std::int64_t r = c % d;
-  out.text("\nResto de ");
+  out.text(texts::kRemainderOf);
   out.number(c);
-  out.text(" por ");
+  out.text(texts::kBy);
   out.number(d);
-  out.text(": ");
+  out.text(texts::kColon);
   out.number(r);
-  out.text(", entao d = ");
+  out.text(texts::kThenD);
   out.number(d);
-  out.text(r == 0 ? " divide c = " : " nao divide c = ");
+  out.text(r == 0 ? texts::kDividesC : texts::kDoesNotDivideC);
   out.number(c);
 }
 
 void not_positive(TextOutput& out, int a, int b) {
-  out.text(a <= 0 ? "\na = " : "\nb = ");
+  out.text(a <= 0 ? texts::kAIs : texts::kBIs);
   out.number(a <= 0 ? a : b);
   if (a <= 0 && b <= 0) {
-    out.text(" e b = ");
+    out.text(texts::kAndBIs);
     out.number(b);
-    out.text(" nao sao positivos");
+    out.text(texts::kAreNotPositive);
   } else {
-    out.text(" nao e positivo");
+    out.text(texts::kIsNotPositive);
   }
 }
 
 void zero_equation(TextOutput& out, int c) {
   if (c == 0) {
-    out.text("\na = b = 0, entao a*X + b*Y = 0 = c para todo X e Y");
+    out.text(texts::kZeroIsC);
   } else {
-    out.text("\na = b = 0, entao a*X + b*Y = 0 para todo X e Y, e c = ");
+    out.text(texts::kZeroIsNotC);
     out.number(c);
-    out.text(" nao e 0");
+    out.text(texts::kIsNotZero);
   }
 }
 

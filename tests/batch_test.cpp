@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "expected_texts.h"
 #include "program.h"
 
 namespace diofantina::testing {
 namespace {
 
-const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
-
 std::string read_file(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string cycle(const std::string& verdict) {
-  return "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE "
-         "c\t" +
-         verdict + kContinue;
 }
 
 // The sessions in sessions/: the input, and the whole output expected of it.
@@ -33,11 +26,11 @@ TEST(Batch, SessionsGiveTheirExpectedOutput) {
     std::vector<std::string> args;
     int status;
   } cases[] = {
-      {"solutions", {}, 0},   // every verdict, one equation per line
-      {"syntax", {}, 0},      // hexadecimal, octal, signs, blanks, the int range's ends
-      {"unreadable", {}, 1},  // the failed read: the prompts go on at once
-      {"steps", {"--passos"}, 0},
-      {"general", {"--geral"}, 0},
+      {"solutions", {}, 0},         // every verdict, one equation per line
+      {"syntax", {}, 0},            // hexadecimal, octal, signs, blanks, the int range's ends
+      {"unreadable", {}, 1},        // the failed read: the prompts go on at once
+      {"steps", {"--passos"}, 0},   // the table and the lines after a family
+      {"general", {"--geral"}, 0},  // every sign, a free unknown, a = b = 0
   };
   for (const auto& c : cases) {
     const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;
@@ -73,8 +66,7 @@ TEST(Batch, ManyEquationsInOrder) {
   std::string expected;
   for (int i = 1; i <= 20000; ++i) {
     input += std::to_string(i) + " 1 " + std::to_string(i) + "\n";
-    expected +=
-        cycle("Solucao:\nX = 0 + 1t\tY = " + std::to_string(i) + " - " + std::to_string(i) + "t");
+    expected += cycle(plain_family(0, 1, i, i));
   }
   const Finished f = run_batch(input);
   EXPECT_EQ(f.out, expected);
@@ -87,7 +79,7 @@ TEST(Batch, OutputIsWrittenOutBeforeWaitingForInput) {
   p.send("3 5 7\n");
   ASSERT_TRUE(p.expect("Y = -7 - 3t" + kContinue));
   p.send("4 6 7\n");
-  ASSERT_TRUE(p.expect("DIOFANTINA " + kContinue));
+  ASSERT_TRUE(p.expect(kNoSolution + kContinue));
   p.close_input();
   p.read_all();
   EXPECT_EQ(p.wait(), 0);
@@ -101,7 +93,7 @@ TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
     input += "3 5 7\n";
   }
   for (const bool full : {true, false}) {
-    BatchProgram p(full ? "/dev/full" : nullptr, /*ignore_sigpipe=*/true);
+    BatchProgram p({.stdout_path = full ? "/dev/full" : nullptr, .ignore_sigpipe = true});
     if (!full) {
       p.close_output();  // the reader has gone
     }
@@ -119,8 +111,8 @@ TEST(Batch, InputThatCannotBeReadIsAFailure) {
       {"a hung-up terminal (EIO)", Stdin::kHungUpPty},
   };
   for (const auto& [what, kind] : cases) {
-    BatchProgram p(nullptr, false, kind);
-    EXPECT_EQ(p.read_all(), cycle("\nEntre com numeros positivos")) << what;
+    BatchProgram p({.stdin_kind = kind});
+    EXPECT_EQ(p.read_all(), cycle(kNotPositive)) << what;
     EXPECT_EQ(p.wait(), 1) << what;
     EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << what;
   }

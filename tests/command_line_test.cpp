@@ -5,47 +5,37 @@
 #include <string>
 #include <vector>
 
-#include "console/options.h"
+#include "expected_texts.h"
 #include "program.h"
 
 namespace diofantina::testing {
 namespace {
 
-// The usage text is the program's own (its words are checked with the parser);
-// here, that it is what --help prints, and where.
-const std::string kHelpText(help_text());
-const char* const kHelp = kHelpText.c_str();
-
-const char* const kVersion = "diofantina " DIOFANTINA_VERSION "\n";
+const std::string kVersion = version_line(DIOFANTINA_VERSION);
 
 // A run of the dialogue on 4 6 10 (d = 2), up to the verdict.
-#define CYCLE \
-  "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t"
-#define CONTINUE "\nTecle ESC para sair ou outra tecla para continuar"
-const char* const kPlain = CYCLE "Solucao:\nX = -5 + 6t\tY = 5 - 4t" CONTINUE;
-const char* const kGeneral = CYCLE "Solucao:\nX = -5 + 3t\tY = 5 - 2t" CONTINUE;
+const std::string kPlain = cycle(family("-5 + 6t", "5 - 4t"));
+const std::string kGeneral = cycle(family("-5 + 3t", "5 - 2t"));
 // With the steps: what comes before them, and one of them.
-const char* const kPlainSteps = CYCLE "Solucao:\nX = -5 + 6t\tY = 5 - 4t\nEuclides estendido";
-const char* const kGeneralSteps = CYCLE "Solucao:\nX = -5 + 3t\tY = 5 - 2t\nEuclides estendido";
+const std::string kPlainSteps = prompts() + family("-5 + 6t", "5 - 4t") + "\nEuclides estendido";
+const std::string kGeneralSteps = prompts() + family("-5 + 3t", "5 - 2t") + "\nEuclides estendido";
 const char* const kBezout = "\n4*(-1) + 6*1 = 2\n";
 const char* const kStepOfX = "\nb/d = 6 / 2 = 3\n";
-#undef CYCLE
-#undef CONTINUE
 
 struct Case {
   std::vector<std::string> args;
   const char* input;
-  const char* out;  // exact, or with `step` how it begins
-  const char* err;  // exact
+  std::string out;  // exact, or with `step` how it begins
+  std::string err;  // exact
   int status;
   const char* step = nullptr;  // a line that stdout holds, and its line feeds
 };
 
 const Case kCases[] = {
-    {{"--help"}, "3 5 7\n", kHelp, "", 0},
-    {{"-h"}, "", kHelp, "", 0},
-    {{"--he", "--bogus"}, "3 5 7\n", kHelp, "", 0},
-    {{"foo", "-h"}, "3 5 7\n", kHelp, "", 0},
+    {{"--help"}, "3 5 7\n", kUsage, "", 0},
+    {{"-h"}, "", kUsage, "", 0},
+    {{"--he", "--bogus"}, "3 5 7\n", kUsage, "", 0},
+    {{"foo", "-h"}, "3 5 7\n", kUsage, "", 0},
     {{"--version"}, "3 5 7\n", kVersion, "", 0},
     {{"-pgV"}, "", kVersion, "", 0},
     {{"--vers"}, "", kVersion, "", 0},
@@ -58,29 +48,13 @@ const Case kCases[] = {
     {{"--passos"}, "4 6 10\n", kPlainSteps, "", 0, kBezout},
     {{"-pg"}, "4 6 10\n", kGeneralSteps, "", 0, kStepOfX},
     {{"-g", "-p"}, "4 6 10\n", kGeneralSteps, "", 0, kStepOfX},
-    {{"--xyz=1"},
-     "3 5 7\n",
-     "",
-     "diofantina: opcao desconhecida '--xyz=1'; veja 'diofantina --help'\n",
-     2},
-    {{"-px"}, "3 5 7\n", "", "diofantina: opcao desconhecida '-x'; veja 'diofantina --help'\n", 2},
-    {{"--bogus", "--help"},
-     "3 5 7\n",
-     "",
-     "diofantina: opcao desconhecida '--bogus'; veja 'diofantina --help'\n",
-     2},
-    {{"--pass=1"},
-     "3 5 7\n",
-     "",
-     "diofantina: a opcao '--passos' nao aceita argumento; veja 'diofantina --help'\n",
-     2},
-    {{"-p", "foo"},
-     "3 5 7\n",
-     "",
-     "diofantina: argumento inesperado 'foo'; veja 'diofantina --help'\n",
-     2},
-    {{"--", "-p"}, "", "", "diofantina: argumento inesperado '-p'; veja 'diofantina --help'\n", 2},
-    {{"-"}, "3 5 7\n", "", "diofantina: argumento inesperado '-'; veja 'diofantina --help'\n", 2},
+    {{"--xyz=1"}, "3 5 7\n", "", unknown_option("--xyz=1"), 2},
+    {{"-px"}, "3 5 7\n", "", unknown_option("-x"), 2},
+    {{"--bogus", "--help"}, "3 5 7\n", "", unknown_option("--bogus"), 2},
+    {{"--pass=1"}, "3 5 7\n", "", takes_no_value("--passos"), 2},
+    {{"-p", "foo"}, "3 5 7\n", "", unexpected_argument("foo"), 2},
+    {{"--", "-p"}, "", "", unexpected_argument("-p"), 2},
+    {{"-"}, "3 5 7\n", "", unexpected_argument("-"), 2},
 };
 
 std::string shown(const std::vector<std::string>& args) {
@@ -107,7 +81,7 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
   for (const char* option : {"--help", "--version"}) {
-    BatchProgram p("/dev/full", false, Stdin::kPipe, {option});
+    BatchProgram p({.stdout_path = "/dev/full", .args = {option}});
     p.read_all();
     EXPECT_EQ(p.wait(), 1) << option;
     EXPECT_EQ(p.err, "") << option;

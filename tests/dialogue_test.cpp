@@ -6,32 +6,21 @@
 #include <string>
 
 #include "dialogue/number_reader.h"
+#include "expected_texts.h"
 #include "in_memory.h"
 
 namespace diofantina {
 namespace {
 
-const std::string kHeading = "\n\ta.X + b.Y = c\t";
-const std::string kPrompts =
-    "\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t";
-const std::string kNotPositive = "\nEntre com numeros positivos";
-const std::string kNoSolution = "\nNao possui solucao DIOFANTINA ";
-const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
-
-std::string solution(long long x0, int b, long long y0, int a) {
-  return "Solucao:\nX = " + std::to_string(x0) + " + " + std::to_string(b) +
-         "t\tY = " + std::to_string(y0) + " - " + std::to_string(a) + "t";
-}
-
-// What one whole cycle prints around its verdict.
-std::string cycle(const std::string& verdict) {
-  return kHeading + kPrompts + verdict + kContinue;
-}
-
 constexpr Key kEscape = Key::kEscape;
 constexpr Key kOther = Key::kOther;
 
+using testing::cycle;
 using testing::from_string;
+using testing::kContinue;
+using testing::kNoSolution;
+using testing::kNotPositive;
+using testing::plain_family;
 using testing::ScriptedKeys;
 using testing::StringOutput;
 
@@ -55,9 +44,9 @@ struct Equation {
 
 TEST(Dialogue, VerdictsAndSolutionLines) {
   const Equation table[] = {
-      {3, 5, 7, solution(14, 5, -7, 3)},
-      {4, 6, 10, solution(-5, 6, 5, 4)},
-      {6, 4, 10, solution(5, 4, -5, 6)},
+      {3, 5, 7, plain_family(14, 5, -7, 3)},
+      {4, 6, 10, plain_family(-5, 6, 5, 4)},
+      {6, 4, 10, plain_family(5, 4, -5, 6)},
       {4, 6, 7, kNoSolution},
       {-2, 4, 3, kNoSolution},  // divisibility is judged before the signs
       {-2, 4, 6, kNotPositive},
@@ -65,15 +54,15 @@ TEST(Dialogue, VerdictsAndSolutionLines) {
       {0, 5, 10, kNotPositive},
       {5, 0, 9, kNotPositive},
       {5, 0, 0, kNotPositive},
-      {3, 5, 0, solution(0, 5, 0, 3)},
-      {3, 5, -7, solution(-14, 5, 7, 3)},
-      {1, 1, 1, solution(0, 1, 1, 1)},
+      {3, 5, 0, plain_family(0, 5, 0, 3)},
+      {3, 5, -7, plain_family(-14, 5, 7, 3)},
+      {1, 1, 1, plain_family(0, 1, 1, 1)},
       // 64-bit products: the printed pair solves the equation.
-      {5, 3, 2000000000, solution(-2000000000, 3, 4000000000, 5)},
+      {5, 3, 2000000000, plain_family(-2000000000, 3, 4000000000, 5)},
       {1134903170, 1836311903, 2147483647,
-       solution(-701408733LL * 2147483647, 1836311903, 433494437LL * 2147483647, 1134903170)},
+       plain_family(-701408733LL * 2147483647, 1836311903, 433494437LL * 2147483647, 1134903170)},
       {2147483647, 2147483647, -2147483648, kNoSolution},
-      {1, 2147483647, -2147483648, solution(-2147483648, 2147483647, 0, 1)},
+      {1, 2147483647, -2147483648, plain_family(-2147483648, 2147483647, 0, 1)},
       {-2147483648, -1, 5, kNotPositive},  // a remainder by -1 is 0
       {-1, -2147483648, 5, kNotPositive},
       {-2147483648, -2147483648, 5, kNoSolution},
@@ -90,30 +79,30 @@ TEST(Dialogue, VerdictsAndSolutionLines) {
 
 TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
   const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {kOther, kOther, kEscape});
-  EXPECT_EQ(s.out,
-            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.out, cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution) +
+                       cycle(plain_family(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 0);
 }
 
 TEST(Dialogue, NumberSyntaxReachesTheEquation) {
   // 010 is eight, 0x1A is 26, 09 is 0 followed by 9: "0 9 0x1A" below.
   EXPECT_EQ(run("010 -0x10 +8\n", {kEscape}).out, cycle(kNotPositive));
-  EXPECT_EQ(run("010 0x1A 2\n", {kEscape}).out, cycle(solution(-3, 26, 1, 8)));
+  EXPECT_EQ(run("010 0x1A 2\n", {kEscape}).out, cycle(plain_family(-3, 26, 1, 8)));
   EXPECT_EQ(run("09 0x1A\n", {kEscape}).out, cycle(kNoSolution));
-  EXPECT_EQ(run("3\n5\n\n\n7", {kEscape}).out, cycle(solution(14, 5, -7, 3)));
+  EXPECT_EQ(run("3\n5\n\n\n7", {kEscape}).out, cycle(plain_family(14, 5, -7, 3)));
 }
 
 TEST(Dialogue, FailedReadJudgesTheSameEquationAgain) {
   // A letter for a: this cycle and every later one keep 3, 5, 7, the prompts
   // are still printed, and Escape still ends the program.
   const Session s = run("3 5 7\nq 4 6 10\n", {kOther, kOther, kEscape});
-  const std::string again = cycle(solution(14, 5, -7, 3));
+  const std::string again = cycle(plain_family(14, 5, -7, 3));
   EXPECT_EQ(s.out, again + again + again);
   EXPECT_EQ(s.status, 0);
 
   // A failure in the middle of an equation keeps the old c.
   EXPECT_EQ(run("3 5 10\n4 6 x\n", {kOther, kEscape}).out,
-            cycle(solution(20, 5, -10, 3)) + cycle(solution(-5, 6, 5, 4)));
+            cycle(plain_family(20, 5, -10, 3)) + cycle(plain_family(-5, 6, 5, 4)));
 }
 
 TEST(Dialogue, CoefficientsStartAtZero) {
@@ -151,7 +140,7 @@ TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
     EXPECT_EQ(s.status, c.status) << c.what;
   }
   EXPECT_EQ(run("3 5 7\n4 6 7\n", {}, false).out,
-            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution));
+            cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution));
 }
 
 TEST(Dialogue, ReadErrorEndsABatchWithFailure) {
@@ -168,13 +157,13 @@ TEST(Dialogue, ReadErrorEndsABatchWithFailure) {
   StringOutput out;
   ScriptedKeys keys({}, false);
   EXPECT_EQ(run_dialogue(in, out, keys), 1);
-  EXPECT_EQ(out.out, cycle(solution(14, 5, -7, 3)));
+  EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)));
 }
 
 TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
   const Session s = run("3 5 7\n4 6 7\n1 1 1\n", {kOther});
-  EXPECT_EQ(s.out,
-            cycle(solution(14, 5, -7, 3)) + cycle(kNoSolution) + cycle(solution(0, 1, 1, 1)));
+  EXPECT_EQ(s.out, cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution) +
+                       cycle(plain_family(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 1);
 }
 
@@ -184,7 +173,7 @@ TEST(Dialogue, OutputFailureEndsTheRun) {
   out.broken = true;
   ScriptedKeys keys({kOther, kOther, kEscape}, true);
   EXPECT_EQ(run_dialogue(in, out, keys), 1);
-  EXPECT_EQ(out.out, cycle(solution(14, 5, -7, 3)));  // one cycle, and no wait for a key
+  EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)));  // one cycle, and no wait for a key
 }
 
 TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "expected_texts.h"
+
 namespace diofantina {
 namespace {
 
@@ -20,15 +22,9 @@ std::string joined(const std::array<std::string_view, 8>& pieces) {
   return s;
 }
 
-std::string unknown(const std::string& option) {
-  return "diofantina: opcao desconhecida '" + option + "'; veja 'diofantina --help'\n";
-}
-std::string takes_no_value(const std::string& option) {
-  return "diofantina: a opcao '" + option + "' nao aceita argumento; veja 'diofantina --help'\n";
-}
-std::string stray(const std::string& arg) {
-  return "diofantina: argumento inesperado '" + arg + "'; veja 'diofantina --help'\n";
-}
+using testing::takes_no_value;
+using testing::unexpected_argument;
+using testing::unknown_option;
 
 struct Case {
   std::vector<const char*> args;  // after the program's name
@@ -68,28 +64,28 @@ const Case kCases[] = {
     // "--" ends the options, and is not itself an argument.
     {{"--"}, Action::kRun, kPlain, ""},
     {{"-p", "--"}, Action::kRun, kPassos, ""},
-    {{"--", "-p"}, Action::kError, {}, stray("-p")},
-    {{"--", "--help"}, Action::kError, {}, stray("--help")},
-    {{"--", "--", "-g"}, Action::kError, {}, stray("--")},
+    {{"--", "-p"}, Action::kError, {}, unexpected_argument("-p")},
+    {{"--", "--help"}, Action::kError, {}, unexpected_argument("--help")},
+    {{"--", "--", "-g"}, Action::kError, {}, unexpected_argument("--")},
     // A lone "-", an empty string and a word are arguments.
-    {{"-"}, Action::kError, {}, stray("-")},
-    {{""}, Action::kError, {}, stray("")},
-    {{"foo"}, Action::kError, {}, stray("foo")},
-    {{"foo", "-p"}, Action::kError, {}, stray("foo")},
-    {{"-p", "foo", "-g"}, Action::kError, {}, stray("foo")},
-    {{"-", "foo"}, Action::kError, {}, stray("-")},
+    {{"-"}, Action::kError, {}, unexpected_argument("-")},
+    {{""}, Action::kError, {}, unexpected_argument("")},
+    {{"foo"}, Action::kError, {}, unexpected_argument("foo")},
+    {{"foo", "-p"}, Action::kError, {}, unexpected_argument("foo")},
+    {{"-p", "foo", "-g"}, Action::kError, {}, unexpected_argument("foo")},
+    {{"-", "foo"}, Action::kError, {}, unexpected_argument("-")},
     // Unknown options, named as typed: a letter alone, a long one whole.
-    {{"-x"}, Action::kError, {}, unknown("-x")},
-    {{"-v"}, Action::kError, {}, unknown("-v")},
-    {{"-px"}, Action::kError, {}, unknown("-x")},
-    {{"-gpq"}, Action::kError, {}, unknown("-q")},
-    {{"-p=1"}, Action::kError, {}, unknown("-=")},
-    {{"--xyz"}, Action::kError, {}, unknown("--xyz")},
-    {{"--xyz=1"}, Action::kError, {}, unknown("--xyz=1")},
-    {{"--passoss"}, Action::kError, {}, unknown("--passoss")},
-    {{"--Passos"}, Action::kError, {}, unknown("--Passos")},
-    {{"---passos"}, Action::kError, {}, unknown("---passos")},
-    {{"--=1"}, Action::kError, {}, unknown("--=1")},
+    {{"-x"}, Action::kError, {}, unknown_option("-x")},
+    {{"-v"}, Action::kError, {}, unknown_option("-v")},
+    {{"-px"}, Action::kError, {}, unknown_option("-x")},
+    {{"-gpq"}, Action::kError, {}, unknown_option("-q")},
+    {{"-p=1"}, Action::kError, {}, unknown_option("-=")},
+    {{"--xyz"}, Action::kError, {}, unknown_option("--xyz")},
+    {{"--xyz=1"}, Action::kError, {}, unknown_option("--xyz=1")},
+    {{"--passoss"}, Action::kError, {}, unknown_option("--passoss")},
+    {{"--Passos"}, Action::kError, {}, unknown_option("--Passos")},
+    {{"---passos"}, Action::kError, {}, unknown_option("---passos")},
+    {{"--=1"}, Action::kError, {}, unknown_option("--=1")},
     // A value given to a flag, which takes none: named in full.
     {{"--passos=1"}, Action::kError, {}, takes_no_value("--passos")},
     {{"--pass=1"}, Action::kError, {}, takes_no_value("--passos")},
@@ -99,18 +95,18 @@ const Case kCases[] = {
     // The first error, --help or --version decides; an argument only counts
     // when none of them came.
     {{"--help", "--bogus"}, Action::kHelp, {}, ""},
-    {{"--bogus", "--help"}, Action::kError, {}, unknown("--bogus")},
+    {{"--bogus", "--help"}, Action::kError, {}, unknown_option("--bogus")},
     {{"-Vx"}, Action::kVersion, {}, ""},
-    {{"-xV"}, Action::kError, {}, unknown("-x")},
+    {{"-xV"}, Action::kError, {}, unknown_option("-x")},
     {{"-hV"}, Action::kHelp, {}, ""},
     {{"--version", "-h"}, Action::kVersion, {}, ""},
-    {{"-x", "--passos=1"}, Action::kError, {}, unknown("-x")},
+    {{"-x", "--passos=1"}, Action::kError, {}, unknown_option("-x")},
     {{"--passos=1", "-x"}, Action::kError, {}, takes_no_value("--passos")},
     {{"foo", "--help"}, Action::kHelp, {}, ""},
     {{"foo", "-V"}, Action::kVersion, {}, ""},
-    {{"foo", "--bogus"}, Action::kError, {}, unknown("--bogus")},
-    {{"foo", "-px"}, Action::kError, {}, unknown("-x")},
-    {{"--", "foo", "-x"}, Action::kError, {}, stray("foo")},
+    {{"foo", "--bogus"}, Action::kError, {}, unknown_option("--bogus")},
+    {{"foo", "-px"}, Action::kError, {}, unknown_option("-x")},
+    {{"--", "foo", "-x"}, Action::kError, {}, unexpected_argument("foo")},
 };
 
 std::string shown(const std::vector<const char*>& args) {

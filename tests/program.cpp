@@ -159,9 +159,8 @@ int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
 
 // ---- Batch -------------------------------------------------------------
 
-BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin stdin_kind,
-                           const std::vector<std::string>& args) {
-  const ArgumentVector argv(args);
+BatchProgram::BatchProgram(const BatchOptions& options) {
+  const ArgumentVector argv(options.args);
   int in[2];
   int out[2];
   int err[2];
@@ -171,10 +170,10 @@ BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin s
   pid_ = fork();
   if (pid_ == 0) {
     setsid();  // no controlling terminal, as under cron or CI
-    if (ignore_sigpipe) {
+    if (options.ignore_sigpipe) {
       (void)signal(SIGPIPE, SIG_IGN);
     }
-    switch (stdin_kind) {
+    switch (options.stdin_kind) {
       case Stdin::kPipe:
         dup2(in[0], STDIN_FILENO);
         break;
@@ -195,8 +194,8 @@ BatchProgram::BatchProgram(const char* stdout_path, bool ignore_sigpipe, Stdin s
         break;
       }
     }
-    if (stdout_path != nullptr) {
-      const int fd = open(stdout_path, O_WRONLY);
+    if (options.stdout_path != nullptr) {
+      const int fd = open(options.stdout_path, O_WRONLY);
       dup2(fd, STDOUT_FILENO);
     } else {
       dup2(out[1], STDOUT_FILENO);
@@ -269,7 +268,7 @@ int BatchProgram::wait(int timeout_ms) {
 }
 
 Finished run_batch(std::string_view input, const std::vector<std::string>& args) {
-  BatchProgram p(nullptr, false, Stdin::kPipe, args);
+  BatchProgram p({.args = args});
   // A writer thread, so that a large input cannot fill both pipes at once.
   std::thread writer([&] {
     p.send(input);

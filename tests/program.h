@@ -27,12 +27,21 @@ enum class Stdin {
   kHungUpPty,  // a pseudo-terminal's master whose slave is gone: EIO
 };
 
-// With no controlling terminal and the arguments `args`, standard input,
-// output and error on pipes unless standard output is sent to `stdout_path`.
+struct BatchOptions {
+  // Standard output to this file instead of a pipe.
+  const char* stdout_path = nullptr;
+  // Started with SIGPIPE ignored: a write to a closed pipe then fails
+  // instead of ending the program.
+  bool ignore_sigpipe = false;
+  Stdin stdin_kind = Stdin::kPipe;
+  std::vector<std::string> args{};  // the command line after the program's name
+};
+
+// With no controlling terminal; standard input, output and error on pipes
+// unless the options say otherwise.
 class BatchProgram {
  public:
-  explicit BatchProgram(const char* stdout_path = nullptr, bool ignore_sigpipe = false,
-                        Stdin stdin_kind = Stdin::kPipe, const std::vector<std::string>& args = {});
+  explicit BatchProgram(const BatchOptions& options = {});
   ~BatchProgram();
   BatchProgram(const BatchProgram&) = delete;
   BatchProgram& operator=(const BatchProgram&) = delete;

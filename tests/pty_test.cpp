@@ -12,13 +12,15 @@
 #include <string>
 #include <thread>
 
+#include "expected_texts.h"
 #include "program.h"
 
 namespace diofantina::testing {
 namespace {
 
-const std::string kPromptA = "DIGITE O VALOR DE a\t";
-const std::string kContinue = "Tecle ESC para sair ou outra tecla para continuar";
+// As the terminal shows them.
+const std::string kShownPromptA = on_terminal(kPromptA);
+const std::string kShownContinue = on_terminal(kContinue);
 
 // Pseudo-terminals are a kernel facility that a sandbox may lack.
 class Pty : public ::testing::Test {
@@ -67,21 +69,21 @@ void escape_ends_cleanly(PtyProgram& p, const std::string& what = {}) {
 
 // Answers one equation and waits until the program waits for the key.
 void answer(PtyProgram& p, const std::string& equation) {
-  ASSERT_TRUE(p.expect(kPromptA));
+  ASSERT_TRUE(p.expect(kShownPromptA));
   p.send(equation + "\n");
-  ASSERT_TRUE(p.expect(kContinue));
+  ASSERT_TRUE(p.expect(kShownContinue));
   ASSERT_TRUE(p.wait_raw());
 }
 
 TEST_F(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
   PtyProgram p;
-  ASSERT_TRUE(p.expect("\n\ta.X + b.Y = c\t\r\nDIGITE O VALOR DE a\t"));
+  ASSERT_TRUE(p.expect(on_terminal(kHeading + kPromptA)));
   p.send("3\n");
-  ASSERT_TRUE(p.expect("DIGITE O VALOR DE b\t"));
+  ASSERT_TRUE(p.expect(on_terminal(kPromptB)));
   p.send("5\n");
-  ASSERT_TRUE(p.expect("DIGITE O VALOR DE c\t"));
+  ASSERT_TRUE(p.expect(on_terminal(kPromptC)));
   p.send("7\n");
-  ASSERT_TRUE(p.expect("Solucao:\r\nX = 14 + 5t\tY = -7 - 3t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect(on_terminal(family("14 + 5t", "-7 - 3t") + kContinue)));
   ASSERT_TRUE(p.wait_raw());
   const termios raw = p.mode();
   EXPECT_EQ(raw.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0U);
@@ -115,18 +117,18 @@ TEST_F(Pty, OptionsKeepTheKeyStep) {
   PtyProgram p(options);
   answer(p, "-4 6 10");
   EXPECT_NE(p.out.find("X = 5 + 3t\tY = 5 + 2t\r\nEuclides estendido"), std::string::npos);
-  EXPECT_NE(p.out.find("a/d = -4 / 2 = -2\r\n" + kContinue), std::string::npos);
+  EXPECT_NE(p.out.find("a/d = -4 / 2 = -2" + kShownContinue), std::string::npos);
   p.send("\x1b[A");  // an arrow: one key, and nothing of it in the next number
   answer(p, "0 0 0");
-  EXPECT_NE(p.out.find("Todo par de inteiros X, Y e solucao"), std::string::npos);
+  EXPECT_NE(p.out.find(on_terminal(kEveryPair)), std::string::npos);
   escape_ends_cleanly(p);
 }
 
 TEST_F(Pty, KeyTypedAheadIsKept) {
   PtyProgram p;
-  ASSERT_TRUE(p.expect(kPromptA));
+  ASSERT_TRUE(p.expect(kShownPromptA));
   p.send("3 5 7\nx");  // the key arrives before the program asks for it
-  ASSERT_TRUE(p.expect(kContinue));
+  ASSERT_TRUE(p.expect(kShownContinue));
   answer(p, "4 6 10");
   p.send("\x1b");
   EXPECT_EQ(p.wait(), 0);
@@ -137,13 +139,13 @@ TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
   PtyOptions options;
   options.stdin_path = equations.path();
   PtyProgram p(options);
-  ASSERT_TRUE(p.expect("Y = -7 - 3t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect("Y = -7 - 3t" + kShownContinue));
   ASSERT_TRUE(p.wait_raw());
   p.send("x");
-  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect("Y = 5 - 4t" + kShownContinue));
   ASSERT_TRUE(p.wait_raw());
   p.send("y");  // the file is used up: the same equation again
-  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect("Y = 5 - 4t" + kShownContinue));
   ASSERT_TRUE(p.wait_raw());
   p.send("\x1b");
   EXPECT_EQ(p.wait(), 0);
@@ -160,7 +162,7 @@ TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
     PtyProgram p;
     answer(p, "3 5 7");
     p.send(bytes + "4 6 10\n");
-    ASSERT_TRUE(p.expect(kContinue)) << what;
+    ASSERT_TRUE(p.expect(kShownContinue)) << what;
     EXPECT_NE(p.out.find("X = -5 + 6t\tY = 5 - 4t"), std::string::npos) << what;
     ASSERT_TRUE(p.wait_raw());
     p.send("\x1b");
@@ -204,14 +206,14 @@ TEST_F(Pty, StartedInTheBackgroundWaitsForTheKeyAfterFg) {
   options.stdin_path = equations.path();
   options.job = PtyOptions::Job::kBackground;
   PtyProgram p(options);
-  ASSERT_TRUE(p.expect("Y = -7 - 3t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect("Y = -7 - 3t" + kShownContinue));
   // Taking the terminal from the background stops it, and leaves it alone.
   ASSERT_TRUE(p.wait_stopped());
   EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
   p.bring_to_foreground();
   ASSERT_TRUE(p.wait_raw());
   p.send("x");
-  ASSERT_TRUE(p.expect("Y = 5 - 4t\r\n" + kContinue));
+  ASSERT_TRUE(p.expect("Y = 5 - 4t" + kShownContinue));
   ASSERT_TRUE(p.wait_raw());
   escape_ends_cleanly(p);
 }
@@ -248,12 +250,12 @@ TEST_F(Pty, ContinueSignalsNeverLeaveTheTerminalRawAtANumberPrompt) {
     if (i > 0) {
       p.send("x");
     }
-    lost_track = !p.expect(kPromptA);
+    lost_track = !p.expect(kShownPromptA);
     if (!same_mode(p.mode(), p.initial_mode)) {
       ++raw_at_prompt;
     }
     p.send("3 5 7\n");
-    lost_track = lost_track || !p.expect(kContinue) || !p.wait_raw();
+    lost_track = lost_track || !p.expect(kShownContinue) || !p.wait_raw();
   }
   done = true;
   continues.join();
@@ -272,9 +274,9 @@ TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
   kill(p.pid(), SIGTSTP);
   settle();
   p.send("x");  // one key, no Enter
-  ASSERT_TRUE(p.expect(kPromptA, 2000));
+  ASSERT_TRUE(p.expect(kShownPromptA, 2000));
   p.send("4 6 10\n");
-  ASSERT_TRUE(p.expect(kContinue));
+  ASSERT_TRUE(p.expect(kShownContinue));
   ASSERT_TRUE(p.wait_raw());
   escape_ends_cleanly(p);
 }

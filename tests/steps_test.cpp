@@ -10,47 +10,43 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"
 
 namespace diofantina {
 namespace {
 
-// The lines --passos prints after the verdict on a, b and c.
+// The lines --passos prints after the verdict on a, b and c, read back as
+// one cycle of the dialogue: the verdict must be one of the program's, whole,
+// and every step a line of its own after it.
 std::vector<std::string> steps_of(int a, int b, int c, bool geral) {
   testing::StringOutput out;
   judge(out, a, b, c, {.passos = true, .geral = geral});
-  std::vector<std::string> lines;
-  std::string_view rest = out.out;
-  // Past the verdict: "Solucao:" and the family, or one line that starts
-  // with its line feed.
-  rest.remove_prefix(std::min(rest.find('\n', rest.find("Solucao:\n") == 0 ? 9 : 1), rest.size()));
-  while (!rest.empty()) {
-    rest.remove_prefix(1);  // the line feed
-    const std::size_t eol = std::min(rest.find('\n'), rest.size());
-    lines.emplace_back(rest.substr(0, eol));
-    rest.remove_prefix(eol);
+  const auto verdicts = testing::parse_transcript(testing::cycle(out.out), /*steps=*/true);
+  if (!verdicts.has_value() || verdicts->size() != 1) {
+    ADD_FAILURE() << "not one verdict and its steps: " << out.out;
+    return {};
   }
-  return lines;
+  return verdicts->front().steps;
 }
 
 TEST(Steps, WorkedTableOfThreeAndFive) {
   testing::StringOutput out;
   judge(out, 3, 5, 7, {.passos = true});
-  EXPECT_EQ(out.out,
-            "Solucao:\nX = 14 + 5t\tY = -7 - 3t"
-            "\nEuclides estendido, em cada linha r = 3*s + 5*t:"
-            "\nlinha\tr\tq\ts\tt"
-            "\n0\t3\t\t1\t0"
-            "\n1\t5\t\t0\t1"
-            "\n2\t3\t0\t1\t0"
-            "\n3\t2\t1\t-1\t1"
-            "\n4\t1\t1\t2\t-1\t<- mdc"
-            "\n5\t0\t2\t-5\t3"
-            "\n3*2 + 5*(-1) = 1"
-            "\nk = 7 / 1 = 7"
-            "\nX0 = 7*2 = 14"
-            "\nY0 = 7*(-1) = -7");
+  EXPECT_EQ(out.out, testing::family("14 + 5t", "-7 - 3t") +
+                         "\nEuclides estendido, em cada linha r = 3*s + 5*t:"
+                         "\nlinha\tr\tq\ts\tt"
+                         "\n0\t3\t\t1\t0"
+                         "\n1\t5\t\t0\t1"
+                         "\n2\t3\t0\t1\t0"
+                         "\n3\t2\t1\t-1\t1"
+                         "\n4\t1\t1\t2\t-1\t<- mdc"
+                         "\n5\t0\t2\t-5\t3"
+                         "\n3*2 + 5*(-1) = 1"
+                         "\nk = 7 / 1 = 7"
+                         "\nX0 = 7*2 = 14"
+                         "\nY0 = 7*(-1) = -7");
 }
 
 TEST(Steps, VerdictsWithoutAFamilyGiveTheRemaindersAndTheReason) {

@@ -3,13 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "expected_texts.h"
+
 namespace diofantina::testing {
 
 namespace {
-
-constexpr std::string_view kHead =
-    "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t\nDIGITE O VALOR DE b\t\nDIGITE O VALOR DE c\t";
-constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
 bool take(std::string_view& s, std::string_view text) {
   if (s.substr(0, text.size()) != text) {
@@ -64,10 +62,10 @@ bool take_unknown(std::string_view& s, std::int64_t& start, std::int64_t& step) 
 bool take_verdict(std::string_view& out, Verdict& v) {
   using K = Verdict::Kind;
   const std::pair<std::string_view, K> lines[] = {
-      {"\nEntre com numeros positivos", K::kNotPositive},
-      {"\nNao possui solucao DIOFANTINA ", K::kNoSolution},
-      {"\nTodo par de inteiros X, Y e solucao", K::kEveryPair},
-      {"\nNenhum par de inteiros X, Y e solucao", K::kNoPair},
+      {kNotPositive, K::kNotPositive},
+      {kNoSolution, K::kNoSolution},
+      {kEveryPair, K::kEveryPair},
+      {kNoPair, K::kNoPair},
   };
   for (const auto& [line, kind] : lines) {
     if (take(out, line)) {
@@ -76,17 +74,18 @@ bool take_verdict(std::string_view& out, Verdict& v) {
     }
   }
   v.kind = K::kSolution;
-  return take(out, "Solucao:\nX = ") && take_unknown(out, v.x0, v.xt) && take(out, "\tY = ") &&
+  return take(out, kFamilyX) && take_unknown(out, v.x0, v.xt) && take(out, kFamilyY) &&
          take_unknown(out, v.y0, v.yt);
 }
 
 }  // namespace
 
 std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps) {
+  const std::string head = prompts();
   std::vector<Verdict> verdicts;
   while (!out.empty()) {
     Verdict v{};
-    if (!take(out, kHead) || !take_verdict(out, v)) {
+    if (!take(out, head) || !take_verdict(out, v)) {
       return std::nullopt;
     }
     if (steps) {

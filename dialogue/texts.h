@@ -1,0 +1,136 @@
+// Every text the program writes, in one place for whoever translates or
+// reviews it. The numbers go between these pieces, so a line may take several
+// of them; each is written as it stands, its size known when compiled, and
+// none is put together while the program runs.
+#pragma once
+
+#include <string_view>
+
+namespace diofantina::texts {
+
+// ---- The dialogue ----------------------------------------------------------
+
+// The heading and the first prompt always go out together.
+inline constexpr std::string_view kHeadingAndPromptA = "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t";
+inline constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
+inline constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
+
+inline constexpr std::string_view kNotPositive = "\nEntre com numeros positivos";
+inline constexpr std::string_view kNoSolution = "\nNao possui solucao DIOFANTINA ";  // --geral too
+
+// A family, here and in --geral: kSolutionX, then X's part, Y's part after
+// a tab. The plain one is X = x0 + bt, Y = y0 - at.
+inline constexpr std::string_view kSolutionX = "Solucao:\nX = ";
+inline constexpr std::string_view kPlus = " + ";
+inline constexpr std::string_view kMinus = " - ";
+inline constexpr std::string_view kT = "t";
+inline constexpr std::string_view kTThenY = "t\tY = ";  // X's part ends in t, Y's part begins
+
+inline constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
+
+// ---- --geral ---------------------------------------------------------------
+
+inline constexpr std::string_view kEveryPair = "\nTodo par de inteiros X, Y e solucao";
+inline constexpr std::string_view kNoPair = "\nNenhum par de inteiros X, Y e solucao";
+// Y's part after an X with no t, and the Y that is free.
+inline constexpr std::string_view kThenY = "\tY = ";
+inline constexpr std::string_view kThenFreeY = "\tY = t";
+
+// ---- --passos --------------------------------------------------------------
+
+// The arithmetic of the steps; a negative factor or term in parentheses.
+inline constexpr std::string_view kNewLine = "\n";
+inline constexpr std::string_view kTab = "\t";
+inline constexpr std::string_view kTimes = "*";
+inline constexpr std::string_view kDividedBy = " / ";
+inline constexpr std::string_view kEquals = " = ";
+inline constexpr std::string_view kOpen = "(";
+inline constexpr std::string_view kClose = ")";
+
+// The table: kTableFor a kTableForS b kTableColumns, then one line per row
+// (row, r, q, s, t, tab-separated), the answer's marked.
+inline constexpr std::string_view kTableFor = "\nEuclides estendido, em cada linha r = ";
+inline constexpr std::string_view kTableForS = "*s + ";
+inline constexpr std::string_view kTableColumns = "*t:\nlinha\tr\tq\ts\tt";
+inline constexpr std::string_view kAnswerMark = "\t<- mdc";
+
+// A sign carried over from a to x, or from b to y.
+inline constexpr std::string_view kXIsMinusS = "\na < 0, entao x = -s = ";
+inline constexpr std::string_view kYIsMinusT = "\nb < 0, entao y = -t = ";
+
+// From the Bezout pair to the particular solution, and the steps of t.
+inline constexpr std::string_view kK = "\nk = ";
+inline constexpr std::string_view kX0 = "\nX0 = ";
+inline constexpr std::string_view kY0 = "\nY0 = ";
+inline constexpr std::string_view kBOverD = "\nb/d = ";
+inline constexpr std::string_view kAOverD = "\na/d = ";
+inline constexpr std::string_view kFreeX = "\na = 0, entao X e livre: X = t";
+inline constexpr std::string_view kFreeY = "\nb = 0, entao Y e livre: Y = t";
+
+// "Restos de mdc(a, b): r0, r1, ...", then d.
+inline constexpr std::string_view kRemaindersOf = "\nRestos de mdc(";
+inline constexpr std::string_view kComma = ", ";
+inline constexpr std::string_view kRemaindersColon = "):";
+inline constexpr std::string_view kSpace = " ";
+inline constexpr std::string_view kD = "\nd = ";
+inline constexpr std::string_view kLastNonZero = ", o ultimo resto nao nulo";
+
+// "Resto de c por d: r, entao d = d divide c = c", or "nao divide".
+inline constexpr std::string_view kRemainderOf = "\nResto de ";
+inline constexpr std::string_view kBy = " por ";
+inline constexpr std::string_view kColon = ": ";
+inline constexpr std::string_view kThenD = ", entao d = ";
+inline constexpr std::string_view kDividesC = " divide c = ";
+inline constexpr std::string_view kDoesNotDivideC = " nao divide c = ";
+
+// Which of a and b is not positive.
+inline constexpr std::string_view kAIs = "\na = ";
+inline constexpr std::string_view kBIs = "\nb = ";
+inline constexpr std::string_view kAndBIs = " e b = ";
+inline constexpr std::string_view kAreNotPositive = " nao sao positivos";
+inline constexpr std::string_view kIsNotPositive = " nao e positivo";
+
+// Why a = b = 0 has every pair or none.
+inline constexpr std::string_view kZeroIsC = "\na = b = 0, entao a*X + b*Y = 0 = c para todo X e Y";
+inline constexpr std::string_view kZeroIsNotC =
+    "\na = b = 0, entao a*X + b*Y = 0 para todo X e Y, e c = ";
+inline constexpr std::string_view kIsNotZero = " nao e 0";
+
+// ---- The command line (console/) -------------------------------------------
+
+inline constexpr std::string_view kUsage =
+    "Uso: diofantina [OPCAO]...\n"
+    "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
+    "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
+    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
+    "\n"
+    "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
+    "                 estendido, a verificacao de Bezout e a solucao particular\n"
+    "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
+    "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "  -V, --version  mostra a versao e sai\n"
+    "\n"
+    "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
+    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
+    "2 (opcao invalida).\n";
+
+// --version: kVersionBefore, the version, kVersionAfter.
+inline constexpr std::string_view kVersionBefore = "diofantina ";
+inline constexpr std::string_view kVersionAfter = "\n";
+
+// A wrong command line, on standard error: kErrorStart, what is wrong,
+// kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,
+// anything more, kSeeHelp.
+inline constexpr std::string_view kErrorStart = "diofantina: ";
+inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
+inline constexpr std::string_view kTheOption = "a opcao";
+inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
+inline constexpr std::string_view kUnexpectedArgument = "argumento inesperado";
+inline constexpr std::string_view kQuoteOpen = " '";
+inline constexpr std::string_view kQuoteClose = "'";
+inline constexpr std::string_view kLongDashes = "--";
+inline constexpr std::string_view kShortDash = "-";
+inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
+
+}  // namespace diofantina::texts

@@ -1,0 +1,102 @@
+// What the program should say, written out here apart from its own texts, so
+// that a slip in either fails a test. The tests' one copy: when a text
+// changes, it changes here and in the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace diofantina::testing {
+
+// ---- The dialogue ----------------------------------------------------------
+
+inline const std::string kHeading = "\n\ta.X + b.Y = c\t";
+inline const std::string kPromptA = "\nDIGITE O VALOR DE a\t";
+inline const std::string kPromptB = "\nDIGITE O VALOR DE b\t";
+inline const std::string kPromptC = "\nDIGITE O VALOR DE c\t";
+
+inline const std::string kNotPositive = "\nEntre com numeros positivos";
+inline const std::string kNoSolution = "\nNao possui solucao DIOFANTINA ";
+// A family: the first, then X's part, the second, then Y's part.
+inline const std::string kFamilyX = "Solucao:\nX = ";
+inline const std::string kFamilyY = "\tY = ";
+
+inline const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
+
+// The heading and the prompts, as one cycle prints them before its verdict.
+inline std::string prompts() {
+  return kHeading + kPromptA + kPromptB + kPromptC;
+}
+
+// One whole cycle around `verdict`.
+inline std::string cycle(std::string_view verdict) {
+  return prompts() + std::string(verdict) + kContinue;
+}
+
+// The verdict of a family, its parts as given ("-5 + 3t", "t").
+inline std::string family(std::string_view x, std::string_view y) {
+  return kFamilyX + std::string(x) + kFamilyY + std::string(y);
+}
+
+// The plain dialogue's family, X = x0 + bt, Y = y0 - at.
+inline std::string plain_family(std::int64_t x0, std::int64_t b, std::int64_t y0, std::int64_t a) {
+  return family(std::to_string(x0) + " + " + std::to_string(b) + "t",
+                std::to_string(y0) + " - " + std::to_string(a) + "t");
+}
+
+// What a terminal shows of `text`: each line feed as carriage return and line
+// feed.
+inline std::string on_terminal(std::string_view text) {
+  std::string shown;
+  for (const char ch : text) {
+    if (ch == '\n') {
+      shown += '\r';
+    }
+    shown += ch;
+  }
+  return shown;
+}
+
+// ---- --geral ---------------------------------------------------------------
+
+inline const std::string kEveryPair = "\nTodo par de inteiros X, Y e solucao";
+inline const std::string kNoPair = "\nNenhum par de inteiros X, Y e solucao";
+
+// ---- The command line ------------------------------------------------------
+
+inline const std::string kUsage =
+    "Uso: diofantina [OPCAO]...\n"
+    "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
+    "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
+    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
+    "\n"
+    "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
+    "                 estendido, a verificacao de Bezout e a solucao particular\n"
+    "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
+    "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "  -V, --version  mostra a versao e sai\n"
+    "\n"
+    "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
+    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
+    "2 (opcao invalida).\n";
+
+inline std::string version_line(std::string_view version) {
+  return "diofantina " + std::string(version) + "\n";
+}
+
+// The lines for standard error, an option or argument named as given.
+inline std::string unknown_option(std::string_view option) {
+  return "diofantina: opcao desconhecida '" + std::string(option) + "'; veja 'diofantina --help'\n";
+}
+inline std::string takes_no_value(std::string_view option) {
+  return "diofantina: a opcao '" + std::string(option) +
+         "' nao aceita argumento; veja 'diofantina --help'\n";
+}
+inline std::string unexpected_argument(std::string_view argument) {
+  return "diofantina: argumento inesperado '" + std::string(argument) +
+         "'; veja 'diofantina --help'\n";
+}
+
+}  // namespace diofantina::testing
