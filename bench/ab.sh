@@ -16,14 +16,9 @@ shift $(($# < 4 ? $# : 4))
 [ "${1:-}" = "--" ] && shift
 args=("$@")
 
-cmake -S "$here/.." -B "$build" -DDIOFANTINA_BENCH=ON >/dev/null
-cmake --build "$build" --target diofantina make_equations timeit -j >/dev/null
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  scratch=$(mktemp -d /dev/shm/diofantina-ab.XXXXXX)
-else
-  scratch=$(mktemp -d)
-fi
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=bench/common.sh
+. "$here/common.sh"
+build_targets diofantina make_equations timeit
 this=$build/diofantina
 timeit=$build/bench/timeit
 

@@ -13,14 +13,9 @@ count=${2:-1000000}
 batch_runs=7
 startup_runs=43  # per round, 7 rounds
 
-cmake -S "$here/.." -B "$build" -DDIOFANTINA_BENCH=ON >/dev/null
-cmake --build "$build" --target diofantina stdio_form make_equations timeit -j >/dev/null
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  scratch=$(mktemp -d /dev/shm/diofantina-bench.XXXXXX)
-else
-  scratch=$(mktemp -d)
-fi
-trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=bench/common.sh
+. "$here/common.sh"
+build_targets diofantina stdio_form make_equations timeit
 program=$build/diofantina
 c_form=$build/bench/stdio_form
 timeit=$build/bench/timeit
