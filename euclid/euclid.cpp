@@ -12,9 +12,7 @@ namespace detail {
 
 // The one loop of the extended algorithm, for both widths. Every entry stays
 // within the range of Int: |s| is at most b / gcd and |t| at most a / gcd,
-// and no product exceeds them. The remainders are not negative and at most
-// 2^31, so they are divided as 32-bit unsigned numbers, which is faster and
-// gives the same quotient and remainder.
+// and no product exceeds them.
 template <typename Int>
 void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
   using T = BasicEuclidTable<Int>;
@@ -30,10 +28,8 @@ void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
   int i = 2;
   while (mat[i - 1][T::kR] != 0) {
     assert(i < T::kRows);
-    const auto r_before = static_cast<unsigned>(mat[i - 2][T::kR]);
-    const auto r_last = static_cast<unsigned>(mat[i - 1][T::kR]);
-    const Int q = static_cast<Int>(r_before / r_last);
-    mat[i][T::kR] = static_cast<Int>(r_before % r_last);
+    const Int q = mat[i - 2][T::kR] / mat[i - 1][T::kR];
+    mat[i][T::kR] = mat[i - 2][T::kR] % mat[i - 1][T::kR];
     mat[i][T::kQ] = q;
     mat[i][T::kS] = mat[i - 2][T::kS] - q * mat[i - 1][T::kS];
     mat[i][T::kT] = mat[i - 2][T::kT] - q * mat[i - 1][T::kT];
