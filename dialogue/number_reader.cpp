@@ -70,11 +70,10 @@ int leading_decimal_digits(const char* p, std::uint64_t& v) {
 }
 
 // Adds the digits of `base` that begin at p to the magnitude m, and moves p
-// past them. The base is a constant so that the multiplication is cheap.
-template <unsigned base>
-std::uint64_t accumulate(std::uint64_t m, const char*& p, const char* end) {
+// past them.
+std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const char* end) {
   const char* q = p;  // a local, not written back at every digit
-  if constexpr (base == 10 && std::endian::native == std::endian::little) {
+  if (base == 10 && std::endian::native == std::endian::little) {
     // Eight bytes at a time while they are at hand: two words take any
     // 32-bit number with no branch per digit. Below the limit, m * 10^8 fits.
     // 10^6 equations: 7 % faster than the digit loop alone (bench/ab.sh).
@@ -132,20 +131,9 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
         }
         phase_ = Phase::kDigits;
         [[fallthrough]];
-      case Phase::kDigits: {
-        switch (base_) {
-          case 10:
-            magnitude_ = accumulate<10>(magnitude_, p, end);
-            break;
-          case 8:
-            magnitude_ = accumulate<8>(magnitude_, p, end);
-            break;
-          default:
-            magnitude_ = accumulate<16>(magnitude_, p, end);
-            break;
-        }
+      case Phase::kDigits:
+        magnitude_ = accumulate(magnitude_, base_, p, end);
         return p < end ? complete() : Result::kNeedMore;
-      }
       case Phase::kZero:
         if (p < end && (*p == 'x' || *p == 'X')) {
           ++p;
