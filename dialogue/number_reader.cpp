@@ -99,9 +99,8 @@ std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const c
 
 }  // namespace
 
-// The phases fall through in the order of a plain decimal, so that the common
-// case runs straight from blanks to digits; only 0, 0x and a piece that ends
-// mid-number go round the loop again.
+// Each phase takes what belongs to it and hands on to the next, until the
+// piece ends or the number does.
 NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
   if (p == end) {
     return Result::kNeedMore;
@@ -112,15 +111,18 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
         while (p < end && is_blank(*p)) {
           ++p;
         }
-        if (p < end && (*p == '+' || *p == '-')) {
-          negative_ = *p++ == '-';
-          phase_ = Phase::kSign;
-        }
         if (p == end) {
           return Result::kNeedMore;
         }
-        [[fallthrough]];
+        if (*p == '+' || *p == '-') {
+          negative_ = *p++ == '-';
+        }
+        phase_ = Phase::kSign;
+        break;
       case Phase::kSign:
+        if (p == end) {
+          return Result::kNeedMore;
+        }
         if (*p == '0') {
           ++p;
           phase_ = Phase::kZero;
@@ -130,7 +132,7 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
           return Result::kInvalid;
         }
         phase_ = Phase::kDigits;
-        [[fallthrough]];
+        break;
       case Phase::kDigits:
         magnitude_ = accumulate(magnitude_, base_, p, end);
         return p < end ? complete() : Result::kNeedMore;
