@@ -27,14 +27,11 @@ ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
 namespace {
 
 // The verdicts of the plain dialogue (a family only for positive a and b),
-// with or without their steps: two copies, so that the steps cost the plain
-// run nothing. The family is printed here, not by a function that the two
-// copies would share and the compiler would then no longer inline.
-template <bool kPassos>
-void judge_plain(TextOutput& out, int a, int b, int c) {
+// with or without their steps.
+void judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
   if (b == 0) {
     out.text(texts::kNotPositive);
-    if constexpr (kPassos) {
+    if (passos) {
       steps::not_positive(out, a, b);
     }
     return;
@@ -43,7 +40,7 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
     // No family for these; only whether d divides c decides which verdict.
     const bool divisible = rem(c, mdc(a, b)) == 0;
     out.text(divisible ? texts::kNotPositive : texts::kNoSolution);
-    if constexpr (kPassos) {
+    if (passos) {
       steps::divides(out, c, steps::remainders(out, a, b));
       if (divisible) {
         steps::not_positive(out, a, b);
@@ -60,7 +57,7 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   const int d = table.answer()[EuclidTable::kR];
   if (c % d != 0) {
     out.text(texts::kNoSolution);
-    if constexpr (kPassos) {
+    if (passos) {
       steps::divides(out, c, steps::remainders(out, a, b));
     }
     return;
@@ -77,40 +74,23 @@ void judge_plain(TextOutput& out, int a, int b, int c) {
   out.text(texts::kMinus);
   out.number(a);
   out.text(texts::kT);
-  if constexpr (kPassos) {
+  if (passos) {
     steps::table(out, a, b, table);
     steps::particular(out, a, b, c, d, x, y);
   }
 }
 
-// Hands `use` the verdicts of the options' mode, as a callable (out, a, b, c)
-// of a type of its own, so that whatever `use` makes of it is compiled for
-// that mode alone.
-template <typename Use>
-auto with_mode(Options options, Use use) {
-  if (options.geral) {
-    return use([passos = options.passos](TextOutput& out, int a, int b, int c) {
-      judge_general(out, a, b, c, passos);
-    });
-  }
-  if (options.passos) {
-    return use([](TextOutput& out, int a, int b, int c) { judge_plain<true>(out, a, b, c); });
-  }
-  return use([](TextOutput& out, int a, int b, int c) { judge_plain<false>(out, a, b, c); });
-}
-
 }  // namespace
 
 void judge(TextOutput& out, int a, int b, int c, Options options) {
-  with_mode(options, [&](auto judge_one) { judge_one(out, a, b, c); });
+  if (options.geral) {
+    judge_general(out, a, b, c, options.passos);
+  } else {
+    judge_plain(out, a, b, c, options.passos);
+  }
 }
 
-namespace {
-
-// The cycles, with the verdicts of one mode: chosen once for the run, so that
-// the plain run spends nothing on the options.
-template <typename Judge>
-int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_one) {
+int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
   int a = 0;
   int b = 0;
   int c = 0;
@@ -121,7 +101,7 @@ int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_on
     if (input == ReadStatus::kOk) {
       input = equation;
     }
-    judge_one(out, a, b, c);
+    judge(out, a, b, c, options);
     out.text(texts::kContinue);
     if (out.failed()) {
       return 1;
@@ -148,12 +128,6 @@ int run_cycles(NumberInput& in, TextOutput& out, KeySource& keys, Judge judge_on
       return in.read(unused) == ReadStatus::kEnd && !lost ? 0 : 1;
     }
   }
-}
-
-}  // namespace
-
-int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
-  return with_mode(options, [&](auto judge_one) { return run_cycles(in, out, keys, judge_one); });
 }
 
 }  // namespace diofantina
