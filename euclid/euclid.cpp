@@ -8,7 +8,7 @@ int mdc(int a, int b) {
   return mdc_terms(a, b, [](int) {});
 }
 
-namespace detail {
+namespace {
 
 // The one loop of the extended algorithm, for both widths. Every entry stays
 // within the range of Int: |s| is at most b / gcd and |t| at most a / gcd,
@@ -38,9 +38,23 @@ void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
   table.filled = i;
 }
 
-template void fill(int a, int b, EuclidTable& table);
-template void fill(std::int64_t a, std::int64_t b, WideEuclidTable& table);
+}  // namespace
 
-}  // namespace detail
+void mdcab(int& a, int& b, EuclidTable& table) {
+  assert(a > 0 && b > 0);
+  fill(a, b, table);
+  const int* row = table.answer();
+  a = row[EuclidTable::kS];
+  b = row[EuclidTable::kT];
+}
+
+void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table) {
+  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
+  fill(a, b, table);
+  const std::int64_t* row = table.answer();
+  a = row[WideEuclidTable::kS];
+  b = row[WideEuclidTable::kT];
+}
 
 }  // namespace diofantina

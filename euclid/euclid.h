@@ -56,33 +56,13 @@ using EuclidTable = BasicEuclidTable<int>;
 // The same in 64 bits, for magnitudes of 32-bit numbers: up to 2^31.
 using WideEuclidTable = BasicEuclidTable<std::int64_t>;
 
-namespace detail {
-// The loop of the extended algorithm, for int and std::int64_t.
-template <typename Int>
-void fill(Int a, Int b, BasicEuclidTable<Int>& table);
-}  // namespace detail
-
 // Requires a > 0 and b > 0. Fills `table` with the steps for a and b, and
 // replaces a and b by the Bezout pair s, t of its answer row:
 // a*s + b*t == gcd(a, b), which is the row's remainder.
-// Inline, so that a caller that reads the answer row too reads it once.
-inline void mdcab(int& a, int& b, EuclidTable& table) {
-  assert(a > 0 && b > 0);
-  detail::fill(a, b, table);
-  const int* row = table.answer();
-  a = row[EuclidTable::kS];
-  b = row[EuclidTable::kT];
-}
+void mdcab(int& a, int& b, EuclidTable& table);
 
 // Requires 0 <= a, b <= 2^31, not both 0. A zero argument makes the other
 // the gcd: row 1 is the answer when a is 0, row 0 when b is.
-inline void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table) {
-  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
-  detail::fill(a, b, table);
-  const std::int64_t* row = table.answer();
-  a = row[WideEuclidTable::kS];
-  b = row[WideEuclidTable::kT];
-}
+void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table);
 
 }  // namespace diofantina
