@@ -76,7 +76,7 @@ std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const c
   if (base == 10 && std::endian::native == std::endian::little) {
     // Eight bytes at a time while they are at hand: two words take any
     // 32-bit number with no branch per digit. Below the limit, m * 10^8 fits.
-    // 10^6 equations: 7 % faster than the digit loop alone (bench/ab.sh).
+    // 10^6 equations: 6 % faster than the digit loop alone (bench/ab.sh).
     while (end - q >= 8 && m <= kMagnitudeLimit) {
       std::uint64_t v = 0;
       const int n = leading_decimal_digits(q, v);
