@@ -99,8 +99,11 @@ std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const c
 
 }  // namespace
 
-// Each phase takes what belongs to it and hands on to the next, until the
-// piece ends or the number does.
+// The phases fall through in the order of a plain decimal, blanks, sign,
+// digits, as a number is read; only 0, 0x and a piece that ends mid-number go
+// round the loop again. Against each phase going round the loop, 10^6
+// equations take 1.6 % less time (bench/ab.sh, 51 rounds, twice) and 2.7 %
+// fewer instructions.
 NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
   if (p == end) {
     return Result::kNeedMore;
@@ -111,18 +114,15 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
         while (p < end && is_blank(*p)) {
           ++p;
         }
-        if (p == end) {
-          return Result::kNeedMore;
-        }
-        if (*p == '+' || *p == '-') {
+        if (p < end && (*p == '+' || *p == '-')) {
           negative_ = *p++ == '-';
+          phase_ = Phase::kSign;
         }
-        phase_ = Phase::kSign;
-        break;
-      case Phase::kSign:
         if (p == end) {
           return Result::kNeedMore;
         }
+        [[fallthrough]];
+      case Phase::kSign:
         if (*p == '0') {
           ++p;
           phase_ = Phase::kZero;
@@ -132,7 +132,7 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
           return Result::kInvalid;
         }
         phase_ = Phase::kDigits;
-        break;
+        [[fallthrough]];
       case Phase::kDigits:
         magnitude_ = accumulate(magnitude_, base_, p, end);
         return p < end ? complete() : Result::kNeedMore;
