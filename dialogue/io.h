@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -45,7 +46,9 @@ class TextOutput {
     }
   }
 
-  void number(std::int64_t n) {
+  // Any integer, handed to std::to_chars as it is: an int is not widened.
+  template <std::integral Int>
+  void number(Int n) {
     constexpr std::ptrdiff_t kRoom = 20;  // a sign and 19 digits
     if (end_ - next_ >= kRoom) {
       next_ = std::to_chars(next_, end_, n).ptr;
