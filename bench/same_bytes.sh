@@ -35,19 +35,15 @@ else
     '4 6 q' >"$input"
 fi
 
-# Each must end by itself: the C form with 0, diofantina with 0 or, after a
-# failed read, 1. Anything else (a crash, a program that did not start) is
-# a failure even if the bytes agree.
+# Each must end by itself, with the same status: 0, or 1 after a failed
+# read. Anything else (a crash, a program that did not start) is a failure
+# even if the bytes agree.
 status=0
-setsid -w "$program" <"$input" >"$scratch/diofantina" || status=$?
-if [ "$status" -gt 1 ]; then
-  echo "diofantina ended with status $status" >&2
-  exit 1
-fi
-status=0
-setsid -w "$c_form" <"$input" >"$scratch/stdio_form" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "the C stdio form ended with status $status" >&2
+setsid -w "$program" <"$input" >"$scratch/diofantina" 2>/dev/null || status=$?
+c_status=0
+setsid -w "$c_form" <"$input" >"$scratch/stdio_form" || c_status=$?
+if [ "$status" -gt 1 ] || [ "$status" -ne "$c_status" ]; then
+  echo "diofantina ended with status $status, the C stdio form with $c_status" >&2
   exit 1
 fi
 if [ ! -s "$scratch/diofantina" ]; then

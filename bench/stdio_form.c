@@ -1,9 +1,10 @@
 /* The same dialogue as most people would write it in C: scanf("%i") and
  * printf with stdio's default buffering, the same Euclid routines, and no
  * key step (it runs with no console, as in the batch benchmark). It prints
- * exactly what diofantina prints for the same input with no console (it ends
- * when the input holds nothing but blanks), so the two outputs can be
- * compared byte for byte. */
+ * exactly what diofantina prints on standard output for the same input with
+ * no console (it ends when the input holds nothing but blanks, and stops with
+ * status 1 at a value it cannot read), so the two outputs can be compared
+ * byte for byte. */
 #include <stdio.h>
 
 static int mdc(int a, int b) {
@@ -43,16 +44,27 @@ int main(void) {
   int a = 0;
   int b = 0;
   int c = 0;
-  int ok;
   int next;
-  do {
+  for (;;) {
+    /* An equation begins only where more than blanks are left. */
+    // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling)
+    if (scanf(" ") == EOF || (next = getchar()) == EOF) {
+      return 0;
+    }
+    (void)ungetc(next, stdin);
     printf("\n\ta.X + b.Y = c\t");
     printf("\nDIGITE O VALOR DE a\t");
-    ok = read_number(&a);
+    if (!read_number(&a)) {
+      return 1;
+    }
     printf("\nDIGITE O VALOR DE b\t");
-    ok = ok && read_number(&b);
+    if (!read_number(&b)) {
+      return 1;
+    }
     printf("\nDIGITE O VALOR DE c\t");
-    ok = ok && read_number(&c);
+    if (!read_number(&c)) {
+      return 1;
+    }
     if (b == 0) {
       printf("\nEntre com numeros positivos");
     } else {
@@ -71,11 +83,5 @@ int main(void) {
       }
     }
     printf("\nTecle ESC para sair ou outra tecla para continuar");
-    // NOLINTNEXTLINE(clang-analyzer-security.insecureAPI.DeprecatedOrUnsafeBufferHandling)
-    if (scanf(" ") == EOF || (next = getchar()) == EOF) {
-      break;
-    }
-    (void)ungetc(next, stdin);
-  } while (ok);
-  return 0;
+  }
 }

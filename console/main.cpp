@@ -18,18 +18,30 @@ int run(diofantina::Options options) {
   // the same terminal. Before the program may wait, its prompts go out; if
   // they cannot, there is nobody to answer them, and the input counts as
   // unreadable.
-  diofantina::NumberReader in([&out, &keys](char* buf, std::size_t size) -> std::ptrdiff_t {
-    if (const std::size_t held = keys.take_typed_ahead(buf, size); held > 0) {
-      return static_cast<std::ptrdiff_t>(held);
-    }
-    if (!out.flush()) {
-      return -1;
-    }
-    return diofantina::read_some(diofantina::kStandardInput, buf, size);
-  });
-  int status = diofantina::run_dialogue(in, out, keys, options);
+  const auto kind = diofantina::is_terminal(diofantina::kStandardInput)
+                        ? diofantina::NumberReader::Kind::kTyped
+                        : diofantina::NumberReader::Kind::kFile;
+  diofantina::NumberReader in(
+      [&out, &keys](char* buf, std::size_t size) -> std::ptrdiff_t {
+        if (const std::size_t held = keys.take_typed_ahead(buf, size); held > 0) {
+          return static_cast<std::ptrdiff_t>(held);
+        }
+        if (!out.flush()) {
+          return -1;
+        }
+        return diofantina::read_some(diofantina::kStandardInput, buf, size);
+      },
+      kind);
+  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, keys, options);
+  int status = end.status;
   if (!out.flush()) {
     status = 1;
+  }
+  if (end.failure.status != diofantina::ReadStatus::kOk) {
+    // Gathered, so that the line goes out in one write.
+    diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);
+    diofantina::report(err, end.failure);
+    (void)err.flush();
   }
   return status;
 }

@@ -1,6 +1,8 @@
 #include "dialogue/dialogue.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "dialogue/general.h"
 #include "dialogue/steps.h"
@@ -9,19 +11,44 @@
 
 namespace diofantina {
 
-ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
-  out.text(texts::kHeadingAndPromptA);
-  const ReadStatus first = in.read(a);
-  out.text(texts::kPromptB);
-  const ReadStatus second = in.read(b);
-  out.text(texts::kPromptC);
-  const ReadStatus third = in.read(c);
-  if (first != ReadStatus::kOk) {
-    return first;
+namespace {
+
+bool can_be_typed_again(ReadStatus r) {
+  return r == ReadStatus::kInvalid || r == ReadStatus::kOutOfRange;
+}
+
+// Reads one value after the text that asks for it; a typed one that cannot
+// be read is said, and asked for again after `again`.
+ReadStatus ask(NumberInput& in, TextOutput& out, std::string_view first, std::string_view again,
+               int& value) {
+  out.text(first);
+  for (;;) {
+    const ReadStatus r = in.read(value);
+    if (r == ReadStatus::kOk || !in.typed() || !can_be_typed_again(r)) {
+      return r;
+    }
+    out.text(r == ReadStatus::kInvalid ? texts::kTypedNotANumber : texts::kTypedOutOfRange);
+    in.drop_line();
+    out.text(again);
   }
-  // Once a has been read, a missing b or c makes the equation incomplete.
-  return second == ReadStatus::kOk && third == ReadStatus::kOk ? ReadStatus::kOk
-                                                               : ReadStatus::kInvalid;
+}
+
+}  // namespace
+
+Reading menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
+  if (const ReadStatus r = ask(in, out, texts::kHeadingAndPromptA, texts::kPromptA, a);
+      r != ReadStatus::kOk) {
+    return {r, 'a'};
+  }
+  if (const ReadStatus r = ask(in, out, texts::kPromptB, texts::kPromptB, b);
+      r != ReadStatus::kOk) {
+    return {r, 'b'};
+  }
+  if (const ReadStatus r = ask(in, out, texts::kPromptC, texts::kPromptC, c);
+      r != ReadStatus::kOk) {
+    return {r, 'c'};
+  }
+  return {};
 }
 
 namespace {
@@ -90,44 +117,110 @@ void judge(TextOutput& out, int a, int b, int c, Options options) {
   }
 }
 
-int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
+namespace {
+
+// The end of a run at a read that failed.
+RunEnd failed_read(const NumberInput& in, const Reading& reading, std::int64_t equation,
+                   bool lost) {
+  // Typed, the end of the input is how a person leaves, at any prompt; from
+  // a file it may come only between equations.
+  if (reading.status == ReadStatus::kEnd && in.typed()) {
+    return {.status = lost ? 1 : 0, .failure = {}};
+  }
+  return {.status = 1,
+          .failure = {.status = reading.status,
+                      .equation = equation,
+                      .coefficient = reading.coefficient,
+                      .text = std::string(in.failed_text())}};
+}
+
+}  // namespace
+
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
   int a = 0;
   int b = 0;
   int c = 0;
-  ReadStatus input = ReadStatus::kOk;  // the first failure of the run, if any
   bool lost = false;
-  for (;;) {
-    const ReadStatus equation = menu(in, out, a, b, c);
-    if (input == ReadStatus::kOk) {
-      input = equation;
+  for (std::int64_t equation = 1;; ++equation) {
+    // From a file, an equation begins only where more than blanks are left;
+    // a person at a terminal gets the prompt before typing.
+    if (!in.typed() && in.exhausted()) {
+      int unused = 0;
+      if (in.read(unused) == ReadStatus::kEnd) {
+        return {.status = lost ? 1 : 0, .failure = {}};
+      }
+    }
+    if (const Reading reading = menu(in, out, a, b, c); reading.status != ReadStatus::kOk) {
+      return failed_read(in, reading, equation, lost);
     }
     judge(out, a, b, c, options);
     out.text(texts::kContinue);
     if (out.failed()) {
-      return 1;
+      return {.status = 1, .failure = {}};
     }
     if (keys.has_console()) {
       if (!out.flush()) {
-        return 1;
+        return {.status = 1, .failure = {}};
       }
       const Key key = keys.read_key();
       if (key == Key::kEscape) {
-        return 0;
+        return {.status = 0, .failure = {}};
       }
-      if (key == Key::kOther) {
-        continue;
-      }
-      lost = true;
-    }
-    // No console to ask: go on while the input holds another equation.
-    if (input != ReadStatus::kOk) {
-      return input == ReadStatus::kEnd && !lost ? 0 : 1;
-    }
-    if (in.exhausted()) {
-      int unused = 0;
-      return in.read(unused) == ReadStatus::kEnd && !lost ? 0 : 1;
+      // With no console left, the input alone decides how long the run goes.
+      lost = lost || key == Key::kLost;
     }
   }
+}
+
+namespace {
+
+// A failed read's bytes as printable ASCII: others as \xHH, and a backslash
+// doubled so that it cannot be taken for one of those.
+void printable(TextOutput& out, std::string_view bytes) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  for (const char ch : bytes.substr(0, NumberInput::kShownBytes)) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\\') {
+      out.text("\\\\");
+    } else if (byte >= ' ' && byte <= '~') {
+      out.text({&ch, 1});
+    } else {
+      const char escaped[] = {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xFU]};
+      out.text({escaped, sizeof escaped});
+    }
+  }
+  if (bytes.size() > NumberInput::kShownBytes) {
+    out.text(texts::kCutShort);
+  }
+}
+
+}  // namespace
+
+void report(TextOutput& out, const ReadFailure& failure) {
+  out.text(texts::kErrorStart);
+  out.text(texts::kEquation);
+  out.number(failure.equation);
+  out.text(texts::kValueOf);
+  out.text({&failure.coefficient, 1});
+  out.text(texts::kColon);
+  switch (failure.status) {
+    case ReadStatus::kInvalid:
+    case ReadStatus::kOutOfRange:
+      out.text(texts::kQuote);
+      printable(out, failure.text);
+      out.text(texts::kQuote);
+      out.text(failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber
+                                                      : texts::kIsOutOfRange);
+      break;
+    case ReadStatus::kEnd:
+      out.text(texts::kEndedInTheEquation);
+      break;
+    case ReadStatus::kError:
+    case ReadStatus::kOk:
+      out.text(texts::kCannotBeRead);
+      break;
+  }
+  out.text(texts::kNewLine);
 }
 
 }  // namespace diofantina

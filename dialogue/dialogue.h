@@ -1,6 +1,9 @@
 // The equation dialogue: one cycle per equation a.X + b.Y = c, until Escape.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "dialogue/io.h"
 
 namespace diofantina {
@@ -11,19 +14,43 @@ struct Options {
   bool geral = false;   // the complete solution set, for every a and b
 };
 
-// Prints the heading and the three prompts, reading a, b and c in turn. A
-// failed read leaves its coefficient as it was. Returns kOk when all three
-// were read, kEnd when the input ended before a, and kInvalid for an
-// unreadable number or an equation cut short.
-ReadStatus menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
+// How reading an equation went: kOk, or the read that failed, at a, b or c.
+struct Reading {
+  ReadStatus status = ReadStatus::kOk;
+  char coefficient = 0;
+};
+
+// Prints the heading and the three prompts, reading a, b and c in turn, and
+// stops at the first read that fails. A typed value that is not a number is
+// said, and its prompt asked again; the values read before it stand.
+Reading menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
 
 // Prints the verdict on a.X + b.Y = c, or its family of solutions.
 void judge(TextOutput& out, int a, int b, int c, Options options = {});
 
-// Runs cycles until Escape or, with no console, until the input is used up.
-// Returns the process exit status: 0 after Escape or input read to its end,
-// 1 after an unreadable or incomplete equation, an output that could not be
-// written, or a console that went away.
-int run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {});
+// The read that ended a run.
+struct ReadFailure {
+  ReadStatus status = ReadStatus::kOk;  // kOk: none did
+  std::int64_t equation = 0;            // counted from 1
+  char coefficient = 0;                 // 'a', 'b' or 'c'
+  std::string text;                     // its bytes, as NumberInput::failed_text()
+};
+
+struct RunEnd {
+  int status = 0;  // the process exit status
+  ReadFailure failure;
+};
+
+// Runs cycles until Escape, or until the input ends. An equation is judged
+// only when all three of its values were read. The status is 0 after Escape
+// or the input read to its end (typed, at any prompt; otherwise between
+// equations), and 1 after a value that could not be read (not typed), an
+// equation cut short (not typed), input that could not be read, output that
+// could not be written, or a console that went away.
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {});
+
+// The failure's line for standard error, with its bytes as printable ASCII:
+// "diofantina: equacao 2, valor de b: 'x7' nao e um numero inteiro".
+void report(TextOutput& out, const ReadFailure& failure);
 
 }  // namespace diofantina

@@ -12,12 +12,14 @@
 namespace diofantina {
 
 // Outcome of reading one integer. Once a read has failed, every later read
-// fails at once with the same outcome and consumes nothing.
+// fails at once with the same outcome and consumes nothing, until a typed
+// input drops the line it failed in.
 enum class ReadStatus {
   kOk,
-  kEnd,      // the input ended before a number began
-  kInvalid,  // something that is not a number, or a number out of range
-  kError,    // the input could not be read
+  kEnd,         // the input ended before a number began
+  kInvalid,     // something that is not a number
+  kOutOfRange,  // a number outside -2147483648 to 2147483647
+  kError,       // the input could not be read
 };
 
 class NumberInput {
@@ -27,6 +29,17 @@ class NumberInput {
   // Skips blanks; true when the input has failed or nothing else is left.
   // The next read then says which.
   virtual bool exhausted() = 0;
+
+  // Whether a person types the input as it is read (a terminal, the page):
+  // a value that cannot be read is then asked for again, not the end of it.
+  [[nodiscard]] virtual bool typed() const = 0;
+  // After kInvalid or kOutOfRange: forgets the failure and what is left of
+  // the line it was met in, so that the value can be typed again.
+  virtual void drop_line() = 0;
+  // After a failed read: its bytes as they came, from the number begun to
+  // the next blank, at most kShownBytes + 1 of them.
+  static constexpr std::size_t kShownBytes = 32;
+  [[nodiscard]] virtual std::string_view failed_text() const = 0;
 };
 
 // Text goes into a buffer that the output lends, while there is room, inline

@@ -181,7 +181,7 @@ NumberParser::Result NumberParser::complete() {
   // another one that nobody typed.
   const std::uint64_t limit = negative_ ? kMagnitudeLimit : kMagnitudeLimit - 1;
   if (magnitude_ > limit) {
-    return Result::kInvalid;
+    return Result::kOutOfRange;
   }
   const auto signed_magnitude = static_cast<std::int64_t>(magnitude_);
   value_ = static_cast<int>(negative_ ? -signed_magnitude : signed_magnitude);
@@ -193,12 +193,31 @@ ReadStatus NumberReader::read(int& value) {
     return failure_;
   }
   NumberParser parser;
-  NumberParser::Result r = parser.feed(pos_, end_);
+  const char* const begun = pos_;
+  const NumberParser::Result r = parser.feed(pos_, end_);
+  if (r == NumberParser::Result::kDone) {
+    value = parser.value();
+    return ReadStatus::kOk;
+  }
+  return read_on(parser, r, begun, value);
+}
+
+// The rarer part of a read: the number goes on in the next piece, or fails.
+// begun: where the read began in the piece at hand.
+ReadStatus NumberReader::read_on(NumberParser& parser, NumberParser::Result r, const char* begun,
+                                 int& value) {
+  failed_size_ = 0;
   while (r == NumberParser::Result::kNeedMore) {
-    // A number cut short by a read error may lack digits: it is not taken.
-    r = refill()      ? parser.feed(pos_, end_)
-        : unreadable_ ? NumberParser::Result::kInvalid
-                      : parser.finish();
+    // The number's bytes so far leave with their piece: kept for a message.
+    keep_failed(begun, end_);
+    begun = end_;
+    if (refill()) {
+      begun = pos_;
+      r = parser.feed(pos_, end_);
+    } else {
+      // A number cut short by a read error may lack digits: it is not taken.
+      r = unreadable_ ? NumberParser::Result::kInvalid : parser.finish();
+    }
   }
   switch (r) {
     case NumberParser::Result::kDone:
@@ -207,11 +226,41 @@ ReadStatus NumberReader::read(int& value) {
     case NumberParser::Result::kEnd:
       failure_ = unreadable_ ? ReadStatus::kError : ReadStatus::kEnd;
       break;
+    case NumberParser::Result::kOutOfRange:
+      failure_ = ReadStatus::kOutOfRange;
+      break;
     default:
       failure_ = unreadable_ ? ReadStatus::kError : ReadStatus::kInvalid;
       break;
   }
+  // What was read of it, and what follows it up to a blank.
+  const char* rest = pos_;
+  while (rest < end_ && !is_blank(*rest)) {
+    ++rest;
+  }
+  keep_failed(begun, rest);
   return failure_;
+}
+
+// Blanks before the number are not its bytes.
+void NumberReader::keep_failed(const char* from, const char* to) {
+  while (failed_size_ == 0 && from < to && is_blank(*from)) {
+    ++from;
+  }
+  for (; from < to && failed_size_ < failed_.size(); ++from) {
+    failed_[failed_size_++] = *from;
+  }
+}
+
+void NumberReader::drop_line() {
+  if (failure_ != ReadStatus::kInvalid && failure_ != ReadStatus::kOutOfRange) {
+    return;
+  }
+  failure_ = ReadStatus::kOk;
+  // Only what has arrived: a terminal gives a line at a time, and waiting
+  // for more would swallow the next line typed.
+  while (pos_ < end_ && *pos_++ != '\n') {
+  }
 }
 
 bool NumberReader::exhausted() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "dialogue/io.h"
 
@@ -15,7 +16,7 @@ namespace diofantina {
 // Parses one number from bytes that arrive in pieces of any size.
 class NumberParser {
  public:
-  enum class Result { kNeedMore, kDone, kInvalid, kEnd };
+  enum class Result { kNeedMore, kDone, kInvalid, kOutOfRange, kEnd };
 
   // Consumes from [p, end) the bytes that belong to the number. kNeedMore
   // means they all did and the number may go on in the next piece.
@@ -43,15 +44,27 @@ class NumberReader final : public NumberInput {
   // input, or a negative number if it could not be read.
   using Source = std::function<std::ptrdiff_t(char* buf, std::size_t size)>;
 
-  explicit NumberReader(Source source) : source_(std::move(source)) {}
+  // A file or a pipe, read as it stands; or typed by a person as it is read.
+  enum class Kind { kFile, kTyped };
+
+  explicit NumberReader(Source source, Kind kind = Kind::kFile)
+      : source_(std::move(source)), typed_(kind == Kind::kTyped) {}
 
   ReadStatus read(int& value) override;
   bool exhausted() override;
+  [[nodiscard]] bool typed() const override { return typed_; }
+  void drop_line() override;
+  [[nodiscard]] std::string_view failed_text() const override {
+    return {failed_.data(), failed_size_};
+  }
 
  private:
+  ReadStatus read_on(NumberParser& parser, NumberParser::Result r, const char* begun, int& value);
   bool refill();
+  void keep_failed(const char* from, const char* to);
 
   Source source_;
+  bool typed_;
   ReadStatus failure_ = ReadStatus::kOk;
   bool ended_ = false;
   bool unreadable_ = false;
@@ -61,6 +74,8 @@ class NumberReader final : public NumberInput {
   // output's buffer, one equation peaks at 1170 KiB resident against 1290 KiB
   // zero-filled (/usr/bin/time -v, medians of 31 runs).
   std::array<char, std::size_t{1} << 16> buf_;
+  std::array<char, kShownBytes + 1> failed_{};
+  std::size_t failed_size_ = 0;
 };
 
 }  // namespace diofantina

@@ -12,6 +12,9 @@ namespace diofantina::texts {
 
 // The heading and the first prompt always go out together.
 inline constexpr std::string_view kHeadingAndPromptA = "\n\ta.X + b.Y = c\t\nDIGITE O VALOR DE a\t";
+// The first prompt alone, when a typed value is asked for again.
+inline constexpr std::string_view kPromptA =
+    kHeadingAndPromptA.substr(kHeadingAndPromptA.find("\nDIGITE"));
 inline constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
 inline constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
 
@@ -27,6 +30,31 @@ inline constexpr std::string_view kT = "t";
 inline constexpr std::string_view kTThenY = "t\tY = ";  // X's part ends in t, Y's part begins
 
 inline constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
+
+// ---- A value that cannot be read ------------------------------------------
+
+// Typed: said, and the same prompt again.
+inline constexpr std::string_view kTypedNotANumber =
+    "\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A";
+inline constexpr std::string_view kTypedOutOfRange =
+    "\nValor fora do intervalo: digite um inteiro de -2147483648 a 2147483647";
+
+// From a file, one line on standard error that ends the run: kErrorStart,
+// kEquation, its number, kValueOf, the coefficient, kColon, then the bytes
+// between kQuote and kQuote and kIsNotANumber or kIsOutOfRange, or else
+// kEndedInTheEquation or kCannotBeRead; kNewLine. In the bytes, kByteEscape
+// and two hexadecimal digits stand for a byte that is not printable ASCII.
+inline constexpr std::string_view kEquation = "equacao ";
+inline constexpr std::string_view kValueOf = ", valor de ";
+inline constexpr std::string_view kQuote = "'";
+inline constexpr std::string_view kIsNotANumber = " nao e um numero inteiro";
+inline constexpr std::string_view kIsOutOfRange =
+    " esta fora do intervalo de -2147483648 a 2147483647";
+inline constexpr std::string_view kEndedInTheEquation = "a entrada terminou no meio da equacao";
+inline constexpr std::string_view kCannotBeRead = "a entrada nao pode ser lida";
+inline constexpr std::string_view kByteEscape = "\\x";
+inline constexpr std::string_view kEscapedBackslash = "\\\\";
+inline constexpr std::string_view kCutShort = "...";  // after the first 32 bytes
 
 // ---- --geral ---------------------------------------------------------------
 

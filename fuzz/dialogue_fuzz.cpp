@@ -4,12 +4,14 @@
 // was read, every printed family must solve it (and start from Euclid's pair,
 // or be the complete one), the steps must be those worked out independently,
 // and the run must end.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check.h"
@@ -30,31 +32,40 @@ struct Equation {
   std::int64_t a, b, c;
 };
 
-// Passes reads through and notes the coefficients each cycle ends up with:
-// the dialogue reads a, b and c in turn, and a failed read keeps the old one.
+// Passes reads through and notes each equation read whole: the dialogue
+// reads a, b and c in turn, and goes on to the next one only after a read
+// that worked (a typed one that failed is asked for again).
 class RecordingInput final : public NumberInput {
  public:
   explicit RecordingInput(NumberInput& in) : in_(in) {}
   ReadStatus read(int& value) override {
     const ReadStatus r = in_.read(value);
-    const std::size_t slot = calls_++ % 3;
     if (r == ReadStatus::kOk) {
-      current_[slot] = value;
-      ++ok_reads;
-    }
-    if (slot == 2) {
-      judged.push_back({current_[0], current_[1], current_[2]});
+      current_[slot_] = value;
+      slot_ = (slot_ + 1) % 3;
+      if (slot_ == 0) {
+        read_whole.push_back({current_[0], current_[1], current_[2]});
+      }
+    } else {
+      ++failed_reads;
     }
     return r;
   }
   bool exhausted() override { return in_.exhausted(); }
+  [[nodiscard]] bool typed() const override { return in_.typed(); }
+  void drop_line() override {
+    ++dropped;
+    in_.drop_line();
+  }
+  [[nodiscard]] std::string_view failed_text() const override { return in_.failed_text(); }
 
-  std::vector<Equation> judged;
-  std::size_t ok_reads = 0;
+  std::vector<Equation> read_whole;
+  std::size_t failed_reads = 0;
+  std::size_t dropped = 0;
 
  private:
   NumberInput& in_;
-  std::size_t calls_ = 0;
+  std::size_t slot_ = 0;
   std::array<std::int64_t, 3> current_{};
 };
 
@@ -112,10 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) {
     return 0;
   }
-  // Byte 0: a console or not, and the piece size of the input. Byte 1: how
-  // many keys follow, each one byte (0x1B is Escape), and the options. The
-  // rest is the input.
+  // Byte 0: a console or not, typed or not, and the piece size of the input.
+  // Byte 1: how many keys follow, each one byte (0x1B is Escape), and the
+  // options. The rest is the input.
   const bool console = (data[0] & 0x80U) != 0;
+  const bool typed = (data[0] & 0x40U) != 0;
   const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
   const diofantina::Options options{.passos = (data[1] & 0x08U) != 0,
                                     .geral = (data[1] & 0x10U) != 0};
@@ -127,26 +139,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string input(reinterpret_cast<const char*>(data) + 2 + n_keys, size - 2 - n_keys);
 
-  NumberReader reader(diofantina::testing::from_string(input, piece));
+  NumberReader reader(diofantina::testing::from_string(input, piece),
+                      typed ? NumberReader::Kind::kTyped : NumberReader::Kind::kFile);
   RecordingInput in(reader);
   diofantina::testing::StringOutput out;
   diofantina::testing::ScriptedKeys key_source(keys, console);
-  const int status = diofantina::run_dialogue(in, out, key_source, options);
+  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, key_source, options);
 
+  // Every equation read whole is judged, and nothing else.
   const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos);
   check(verdicts.has_value());
-  check(verdicts->size() == in.judged.size());
+  check(verdicts->size() == in.read_whole.size());
   for (std::size_t i = 0; i < verdicts->size(); ++i) {
-    check_verdict(in.judged[i], (*verdicts)[i], options);
+    check_verdict(in.read_whole[i], (*verdicts)[i], options);
   }
-  // It ends: one cycle per key pressed, and after that only as many as the
-  // numbers that were read can feed.
-  check(!verdicts->empty());
-  check(verdicts->size() <= static_cast<std::size_t>(key_source.reads) + 1 + in.ok_reads / 3 + 1);
-  check(status == 0 || status == 1);
+  check(end.status == 0 || end.status == 1);
+  // A typed value that fails is asked for again; from a file, it ends the
+  // run, which says where and why on one printable line.
+  if (typed) {
+    check(end.failure.status == ReadStatus::kOk);
+    // Each failure but the one that ends the input is dropped, once.
+    check(in.failed_reads == in.dropped || in.failed_reads == in.dropped + 1);
+  } else {
+    check(in.dropped == 0 && in.failed_reads <= 2);  // the one, and the end
+    if (end.failure.status != ReadStatus::kOk) {
+      check(end.status == 1);
+      check(end.failure.equation == static_cast<std::int64_t>(in.read_whole.size()) + 1);
+      const std::string prompt = std::string("DIGITE O VALOR DE ") + end.failure.coefficient + "\t";
+      check(out.out.ends_with(prompt));
+      diofantina::testing::StringOutput line;
+      diofantina::report(line, end.failure);
+      check(line.out.starts_with("diofantina: equacao ") && line.out.ends_with("\n"));
+      check(std::all_of(line.out.begin(), line.out.end() - 1,
+                        [](char ch) { return ch >= ' ' && ch <= '~'; }));
+    }
+  }
   if (console && key_source.reads > 0 && key_source.reads <= static_cast<int>(keys.size()) &&
       keys[static_cast<std::size_t>(key_source.reads) - 1] == diofantina::Key::kEscape) {
-    check(status == 0);  // Escape ends it with success
+    check(end.status == 0);  // Escape ends it with success
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // The number reader over arbitrary bytes, delivered in pieces, against a
 // small model of the number syntax written independently of it: the value
 // read, where the next read begins, and failure.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ using diofantina::ReadStatus;
 struct Expected {
   ReadStatus status;
   int value;
-  std::size_t next;  // where the following read begins
+  std::size_t next;  // where the following read begins; where a failed one's bytes begin
 };
 
 bool blank(char c) {
@@ -39,10 +40,10 @@ int digit(char c, int base) {
 }
 
 Expected model(std::string_view s, std::size_t i) {
-  const Expected invalid{ReadStatus::kInvalid, 0, 0};
   while (i < s.size() && blank(s[i])) {
     ++i;
   }
+  const Expected invalid{ReadStatus::kInvalid, 0, i};
   if (i == s.size()) {
     return {ReadStatus::kEnd, 0, 0};
   }
@@ -80,7 +81,7 @@ Expected model(std::string_view s, std::size_t i) {
   }
   const std::int64_t v = negative ? -m : m;
   if (significant > 12 || v < INT32_MIN || v > INT32_MAX) {
-    return invalid;
+    return {ReadStatus::kOutOfRange, 0, invalid.next};
   }
   return {ReadStatus::kOk, static_cast<int>(v), i};
 }
@@ -100,6 +101,17 @@ void check_reader(std::string_view input, std::size_t piece, bool probe_exhauste
     check(r == e.status);
     if (r != ReadStatus::kOk) {
       check(v == 12345);  // a failed read leaves the value alone
+      if (r != ReadStatus::kEnd) {
+        // Its bytes, up to a blank; what follows the failure only as far as
+        // it has arrived.
+        std::string_view token = input.substr(e.next);
+        token = token.substr(
+            0, std::min(std::find_if(token.begin(), token.end(), blank) - token.begin(),
+                        static_cast<std::ptrdiff_t>(diofantina::NumberInput::kShownBytes + 1)));
+        const std::string_view shown = reader.failed_text();
+        check(!shown.empty() && token.starts_with(shown));
+        check(piece < input.size() || shown == token);
+      }
       break;
     }
     check(v == e.value);
@@ -136,6 +148,9 @@ void check_parser(std::string_view input, std::size_t piece) {
         continue;
       case NumberParser::Result::kEnd:
         check(e.status == ReadStatus::kEnd);
+        return;
+      case NumberParser::Result::kOutOfRange:
+        check(e.status == ReadStatus::kOutOfRange);
         return;
       default:
         check(e.status == ReadStatus::kInvalid);

@@ -25,39 +25,70 @@ TEST(Batch, SessionsGiveTheirExpectedOutput) {
     const char* name;
     std::vector<std::string> args;
     int status;
+    std::string err;
   } cases[] = {
-      {"solutions", {}, 0},         // every verdict, one equation per line
-      {"syntax", {}, 0},            // hexadecimal, octal, signs, blanks, the int range's ends
-      {"unreadable", {}, 1},        // the failed read: the prompts go on at once
-      {"steps", {"--passos"}, 0},   // the table and the lines after a family
-      {"general", {"--geral"}, 0},  // every sign, a free unknown, a = b = 0
+      {"solutions", {}, 0, ""},  // every verdict, one equation per line
+      {"syntax", {}, 0, ""},     // hexadecimal, octal, signs, blanks, the int range's ends
+      {"unreadable",
+       {},
+       1,  // the run stops at the value it cannot read
+       read_failure(2, 'c', not_a_number("x"))},
+      {"steps", {"--passos"}, 0, ""},   // the table and the lines after a family
+      {"general", {"--geral"}, 0, ""},  // every sign, a free unknown, a = b = 0
   };
   for (const auto& c : cases) {
     const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;
     const Finished f = run_batch(read_file(path + ".in"), c.args);
     EXPECT_EQ(f.out, read_file(path + ".out")) << c.name;
     EXPECT_EQ(f.status, c.status) << c.name;
+    EXPECT_EQ(f.err, c.err) << c.name;
   }
 }
 
-TEST(Batch, EndsByItselfWithTheStatusOfHowTheInputEnded) {
-  struct Case {
-    const char* input;
-    int status;
-  };
-  const Case cases[] = {
-      {"", 0},                  // end of file at once
-      {"1 1 1\n\n", 0},         // end of file after blanks
-      {"1 1 1\nabc\n", 1},      // an unreadable number
-      {"abc", 1},               // unreadable from the start
-      {"1 1 1\n2 2\n", 1},      // an equation cut short
-      {"2147483648 1 1\n", 1},  // out of range
+// Up to and with a prompt that is not answered.
+const std::string kUpToA = kHeading + kPromptA;
+const std::string kUpToB = kUpToA + kPromptB;
+const std::string kUpToC = kUpToB + kPromptC;
+
+TEST(Batch, AValueThatCannotBeReadStopsTheRunWithOneLineOnStandardError) {
+  const std::string solved = cycle(plain_family(0, 1, 1, 1));
+  const struct {
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"abc", kUpToA, read_failure(1, 'a', not_a_number("abc"))},
+      {"1 1 1\nabc\n", solved + kUpToA, read_failure(2, 'a', not_a_number("abc"))},
+      {"1 1 1\n2 2\n", solved + kUpToC, read_failure(2, 'c', kEndedInTheEquation)},
+      {"3 5\n", kUpToC, read_failure(1, 'c', kEndedInTheEquation)},
+      {"2147483648 1 1\n", kUpToA, read_failure(1, 'a', out_of_range("2147483648"))},
+      {"1 1 1 4 - 5\n", solved + kUpToB, read_failure(2, 'b', not_a_number("-"))},
+      {"1\t\x1b[A\n", kUpToB, read_failure(1, 'b', not_a_number(R"(\x1B[A)"))},
+      {"1 1\r\n\xe2\x80\x93"
+       "5\n",
+       kUpToC, read_failure(1, 'c', not_a_number(R"(\xE2\x80\x935)"))},
   };
   for (const auto& c : cases) {
     const Finished f = run_batch(c.input);
-    EXPECT_EQ(f.status, c.status) << c.input;
-    EXPECT_EQ(f.err, "") << c.input;  // what went wrong is said on standard output
+    EXPECT_EQ(f.out, c.out) << c.input;
+    EXPECT_EQ(f.err, c.err) << c.input;
+    EXPECT_EQ(f.status, 1) << c.input;
     EXPECT_LT(f.cpu_ms, kSpinningCpuMs) << c.input;
+  }
+}
+
+TEST(Batch, InputThatEndsBetweenEquationsEndsTheRunWithSuccess) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},  // nothing is asked of input that holds no equation
+      {" \n\t\n", ""},
+      {"1 1 1\n\n", cycle(plain_family(0, 1, 1, 1))},
+      {"1 1 1", cycle(plain_family(0, 1, 1, 1))},
+  };
+  for (const auto& [input, out] : cases) {
+    const Finished f = run_batch(input);
+    EXPECT_EQ(f.out, out) << input;
+    EXPECT_EQ(f.err, "") << input;
+    EXPECT_EQ(f.status, 0) << input;
   }
 }
 
@@ -112,7 +143,8 @@ TEST(Batch, InputThatCannotBeReadIsAFailure) {
   };
   for (const auto& [what, kind] : cases) {
     BatchProgram p({.stdin_kind = kind});
-    EXPECT_EQ(p.read_all(), cycle(kNotPositive)) << what;
+    EXPECT_EQ(p.read_all(), kUpToA) << what;
+    EXPECT_EQ(p.err, read_failure(1, 'a', kCannotBeRead)) << what;
     EXPECT_EQ(p.wait(), 1) << what;
     EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << what;
   }

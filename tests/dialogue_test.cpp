@@ -27,14 +27,24 @@ using testing::StringOutput;
 struct Session {
   std::string out;
   int status;
+  ReadFailure failure;
+  std::string reported;  // the failure's line, if there was one
 };
 
-Session run(const std::string& input, std::deque<Key> keys, bool console = true) {
-  NumberReader in(from_string(input));
+constexpr auto kFile = NumberReader::Kind::kFile;
+constexpr auto kTyped = NumberReader::Kind::kTyped;
+
+Session run(const std::string& input, std::deque<Key> keys, bool console = true,
+            NumberReader::Kind kind = kFile) {
+  NumberReader in(from_string(input), kind);
   StringOutput out;
   ScriptedKeys k(std::move(keys), console);
-  const int status = run_dialogue(in, out, k);
-  return {out.out, status};
+  RunEnd end = run_dialogue(in, out, k);
+  StringOutput line;
+  if (end.failure.status != ReadStatus::kOk) {
+    report(line, end.failure);
+  }
+  return {out.out, end.status, std::move(end.failure), line.out};
 }
 
 struct Equation {
@@ -92,24 +102,129 @@ TEST(Dialogue, NumberSyntaxReachesTheEquation) {
   EXPECT_EQ(run("3\n5\n\n\n7", {kEscape}).out, cycle(plain_family(14, 5, -7, 3)));
 }
 
-TEST(Dialogue, FailedReadJudgesTheSameEquationAgain) {
-  // A letter for a: this cycle and every later one keep 3, 5, 7, the prompts
-  // are still printed, and Escape still ends the program.
-  const Session s = run("3 5 7\nq 4 6 10\n", {kOther, kOther, kEscape});
-  const std::string again = cycle(plain_family(14, 5, -7, 3));
-  EXPECT_EQ(s.out, again + again + again);
-  EXPECT_EQ(s.status, 0);
+// What a run prints up to and with a prompt that is not answered.
+const std::string kUpToA = testing::kHeading + testing::kPromptA;
+const std::string kUpToB = kUpToA + testing::kPromptB;
+const std::string kUpToC = kUpToB + testing::kPromptC;
 
-  // A failure in the middle of an equation keeps the old c.
-  EXPECT_EQ(run("3 5 10\n4 6 x\n", {kOther, kEscape}).out,
-            cycle(plain_family(20, 5, -10, 3)) + cycle(plain_family(-5, 6, 5, 4)));
+struct FailureCase {
+  std::string input;
+  std::string out;       // all of standard output
+  std::string reported;  // the line for standard error
+};
+
+TEST(Dialogue, FromAFileAValueThatCannotBeReadEndsTheRunUnjudged) {
+  using testing::not_a_number;
+  using testing::out_of_range;
+  using testing::read_failure;
+  const std::string solved = cycle(plain_family(14, 5, -7, 3));
+  const FailureCase cases[] = {
+      {"q 4 6 10\n", kUpToA, read_failure(1, 'a', not_a_number("q"))},
+      {"3 5 7\n4 x 99\n", solved + kUpToB, read_failure(2, 'b', not_a_number("x"))},
+      {"3,5,7\n", kUpToB, read_failure(1, 'b', not_a_number(",5,7"))},
+      {"1O 5 7\n", kUpToB, read_failure(1, 'b', not_a_number("O"))},
+      {"3 5 - 7\n", kUpToC, read_failure(1, 'c', not_a_number("-"))},
+      {"3 5 -", kUpToC, read_failure(1, 'c', not_a_number("-"))},
+      {"0x 5 7\n", kUpToA, read_failure(1, 'a', not_a_number("0x"))},
+      {"0xg\n", kUpToA, read_failure(1, 'a', not_a_number("0xg"))},
+      {"\x1b\n", kUpToA, read_failure(1, 'a', not_a_number(R"(\x1B)"))},
+      {"3\\\xc3\xa7\x7f\n", kUpToB, read_failure(1, 'b', not_a_number(R"(\\\xC3\xA7\x7F)"))},
+      {"3 5 99999999999\n", kUpToC, read_failure(1, 'c', out_of_range("99999999999"))},
+      {" -2147483649x\n", kUpToA, read_failure(1, 'a', out_of_range("-2147483649x"))},
+      {"0x80000000", kUpToA, read_failure(1, 'a', out_of_range("0x80000000"))},
+      {std::string(40, '7'), kUpToA,
+       read_failure(1, 'a', out_of_range(std::string(32, '7') + "..."))},
+      {"3 5", kUpToC, read_failure(1, 'c', testing::kEndedInTheEquation)},
+      {"3 5 7\n4\n \n", solved + kUpToB, read_failure(2, 'b', testing::kEndedInTheEquation)},
+  };
+  for (const auto& c : cases) {
+    for (const bool console : {false, true}) {
+      const Session s = run(c.input, {kOther, kOther}, console);
+      EXPECT_EQ(s.out, c.out) << c.input;
+      EXPECT_EQ(s.reported, c.reported) << c.input;
+      EXPECT_EQ(s.status, 1) << c.input;
+    }
+  }
 }
 
-TEST(Dialogue, CoefficientsStartAtZero) {
-  const Session s = run("", {kOther, kEscape});
-  EXPECT_EQ(s.out, cycle(kNotPositive) + cycle(kNotPositive));
-  EXPECT_EQ(s.status, 0);
-  EXPECT_EQ(run("3", {kEscape}).out, cycle(kNotPositive));  // b is still 0
+TEST(Dialogue, TheBytesShownOfAFailedReadSurviveThePiecesTheyCameIn) {
+  // One byte at a time: the number's head comes in earlier pieces.
+  for (const std::size_t piece : {1, 2, 3, 5}) {
+    NumberReader in(from_string("  12345678901234 ", piece));
+    int v = 0;
+    EXPECT_EQ(in.read(v), ReadStatus::kOutOfRange);
+    EXPECT_EQ(in.failed_text(), "12345678901234") << piece;
+  }
+}
+
+struct TypedCase {
+  const char* what;
+  std::string input;
+  std::string out;
+};
+
+TEST(Dialogue, ATypedValueThatCannotBeReadIsSaidAndAskedForAgain) {
+  using testing::kPromptA;
+  using testing::kPromptB;
+  using testing::kPromptC;
+  using testing::kTypedNotANumber;
+  using testing::kTypedOutOfRange;
+  const std::string solved = plain_family(14, 5, -7, 3) + kContinue;
+  const TypedCase cases[] = {
+      {"a letter after a", "3O\n5 7\n", kUpToB + kTypedNotANumber + kPromptB + kPromptC + solved},
+      {"a letter for a", "O\n3 5 7\n",
+       kUpToA + kTypedNotANumber + kPromptA + kPromptB + kPromptC + solved},
+      {"the rest of the line goes", "3 x 99\n5 7\n",
+       kUpToB + kTypedNotANumber + kPromptB + kPromptC + solved},
+      {"a sign alone at c", "3 5 -\n7\n", kUpToC + kTypedNotANumber + kPromptC + solved},
+      {"0x alone at b", "3\n0x\n5 7\n", kUpToB + kTypedNotANumber + kPromptB + kPromptC + solved},
+      {"Escape at a", "\x1b\n3 5 7\n",
+       kUpToA + kTypedNotANumber + kPromptA + kPromptB + kPromptC + solved},
+      {"out of range at c", "3 5 2147483648\n7\n", kUpToC + kTypedOutOfRange + kPromptC + solved},
+      {"twice in a row", "x\ny\n3 5 7\n",
+       kUpToA + kTypedNotANumber + kPromptA + kTypedNotANumber + kPromptA + kPromptB + kPromptC +
+           solved},
+      {"a line with no line break", "x", kUpToA + kTypedNotANumber + kPromptA},
+  };
+  for (const auto& c : cases) {
+    const Session s = run(c.input, {kEscape}, true, kTyped);
+    EXPECT_EQ(s.out, c.out) << c.what;
+    EXPECT_EQ(s.status, 0) << c.what;
+    EXPECT_EQ(s.reported, "") << c.what;
+  }
+}
+
+TEST(Dialogue, TypedTheEndOfTheInputAtAnyPromptEndsTheRunWithSuccess) {
+  const std::string solved = cycle(plain_family(14, 5, -7, 3));
+  const std::pair<std::string, std::string> cases[] = {
+      {"", kUpToA}, {" \n", kUpToA}, {"3", kUpToB}, {"3 5\n", kUpToC}, {"3 5 7\n", solved + kUpToA},
+  };
+  for (const auto& [input, out] : cases) {
+    for (const bool console : {false, true}) {
+      const Session s = run(input, {kOther}, console, kTyped);
+      EXPECT_EQ(s.out, out) << input;
+      EXPECT_EQ(s.status, 0) << input;
+      EXPECT_EQ(s.reported, "") << input;
+    }
+  }
+}
+
+TEST(Dialogue, FromAFileTheRunEndsWhenTheInputIsSpent) {
+  for (const std::string input : {"", "  \n\t\n"}) {
+    for (const bool console : {false, true}) {
+      const Session s = run(input, {kOther}, console);
+      EXPECT_EQ(s.out, "") << "no equation begins";
+      EXPECT_EQ(s.status, 0);
+    }
+  }
+  // With a console, after the key step of the last equation.
+  NumberReader in(from_string("3 5 7\n4 6 7\n\n"));
+  StringOutput out;
+  ScriptedKeys keys({kOther, kOther, kOther}, true);
+  const RunEnd end = run_dialogue(in, out, keys);
+  EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution));
+  EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(keys.reads, 2);
 }
 
 struct BatchCase {
@@ -124,11 +239,11 @@ TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
       {"three equations", "3 5 7\n4 6 7\n1 1 1\n", 3, 0},
       {"trailing blanks", "3 5 7\n \n\t\n", 1, 0},
       {"no final line break", "3 5 7", 1, 0},
-      {"empty input", "", 1, 0},
-      {"blank input", "\n\n", 1, 0},
-      {"an unreadable number", "3 5 7\nq\n", 2, 1},
-      {"a number out of range", "3 5 99999999999\n", 1, 1},
-      {"an incomplete equation", "3 5 7\n4 6\n", 2, 1},
+      {"empty input", "", 0, 0},
+      {"blank input", "\n\n", 0, 0},
+      {"an unreadable number", "3 5 7\nq\n", 1, 1},
+      {"a number out of range", "3 5 99999999999\n", 0, 1},
+      {"an incomplete equation", "3 5 7\n4 6\n", 1, 1},
   };
   for (const auto& c : cases) {
     const Session s = run(c.input, {}, false);
@@ -143,21 +258,29 @@ TEST(Dialogue, WithoutConsoleRunsUntilTheInputIsUsedUp) {
             cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution));
 }
 
-TEST(Dialogue, ReadErrorEndsABatchWithFailure) {
+TEST(Dialogue, ReadErrorEndsTheRunWithFailure) {
   // The error is met only while looking for another equation after the first.
-  bool served = false;
-  NumberReader in([&served](char* buf, std::size_t size) -> std::ptrdiff_t {
-    const std::string_view text = "3 5 7\n";
-    if (served || size < text.size()) {
-      return -1;
-    }
-    served = true;
-    return static_cast<std::ptrdiff_t>(text.copy(buf, text.size()));
-  });
-  StringOutput out;
-  ScriptedKeys keys({}, false);
-  EXPECT_EQ(run_dialogue(in, out, keys), 1);
-  EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)));
+  for (const auto kind : {kFile, kTyped}) {
+    bool served = false;
+    NumberReader in(
+        [&served](char* buf, std::size_t size) -> std::ptrdiff_t {
+          const std::string_view text = "3 5 7\n";
+          if (served || size < text.size()) {
+            return -1;
+          }
+          served = true;
+          return static_cast<std::ptrdiff_t>(text.copy(buf, text.size()));
+        },
+        kind);
+    StringOutput out;
+    ScriptedKeys keys({}, false);
+    const RunEnd end = run_dialogue(in, out, keys);
+    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)) + kUpToA);
+    StringOutput line;
+    report(line, end.failure);
+    EXPECT_EQ(line.out, testing::read_failure(2, 'a', testing::kCannotBeRead));
+  }
 }
 
 TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
@@ -165,6 +288,7 @@ TEST(Dialogue, ConsoleLostWhileWaitingGoesOnAsABatchAndFails) {
   EXPECT_EQ(s.out, cycle(plain_family(14, 5, -7, 3)) + cycle(kNoSolution) +
                        cycle(plain_family(0, 1, 1, 1)));
   EXPECT_EQ(s.status, 1);
+  EXPECT_EQ(s.reported, "");
 }
 
 TEST(Dialogue, OutputFailureEndsTheRun) {
@@ -172,7 +296,7 @@ TEST(Dialogue, OutputFailureEndsTheRun) {
   StringOutput out;
   out.broken = true;
   ScriptedKeys keys({kOther, kOther, kEscape}, true);
-  EXPECT_EQ(run_dialogue(in, out, keys), 1);
+  EXPECT_EQ(run_dialogue(in, out, keys).status, 1);
   EXPECT_EQ(out.out, cycle(plain_family(14, 5, -7, 3)));  // one cycle, and no wait for a key
 }
 
@@ -180,7 +304,7 @@ TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
   NumberReader in(from_string("3 5 7 1 1 1"));
   StringOutput out;
   ScriptedKeys keys({kOther, kEscape}, true);
-  EXPECT_EQ(run_dialogue(in, out, keys), 0);
+  EXPECT_EQ(run_dialogue(in, out, keys).status, 0);
   EXPECT_EQ(out.flushes, 2);
 }
 

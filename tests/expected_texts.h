@@ -24,6 +24,26 @@ inline const std::string kFamilyY = "\tY = ";
 
 inline const std::string kContinue = "\nTecle ESC para sair ou outra tecla para continuar";
 
+// A typed value that cannot be read, before its prompt comes again.
+inline const std::string kTypedNotANumber =
+    "\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A";
+inline const std::string kTypedOutOfRange =
+    "\nValor fora do intervalo: digite um inteiro de -2147483648 a 2147483647";
+
+// The line on standard error for a value that could not be read, equation n.
+inline std::string read_failure(int n, char coefficient, std::string_view why) {
+  return "diofantina: equacao " + std::to_string(n) + ", valor de " + coefficient + ": " +
+         std::string(why) + "\n";
+}
+inline std::string not_a_number(std::string_view shown) {
+  return "'" + std::string(shown) + "' nao e um numero inteiro";
+}
+inline std::string out_of_range(std::string_view shown) {
+  return "'" + std::string(shown) + "' esta fora do intervalo de -2147483648 a 2147483647";
+}
+inline const std::string kEndedInTheEquation = "a entrada terminou no meio da equacao";
+inline const std::string kCannotBeRead = "a entrada nao pode ser lida";
+
 // The heading and the prompts, as one cycle prints them before its verdict.
 inline std::string prompts() {
   return kHeading + kPromptA + kPromptB + kPromptC;

@@ -32,6 +32,7 @@ struct SyntaxCase {
   const char* input;
   std::vector<int> values;  // read in order
   ReadStatus then;          // the read after them
+  const char* shown = "";   // the failed read's bytes
 };
 
 const SyntaxCase kSyntax[] = {
@@ -42,38 +43,38 @@ const SyntaxCase kSyntax[] = {
     {"0x1A 0X1a 0xff", {26, 26, 255}, ReadStatus::kEnd},
     {"-0x10 +0x10", {-16, 16}, ReadStatus::kEnd},
     {"09", {0, 9}, ReadStatus::kEnd},
-    {"08x", {0, 8}, ReadStatus::kInvalid},
+    {"08x", {0, 8}, ReadStatus::kInvalid, "x"},
     {"0178", {15, 8}, ReadStatus::kEnd},
     {"0", {0}, ReadStatus::kEnd},
     {"-0", {0}, ReadStatus::kEnd},
-    {"0;", {0}, ReadStatus::kInvalid},
+    {"0;", {0}, ReadStatus::kInvalid, ";"},
     {"5-3", {5, -3}, ReadStatus::kEnd},
-    {"12abc", {12}, ReadStatus::kInvalid},
+    {"12abc", {12}, ReadStatus::kInvalid, "abc"},
     {"00000000000000000000000000000017", {15}, ReadStatus::kEnd},
     {"0x0000000000000000000000000000001", {1}, ReadStatus::kEnd},
     {"2147483647 -2147483648", {INT_MAX, INT_MIN}, ReadStatus::kEnd},
     {"0x7fffffff -0x80000000 017777777777", {INT_MAX, INT_MIN, INT_MAX}, ReadStatus::kEnd},
     {"-020000000000", {INT_MIN}, ReadStatus::kEnd},
     // Out of the 32-bit range: refused, never wrapped.
-    {"2147483648", {}, ReadStatus::kInvalid},
-    {"-2147483649", {}, ReadStatus::kInvalid},
-    {"0x80000000", {}, ReadStatus::kInvalid},
-    {"4294967296", {}, ReadStatus::kInvalid},
-    {"99999999999", {}, ReadStatus::kInvalid},
-    {"0xFFFFFFFFFFFFFFFFFFFFFFFF", {}, ReadStatus::kInvalid},
-    {"020000000000", {}, ReadStatus::kInvalid},
+    {"2147483648", {}, ReadStatus::kOutOfRange, "2147483648"},
+    {"-2147483649", {}, ReadStatus::kOutOfRange, "-2147483649"},
+    {"0x80000000", {}, ReadStatus::kOutOfRange, "0x80000000"},
+    {"4294967296", {}, ReadStatus::kOutOfRange, "4294967296"},
+    {"99999999999", {}, ReadStatus::kOutOfRange, "99999999999"},
+    {"0xFFFFFFFFFFFFFFFFFFFFFFFF", {}, ReadStatus::kOutOfRange, "0xFFFFFFFFFFFFFFFFFFFFFFFF"},
+    {"020000000000", {}, ReadStatus::kOutOfRange, "020000000000"},
     // Not numbers.
     {"", {}, ReadStatus::kEnd},
     {" \n\t ", {}, ReadStatus::kEnd},
-    {"a", {}, ReadStatus::kInvalid},
-    {"+", {}, ReadStatus::kInvalid},
-    {"-", {}, ReadStatus::kInvalid},
-    {"- 5", {}, ReadStatus::kInvalid},
-    {"+-5", {}, ReadStatus::kInvalid},
-    {"0x", {}, ReadStatus::kInvalid},
-    {"0xg", {}, ReadStatus::kInvalid},
-    {"0x 5", {}, ReadStatus::kInvalid},
-    {"1 x 2", {1}, ReadStatus::kInvalid},
+    {"a", {}, ReadStatus::kInvalid, "a"},
+    {"+", {}, ReadStatus::kInvalid, "+"},
+    {"-", {}, ReadStatus::kInvalid, "-"},
+    {"- 5", {}, ReadStatus::kInvalid, "-"},
+    {"+-5", {}, ReadStatus::kInvalid, "+-5"},
+    {"0x", {}, ReadStatus::kInvalid, "0x"},
+    {"0xg", {}, ReadStatus::kInvalid, "0xg"},
+    {"0x 5", {}, ReadStatus::kInvalid, "0x"},
+    {"1 x 2", {1}, ReadStatus::kInvalid, "x"},
 };
 
 class NumberSyntax : public testing::TestWithParam<std::size_t> {};
@@ -89,6 +90,16 @@ TEST_P(NumberSyntax, ReadsEachCaseInPiecesOfAnySize) {
     int value = -12345;
     EXPECT_EQ(s.reader.read(value), c.then) << '"' << c.input << '"';
     EXPECT_EQ(value, -12345) << "a failed read changed the value, input \"" << c.input << '"';
+    if (c.then != ReadStatus::kEnd) {
+      // Up to the offending byte always; what follows it, as far as it came.
+      const std::string_view shown = s.reader.failed_text();
+      if (GetParam() >= std::string_view(c.input).size()) {
+        EXPECT_EQ(shown, c.shown) << '"' << c.input << '"';
+      } else {
+        EXPECT_FALSE(shown.empty()) << '"' << c.input << '"';
+        EXPECT_TRUE(std::string_view(c.shown).starts_with(shown)) << '"' << c.input << '"';
+      }
+    }
   }
 }
 
@@ -107,6 +118,50 @@ TEST(NumberReader, FailureIsStickyAndConsumesNothingMore) {
   EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
   EXPECT_EQ(e.reader.read(v), ReadStatus::kEnd);
   EXPECT_EQ(v, 7);
+}
+
+TEST(NumberReader, DroppingTheLineClearsAFailureAndWaitsForNothing) {
+  // Typed lines arrive one per piece: what is dropped ends at the line break,
+  // or with the piece, and no more is asked for.
+  struct Case {
+    std::vector<std::string> pieces;
+    ReadStatus failure;
+    int next;  // the value read after the line is dropped
+    int refills;
+  };
+  const Case cases[] = {
+      {{"x 5 6\n", "7\n"}, ReadStatus::kInvalid, 7, 2},
+      {{"4 x 9\n7 8\n"}, ReadStatus::kInvalid, 7, 1},  // a paste of two lines
+      {{"99999999999 1\n", "2\n"}, ReadStatus::kOutOfRange, 2, 2},
+      {{"x", "7\n"}, ReadStatus::kInvalid, 7, 2},  // a line sent with no line break
+  };
+  for (const auto& c : cases) {
+    std::size_t next = 0;
+    int refills = 0;
+    NumberReader reader([&](char* buf, std::size_t size) -> std::ptrdiff_t {
+      ++refills;
+      if (next == c.pieces.size()) {
+        return 0;
+      }
+      return static_cast<std::ptrdiff_t>(c.pieces[next++].copy(buf, size));
+    });
+    int v = 0;
+    while (reader.read(v) == ReadStatus::kOk) {
+    }
+    EXPECT_EQ(reader.read(v), c.failure) << c.pieces[0];
+    const int before = refills;
+    reader.drop_line();
+    EXPECT_EQ(refills, before) << c.pieces[0];
+    ASSERT_EQ(reader.read(v), ReadStatus::kOk) << c.pieces[0];
+    EXPECT_EQ(v, c.next);
+    EXPECT_EQ(refills, c.refills) << c.pieces[0];
+  }
+  // The end of the input and a read error are not dropped.
+  StringReader ended("", 65536);
+  int v = 0;
+  EXPECT_EQ(ended.reader.read(v), ReadStatus::kEnd);
+  ended.reader.drop_line();
+  EXPECT_EQ(ended.reader.read(v), ReadStatus::kEnd);
 }
 
 TEST(NumberReader, ReadErrorIsAFailureNotTheEnd) {
@@ -188,7 +243,9 @@ TEST(NumberReader, VeryLongNumbersNeedNoBuffer) {
   EXPECT_EQ(s.reader.read(v), ReadStatus::kInvalid);
 
   StringReader big("1" + zeros, 4096);
-  EXPECT_EQ(big.reader.read(v), ReadStatus::kInvalid);
+  EXPECT_EQ(big.reader.read(v), ReadStatus::kOutOfRange);
+  // Its first bytes, and a sign that more were left out.
+  EXPECT_EQ(big.reader.failed_text(), "1" + zeros.substr(0, NumberInput::kShownBytes));
 }
 
 // Digit runs of every length, ended by each byte next to the digits in the
@@ -206,7 +263,7 @@ TEST(NumberReader, DigitRunsOfEveryLengthEndWhereTheyShould) {
         const long long expected = std::stoll(number);
         const bool fits = expected >= INT_MIN && expected <= INT_MAX;
         const std::string what = number + " then byte " + std::to_string(end & 0xFF);
-        ASSERT_EQ(in.reader.read(v), fits ? ReadStatus::kOk : ReadStatus::kInvalid) << what;
+        ASSERT_EQ(in.reader.read(v), fits ? ReadStatus::kOk : ReadStatus::kOutOfRange) << what;
         if (!fits) {
           continue;
         }

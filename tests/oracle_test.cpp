@@ -207,7 +207,7 @@ std::vector<Verdict> judged(const std::vector<Equation>& equations, Options opti
   NumberReader in(from_string(input));
   StringOutput out;
   ScriptedKeys no_console({}, false);
-  EXPECT_EQ(run_dialogue(in, out, no_console, options), 0);
+  EXPECT_EQ(run_dialogue(in, out, no_console, options).status, 0);
   auto verdicts = parse_transcript(out.out, options.passos);
   EXPECT_TRUE(verdicts.has_value()) << "output that is not the program's own";
   EXPECT_EQ(verdicts.value_or(std::vector<Verdict>{}).size(), equations.size());

@@ -144,11 +144,57 @@ TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
   p.send("x");
   ASSERT_TRUE(p.expect("Y = 5 - 4t" + kShownContinue));
   ASSERT_TRUE(p.wait_raw());
-  p.send("y");  // the file is used up: the same equation again
-  ASSERT_TRUE(p.expect("Y = 5 - 4t" + kShownContinue));
-  ASSERT_TRUE(p.wait_raw());
-  p.send("\x1b");
+  p.send("y");  // the file is used up: the run ends after its last key
   EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  EXPECT_EQ(p.out.find(kShownPromptA, p.out.rfind("Y = 5 - 4t")), std::string::npos);
+}
+
+TEST_F(Pty, ATypoIsSaidAndTheSameValueAskedForAgain) {
+  const struct {
+    const char* what;
+    std::string before;  // typed before the typo, a line each
+    std::string typo;
+    std::string message;
+    std::string prompt;  // asked again
+    std::string rest;    // the equation's values after it
+  } cases[] = {
+      {"a letter after a's digits", "", "3O", kTypedNotANumber, kPromptB, "5 7"},
+      {"Escape at a", "", "\x1b", kTypedNotANumber, kPromptA, "3 5 7"},
+      {"a sign alone at b", "3\n", "- 5", kTypedNotANumber, kPromptB, "5 7"},
+      {"commas", "", "3,5,7", kTypedNotANumber, kPromptB, "5 7"},
+      {"out of range at c", "3 5\n", "99999999999", kTypedOutOfRange, kPromptC, "7"},
+      {"0x alone at c", "3\n5\n", "0x", kTypedNotANumber, kPromptC, "7"},
+  };
+  for (const auto& c : cases) {
+    PtyProgram p;
+    ASSERT_TRUE(p.expect(kShownPromptA)) << c.what;
+    p.send(c.before + c.typo + "\n");
+    ASSERT_TRUE(p.expect(on_terminal(c.message + c.prompt))) << c.what;
+    p.send(c.rest + "\n");
+    ASSERT_TRUE(p.expect(on_terminal(family("14 + 5t", "-7 - 3t") + kContinue))) << c.what;
+    ASSERT_TRUE(p.wait_raw());
+    // Nothing was judged before the equation was whole.
+    EXPECT_EQ(p.out.find("Solucao"), p.out.rfind("Solucao")) << c.what;
+    EXPECT_EQ(p.out.find(on_terminal(kNotPositive)), std::string::npos) << c.what;
+    escape_ends_cleanly(p, c.what);
+  }
+}
+
+TEST_F(Pty, CtrlDAtAnyNumberPromptEndsTheRunWithSuccess) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", kPromptA}, {"3\n", kPromptB}, {"3 5\n", kPromptC}, {"3 5 7\nx", kPromptA}};
+  for (const auto& [before, prompt] : cases) {
+    PtyProgram p;
+    ASSERT_TRUE(p.expect(kShownPromptA));
+    if (!before.empty()) {
+      p.send(before);
+      ASSERT_TRUE(p.expect(on_terminal(prompt))) << before;
+    }
+    p.send("\x04");
+    EXPECT_EQ(p.wait(), 0) << before;
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << before;
+  }
 }
 
 TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {

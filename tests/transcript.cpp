@@ -80,12 +80,43 @@ bool take_verdict(std::string_view& out, Verdict& v) {
 
 }  // namespace
 
+namespace {
+
+enum class Asked { kAll, kCutShort, kNotPrompts };
+
+// The heading and the three prompts, each asked again after a typed value
+// that could not be read; the run may stop right after any prompt.
+Asked take_prompts(std::string_view& out) {
+  if (!take(out, kHeading)) {
+    return Asked::kNotPrompts;
+  }
+  for (const std::string* prompt : {&kPromptA, &kPromptB, &kPromptC}) {
+    if (!take(out, *prompt)) {
+      return Asked::kNotPrompts;
+    }
+    while (take(out, kTypedNotANumber) || take(out, kTypedOutOfRange)) {
+      if (!take(out, *prompt)) {
+        return Asked::kNotPrompts;
+      }
+    }
+    if (out.empty()) {
+      return Asked::kCutShort;
+    }
+  }
+  return Asked::kAll;
+}
+
+}  // namespace
+
 std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps) {
-  const std::string head = prompts();
   std::vector<Verdict> verdicts;
   while (!out.empty()) {
     Verdict v{};
-    if (!take(out, head) || !take_verdict(out, v)) {
+    const Asked asked = take_prompts(out);
+    if (asked == Asked::kCutShort) {
+      break;
+    }
+    if (asked == Asked::kNotPrompts || !take_verdict(out, v)) {
       return std::nullopt;
     }
     if (steps) {

@@ -25,8 +25,10 @@ struct Verdict {
 };
 
 // The verdicts of the cycles in `out`, or nothing if `out` holds anything but
-// whole cycles. Without `steps`, nothing may stand between a verdict and the
-// prompt for the key.
+// whole cycles, and at the end the prompts of one that stopped at a read.
+// A prompt may come again after a typed value that could not be read.
+// Without `steps`, nothing may stand between a verdict and the prompt for
+// the key.
 std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps = false);
 
 // The lines --passos should print for a, b and c, worked out here with a

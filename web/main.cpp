@@ -12,12 +12,15 @@ int main() {
     diofantina::PageOutput out;
     diofantina::PageKeySource keys;
     // The prompts go out before the program waits for what is typed.
-    diofantina::NumberReader in([&out](char* buf, std::size_t size) {
-      out.flush();
-      return diofantina::read_typed(buf, size);
-    });
-    // The page's console stays and its output cannot fail: a run ends only
-    // by Escape, with status 0, which nobody here needs.
+    diofantina::NumberReader in(
+        [&out](char* buf, std::size_t size) {
+          out.flush();
+          return diofantina::read_typed(buf, size);
+        },
+        diofantina::NumberReader::Kind::kTyped);
+    // The page's console stays, its output cannot fail and what is typed can
+    // always be read: a run ends by Escape or by Ctrl+D at a prompt, both
+    // with status 0, which nobody here needs.
     (void)diofantina::run_dialogue(in, out, keys, options);
     out.flush();
     diofantina::run_ended();

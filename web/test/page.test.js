@@ -18,6 +18,7 @@ if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
 
 const PROMPT_A = 'DIGITE O VALOR DE a';
 const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
+const NOT_A_NUMBER = '\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A';
 
 let server;
 let browser;
@@ -156,13 +157,23 @@ test('every session gives what the console program prints, with the options a li
   }
 });
 
-test('after a failed read the prompts go on at once, as the console program does', async () => {
+test('a typo is said and its value asked for again; Ctrl+D at a prompt ends the run', async () => {
   const page = await open();
-  await solve(page, 'abc', 1);
+  await page.keyboard.type('abc');
+  await page.keyboard.press('Enter');
+  await until(page, PROMPT_A, 2);
+  await solve(page, '3 5 7', 1);
+  const prompt = `${PROMPT_A}\t`;
+  const said = output('solutions')
+    .split(CONTINUE)[0]
+    .replace(prompt, `${prompt}${NOT_A_NUMBER}\n${prompt}`);
+  assert.deepEqual(await screen(page), layOut(withEcho(`${said}${CONTINUE}`, ['abc', '3 5 7'])));
   await page.keyboard.press('x');
-  await until(page, CONTINUE, 2);
-  const failed = output('unreadable');
-  assert.deepEqual(await screen(page), layOut(withEcho(failed + failed, lines('unreadable'))));
+  await until(page, PROMPT_A, 3);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('d');
+  await page.keyboard.up('Control');
+  await until(page, END_LINE, 1);
   await close(page);
 });
 
