@@ -5,14 +5,17 @@ set(CPACK_PACKAGE_VENDOR "diofantina")
 set(CPACK_PACKAGE_CONTACT "diofantina developers <diofantina@example.org>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solver for the linear Diophantine equation a.X + b.Y = c")
-set(CPACK_PACKAGE_DESCRIPTION
-    "An interactive console program, in Portuguese, that reads integers a, b and c,\n"
-    "says whether a.X + b.Y = c has integer solutions and, when it has, prints a\n"
-    "family of them in a free integer t. With --geral the family holds every\n"
-    "solution, for any a and b; with --passos each answer comes with its steps:\n"
-    "the table of the extended Euclidean algorithm and the checks that lead from\n"
-    "it to the solution. It also works as a filter for equations piped through it.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# One quoted string, so that a semicolon in it stays text and does not
+# split the value into a list; a backslash at the end of a line continues it.
+set(CPACK_PACKAGE_DESCRIPTION "\
+An interactive console program, in Portuguese, that reads integers a, b and c,\n\
+says whether a.X + b.Y = c has integer solutions and, when it has, prints a\n\
+family of them in a free integer t. With --geral the family holds every\n\
+solution, for any a and b; with --passos each answer comes with its steps:\n\
+the table of the extended Euclidean algorithm and the checks that lead from\n\
+it to the solution. A value mistyped at a terminal is asked for again; piped\n\
+equations are solved as a batch, and a value that cannot be read stops the\n\
+run with a message on standard error.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
