@@ -131,6 +131,9 @@ inline constexpr std::string_view kQuoteOpen = " '";
 inline constexpr std::string_view kQuoteClose = "'";
 inline constexpr std::string_view kLongDashes = "--";
 inline constexpr std::string_view kShortDash = "-";
+// Before two hexadecimal digits: a byte of a short option that begins no
+// whole UTF-8 character.
+inline constexpr std::string_view kByteEscape = "\\x";
 inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
 
 }  // namespace diofantina::texts

@@ -55,6 +55,13 @@ const Case kCases[] = {
     {{"-p", "foo"}, "3 5 7\n", "", unexpected_argument("foo"), 2},
     {{"--", "-p"}, "", "", unexpected_argument("-p"), 2},
     {{"-"}, "3 5 7\n", "", unexpected_argument("-"), 2},
+    // The offending character whole: a '-' alone, a c-cedilla's two bytes.
+    {{"-p-"}, "3 5 7\n", "", unknown_option("-"), 2},
+    {{"-\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
+    {{"-p\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
+    {{"-\xa7"}, "3 5 7\n", "", unknown_option("-\\xA7"), 2},
+    {{"--\xc3\xa7"}, "3 5 7\n", "", unknown_option("--\xc3\xa7"), 2},
+    {{"\xc3\xa7"}, "3 5 7\n", "", unexpected_argument("\xc3\xa7"), 2},
 };
 
 std::string shown(const std::vector<std::string>& args) {
