@@ -102,7 +102,6 @@ inline constexpr std::string_view kUsage =
     "Uso: diofantina [OPCAO]...\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
-    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
     "\n"
     "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
     "                 estendido, a verificacao de Bezout e a solucao particular\n"
@@ -112,12 +111,30 @@ inline constexpr std::string_view kUsage =
     "  -V, --version  mostra a versao e sai\n"
     "\n"
     "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
-    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
-    "2 (opcao invalida).\n";
+    "\n"
+    "Para sair: ESC quando uma tecla e pedida, depois de cada equacao (outra tecla\n"
+    "continua), ou Ctrl+D quando um numero e pedido. Ctrl+C interrompe o programa.\n"
+    "Um erro de digitacao (um valor que nao e um inteiro valido): no terminal, o\n"
+    "valor e pedido de novo; com a entrada vinda de um arquivo ou pipe, o programa\n"
+    "para com uma mensagem e o codigo 1.\n"
+    "\n"
+    "Exemplo, a equacao 3.X + 5.Y = 7 lida de um pipe:\n"
+    "  echo 3 5 7 | diofantina\n"
+    "\n"
+    "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; --help, --version),\n"
+    "1 (valor ilegivel com a entrada de um arquivo ou pipe; erro de entrada ou de\n"
+    "saida), 2 (opcao invalida).\n"
+    "\n"
+    "Manual completo: man diofantina\n";
 
 // --version: kVersionBefore, the version, kVersionAfter.
 inline constexpr std::string_view kVersionBefore = "diofantina ";
-inline constexpr std::string_view kVersionAfter = "\n";
+inline constexpr std::string_view kVersionAfter =
+    "\n"
+    "Copyright (C) 2026 the diofantina developers\n"
+    "Licenca MIT: <https://opensource.org/licenses/MIT>\n"
+    "Este programa e software livre: voce pode modifica-lo e redistribui-lo.\n"
+    "Nao ha GARANTIA, na medida permitida pela lei.\n";
 
 // A wrong command line, on standard error: kErrorStart, what is wrong,
 // kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,

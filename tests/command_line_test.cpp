@@ -11,7 +11,7 @@
 namespace diofantina::testing {
 namespace {
 
-const std::string kVersion = version_line(DIOFANTINA_VERSION);
+const std::string kVersion = version_text(DIOFANTINA_VERSION);
 
 // A run of the dialogue on 4 6 10 (d = 2), up to the verdict.
 const std::string kPlain = cycle(family("-5 + 6t", "5 - 4t"));

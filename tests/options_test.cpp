@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "expected_texts.h"
@@ -173,20 +174,30 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   EXPECT_EQ(joined(line.error), "");
 }
 
-// The usage names every option in both forms, in plain ASCII, in lines that
-// fit an 80-column terminal, and ends with a line feed.
-TEST(HelpText, NamesEveryOptionInPlainAsciiWithin80Columns) {
+// The usage names every option in both forms.
+TEST(HelpText, NamesEveryOptionInBothForms) {
   const std::string_view help = help_text();
   for (const char* option : {"-p, --passos", "-g, --geral", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
   }
-  std::size_t column = 0;
-  for (const char ch : help) {
-    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << static_cast<int>(ch);
-    column = ch == '\n' ? 0 : column + 1;
-    EXPECT_LE(column, 80U);
+}
+
+// What --help and --version print is plain ASCII, in lines that fit an
+// 80-column terminal, and ends with a line feed.
+TEST(HelpAndVersionText, PlainAsciiWithin80ColumnsEndingTheLine) {
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"--help", help_text()},
+      {"--version", version_text()},
+  };
+  for (const auto& [what, text] : texts) {
+    std::size_t column = 0;
+    for (const char ch : text) {
+      EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << what << ": " << static_cast<int>(ch);
+      column = ch == '\n' ? 0 : column + 1;
+      EXPECT_LE(column, 80U) << what;
+    }
+    EXPECT_TRUE(text.ends_with('\n')) << what;
   }
-  EXPECT_TRUE(help.ends_with('\n'));
 }
 
 }  // namespace
