@@ -28,14 +28,17 @@ int run(diofantina::Options options) {
     return diofantina::read_some(diofantina::kStandardInput, buf, size);
   });
   int status = diofantina::run_dialogue(in, out, keys, options);
-  if (!out.flush()) {
+  if (!diofantina::flush_or_say_why(out)) {
     status = 1;
   }
   return status;
 }
 
-bool write_text(int fd, std::string_view text) {
-  return diofantina::write_all(fd, text.data(), text.size());
+// What --help and --version print; 1 if it could not be written.
+int print(std::string_view text) {
+  diofantina::FdOutput out(diofantina::kStandardOutput);
+  out.text(text);
+  return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 
 }  // namespace
@@ -45,9 +48,9 @@ int main(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   switch (line.action) {
     case diofantina::CommandLine::Action::kHelp:
-      return write_text(diofantina::kStandardOutput, diofantina::help_text()) ? 0 : 1;
+      return print(diofantina::help_text());
     case diofantina::CommandLine::Action::kVersion:
-      return write_text(diofantina::kStandardOutput, diofantina::version_text()) ? 0 : 1;
+      return print(diofantina::version_text());
     case diofantina::CommandLine::Action::kError: {
       // Gathered, so that the line goes out in one write.
       diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);

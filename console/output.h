@@ -18,14 +18,22 @@ class FdOutput final : public BufferedOutput {
   // Immediate on a terminal, buffered on a file or a pipe.
   explicit FdOutput(int fd);
 
+  // The errno of the write that failed, once one has; 0 until then.
+  [[nodiscard]] int error() const { return error_; }
+
  private:
   bool write_out(std::string_view s) override;
 
   int fd_;
+  int error_ = 0;
   // Left uninitialised: only the pages that are used get touched. With the
   // number reader's buffer, one equation peaks at 1170 KiB resident against
   // 1290 KiB zero-filled (/usr/bin/time -v, medians of 31 runs).
   std::array<char, std::size_t{1} << 16> buf_;
 };
+
+// Writes out what `out` holds. If any write to it has failed, says why on
+// standard error, in one line, and gives false.
+bool flush_or_say_why(FdOutput& out);
 
 }  // namespace diofantina

@@ -153,4 +153,17 @@ inline constexpr std::string_view kShortDash = "-";
 inline constexpr std::string_view kByteEscape = "\\x";
 inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
 
+// ---- Standard output that cannot be written (console/) --------------------
+
+// On standard error: kErrorStart, kWriteFailed, the reason, kNewLine; an
+// error with no text of its own is kErrorNumber and its number.
+inline constexpr std::string_view kWriteFailed = "erro ao escrever a saida: ";
+inline constexpr std::string_view kNoSpace = "nao ha espaco no dispositivo";
+inline constexpr std::string_view kReaderGone = "quem lia a saida fechou o pipe";
+inline constexpr std::string_view kNotOpenToWrite = "a saida padrao nao esta aberta para escrita";
+inline constexpr std::string_view kDeviceError = "erro de entrada e saida no dispositivo";
+inline constexpr std::string_view kFileTooLarge = "o arquivo passou do tamanho maximo permitido";
+inline constexpr std::string_view kQuotaExceeded = "a cota de disco foi excedida";
+inline constexpr std::string_view kErrorNumber = "erro do sistema numero ";
+
 }  // namespace diofantina::texts

@@ -86,12 +86,24 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
   }
 }
 
-TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {
+  const struct {
+    const char* what;
+    BatchOptions options;
+    std::string err;
+  } outputs[] = {
+      {"/dev/full", {.stdout_path = "/dev/full"}, write_error(kNoSpace)},
+      {"closed", {.stdout_kind = Stdout::kClosed}, write_error(kNotOpenToWrite)},
+  };
   for (const char* option : {"--help", "--version"}) {
-    BatchProgram p({.stdout_path = "/dev/full", .args = {option}});
-    p.read_all();
-    EXPECT_EQ(p.wait(), 1) << option;
-    EXPECT_EQ(p.err, "") << option;
+    for (const auto& o : outputs) {
+      BatchOptions options = o.options;
+      options.args = {option};
+      BatchProgram p(options);
+      p.read_all();
+      EXPECT_EQ(p.wait(), 1) << option << " to " << o.what;
+      EXPECT_EQ(p.err, o.err) << option << " to " << o.what;
+    }
   }
 }
 

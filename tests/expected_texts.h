@@ -116,4 +116,21 @@ inline std::string unexpected_argument(std::string_view argument) {
          "'; veja 'diofantina --help'\n";
 }
 
+// ---- Standard output that cannot be written --------------------------------
+
+inline const std::string kNoSpace = "nao ha espaco no dispositivo";
+inline const std::string kReaderGone = "quem lia a saida fechou o pipe";
+inline const std::string kNotOpenToWrite = "a saida padrao nao esta aberta para escrita";
+inline const std::string kDeviceError = "erro de entrada e saida no dispositivo";
+inline const std::string kFileTooLarge = "o arquivo passou do tamanho maximo permitido";
+
+// The line for standard error, with one of the reasons above.
+inline std::string write_error(std::string_view reason) {
+  return "diofantina: erro ao escrever a saida: " + std::string(reason) + "\n";
+}
+// An error with no text of its own, by its number.
+inline std::string write_error_number(int error) {
+  return write_error("erro do sistema numero " + std::to_string(error));
+}
+
 }  // namespace diofantina::testing

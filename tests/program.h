@@ -27,6 +27,16 @@ enum class Stdin {
   kHungUpPty,  // a pseudo-terminal's master whose slave is gone: EIO
 };
 
+// What standard output is, when it is neither the pipe the test reads nor a
+// file named by the options.
+enum class Stdout {
+  kPipe,
+  kClosed,             // no descriptor 1, as with '>&-': EBADF
+  kReadOnly,           // open for reading only: EBADF
+  kHungUpPty,          // a pseudo-terminal whose master has gone: EIO
+  kUnconnectedSocket,  // ENOTCONN
+};
+
 struct BatchOptions {
   // Standard output to this file instead of a pipe.
   const char* stdout_path = nullptr;
@@ -34,6 +44,10 @@ struct BatchOptions {
   // instead of ending the program.
   bool ignore_sigpipe = false;
   Stdin stdin_kind = Stdin::kPipe;
+  Stdout stdout_kind = Stdout::kPipe;
+  // If not negative, the largest file the program may write, with SIGXFSZ
+  // ignored: a write past it fails with EFBIG instead of ending the program.
+  long file_size_limit = -1;
   std::vector<std::string> args{};  // the command line after the program's name
 };
 

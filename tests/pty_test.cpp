@@ -281,10 +281,11 @@ TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
   escape_ends_cleanly(p);
 }
 
-TEST_F(Pty, ClosedStandardOutputEndsAtTheFirstPrompt) {
+TEST_F(Pty, ClosedStandardOutputIsSaidAndEndsTheRunAtTheFirstPrompt) {
   PtyOptions options;
   options.close_stdout = true;
   PtyProgram p(options);
+  EXPECT_TRUE(p.expect(on_terminal(write_error(kNotOpenToWrite)), 3000));
   EXPECT_EQ(p.wait(3000), 1) << "it waited for input it could not answer";
 }
 
