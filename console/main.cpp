@@ -4,6 +4,7 @@
 
 #include "console/fd_io.h"
 #include "console/key_reader.h"
+#include "console/line_end.h"
 #include "console/options.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"
@@ -63,5 +64,8 @@ int main(int argc, char** argv) {
     case diofantina::CommandLine::Action::kRun:
       break;
   }
-  return run(line.options);
+  diofantina::end_line_before_termination();
+  const int status = run(line.options);
+  diofantina::end_line();
+  return status;
 }

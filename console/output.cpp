@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "console/fd_io.h"
+#include "console/line_end.h"
 #include "dialogue/texts.h"
 
 namespace diofantina {
@@ -40,18 +41,39 @@ void say_why(TextOutput& err, int error) {
 
 }  // namespace
 
-FdOutput::FdOutput(int fd, Mode mode) : fd_(fd) {
+FdOutput::FdOutput(int fd, Mode mode)
+    : FdOutput(fd, mode, (fd == kStandardOutput || fd == kStandardError) && is_terminal(fd)) {}
+
+FdOutput::FdOutput(int fd) : FdOutput(fd, is_terminal(fd)) {}
+
+FdOutput::FdOutput(int fd, bool terminal)
+    : FdOutput(fd, terminal ? Mode::kImmediate : Mode::kBuffered, terminal) {}
+
+FdOutput::FdOutput(int fd, Mode mode, bool terminal)
+    : fd_(fd),
+      keeps_line_(terminal && fd == kStandardOutput),
+      ends_line_first_(terminal && fd == kStandardError) {
   if (mode == Mode::kBuffered) {
     gather_into(buf_);
   }
 }
 
-FdOutput::FdOutput(int fd) : FdOutput(fd, is_terminal(fd) ? Mode::kImmediate : Mode::kBuffered) {}
-
 bool FdOutput::write_out(std::string_view s) {
+  if (s.empty()) {
+    return true;
+  }
+  if (ends_line_first_) {
+    end_line();
+  }
+  if (keeps_line_) {
+    note_line_begun();
+  }
   if (!write_all(fd_, s.data(), s.size())) {
     error_ = errno;
     return false;
+  }
+  if (keeps_line_) {
+    note_last_byte(s.back());
   }
   return true;
 }

@@ -334,6 +334,8 @@ void redirect_to(int slave, const PtyOptions& options) {
   dup2(in, STDIN_FILENO);
   if (options.close_stdout) {
     close(STDOUT_FILENO);
+  } else if (options.stdout_path != nullptr) {
+    dup2(open(options.stdout_path, O_WRONLY | O_TRUNC), STDOUT_FILENO);
   } else {
     dup2(slave, STDOUT_FILENO);
   }
@@ -459,6 +461,21 @@ void PtyProgram::send(std::string_view bytes) {
 
 bool PtyProgram::expect(std::string_view text, int timeout_ms) {
   return read_until(master_, out, matched_, text, timeout_ms);
+}
+
+void PtyProgram::read_rest(int quiet_ms) {
+  for (;;) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, quiet_ms) <= 0) {
+      return;
+    }
+    char buf[4096];
+    const ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) {
+      return;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
 }
 
 termios PtyProgram::mode() const {

@@ -94,6 +94,8 @@ Finished run_batch(std::string_view input, const std::vector<std::string>& args 
 struct PtyOptions {
   // Standard input from this file instead of the terminal.
   const char* stdin_path = nullptr;
+  // Standard output to this file instead of the terminal.
+  const char* stdout_path = nullptr;
   // Signals the program starts with ignored, as nohup ignores SIGHUP.
   std::vector<int> ignored;
   enum class Job {
@@ -119,6 +121,9 @@ class PtyProgram {
 
   void send(std::string_view bytes);
   bool expect(std::string_view text, int timeout_ms = 5000);
+  // Reads what the terminal shows until nothing more comes for `quiet_ms`:
+  // once the program has ended, the rest of what it wrote.
+  void read_rest(int quiet_ms = 100);
   // Waits until the terminal is in raw mode (the program waits for a key).
   [[nodiscard]] bool wait_raw(int timeout_ms = 5000) const;
   // Waits until the program is stopped (job control).
