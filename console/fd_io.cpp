@@ -62,7 +62,11 @@ bool write_all(int fd, const char* buf, std::size_t size) {
     if (n < 0 && errno == EINTR) {
       continue;
     }
-    if (n == 0 || !would_block() || !wait_ready(fd, POLLOUT)) {
+    if (n == 0) {
+      errno = EIO;  // nothing written, and no error said: the device took nothing
+      return false;
+    }
+    if (!would_block() || !wait_ready(fd, POLLOUT)) {
       return false;
     }
   }

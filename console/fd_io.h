@@ -20,7 +20,7 @@ bool is_terminal(int fd);
 // Reads up to `size` bytes; 0 at end of file, -1 on an error.
 std::ptrdiff_t read_some(int fd, char* buf, std::size_t size);
 
-// Writes all `size` bytes; false on an error.
+// Writes all `size` bytes; false on an error, errno saying which.
 bool write_all(int fd, const char* buf, std::size_t size);
 
 }  // namespace diofantina

@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <climits>
 
 #include "console/fd_io.h"
@@ -34,6 +35,9 @@ bool write_all(int fd, const char* buf, std::size_t size) {
     const unsigned chunk = size > INT_MAX ? INT_MAX : static_cast<unsigned>(size);
     const int n = _write(fd, buf, chunk);
     if (n <= 0) {
+      if (n == 0) {
+        errno = EIO;  // nothing written, and no error said
+      }
       return false;
     }
     buf += n;

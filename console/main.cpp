@@ -4,6 +4,7 @@
 
 #include "console/fd_io.h"
 #include "console/key_reader.h"
+#include "console/line_end.h"
 #include "console/options.h"
 #include "console/output.h"
 #include "dialogue/dialogue.h"
@@ -33,9 +34,10 @@ int run(diofantina::Options options) {
       },
       kind);
   const diofantina::RunEnd end = diofantina::run_dialogue(in, out, keys, options);
-  int status = end.status;
-  if (!out.flush()) {
-    status = 1;
+  // An output that failed is the one thing to say: the read it stopped
+  // failed only because of it.
+  if (!diofantina::flush_or_say_why(out)) {
+    return 1;
   }
   if (end.failure.status != diofantina::ReadStatus::kOk) {
     // Gathered, so that the line goes out in one write.
@@ -43,11 +45,14 @@ int run(diofantina::Options options) {
     diofantina::report(err, end.failure);
     (void)err.flush();
   }
-  return status;
+  return end.status;
 }
 
-bool write_text(int fd, std::string_view text) {
-  return diofantina::write_all(fd, text.data(), text.size());
+// What --help and --version print; 1 if it could not be written.
+int print(std::string_view text) {
+  diofantina::FdOutput out(diofantina::kStandardOutput);
+  out.text(text);
+  return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 
 }  // namespace
@@ -57,9 +62,9 @@ int main(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   switch (line.action) {
     case diofantina::CommandLine::Action::kHelp:
-      return write_text(diofantina::kStandardOutput, diofantina::help_text()) ? 0 : 1;
+      return print(diofantina::help_text());
     case diofantina::CommandLine::Action::kVersion:
-      return write_text(diofantina::kStandardOutput, diofantina::version_text()) ? 0 : 1;
+      return print(diofantina::version_text());
     case diofantina::CommandLine::Action::kError: {
       // Gathered, so that the line goes out in one write.
       diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);
@@ -72,5 +77,8 @@ int main(int argc, char** argv) {
     case diofantina::CommandLine::Action::kRun:
       break;
   }
-  return run(line.options);
+  diofantina::end_line_before_termination();
+  const int status = run(line.options);
+  diofantina::end_line();
+  return status;
 }

@@ -73,6 +73,58 @@ const Flag* find_long(std::string_view name) {
   return prefixed == 1 ? found : nullptr;
 }
 
+// How many bytes of `s` the character at its start takes: the UTF-8 lead
+// byte's count when that many continuation bytes follow it, else 0 (a byte
+// that begins no whole character).
+std::size_t character_size(std::string_view s) {
+  const auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t size = 0;
+  if (lead < 0x80) {
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+  }
+  if (size == 0 || size > s.size()) {
+    return 0;
+  }
+  for (std::size_t i = 1; i < size; ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      return 0;
+    }
+  }
+  return size;
+}
+
+// A byte that begins no whole character (one from 0x80 up), as \xHH: one
+// text per byte, made when compiled, so that naming it takes no buffer.
+constexpr std::size_t kEscapedSize = texts::kByteEscape.size() + 2;
+constexpr std::array<char, 128 * kEscapedSize> kEscapedBytes = [] {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::array<char, 128 * kEscapedSize> all{};
+  char* end = all.data();
+  for (std::size_t byte = 0x80; byte < 0x100; ++byte) {
+    end = std::copy(texts::kByteEscape.begin(), texts::kByteEscape.end(), end);
+    *end++ = kHex[byte / 16];
+    *end++ = kHex[byte % 16];
+  }
+  return all;
+}();
+
+// The character of a cluster that starts `rest`, whole, or its byte escaped.
+std::string_view character_at(std::string_view rest) {
+  const std::size_t size = character_size(rest);
+  if (size > 0) {
+    return {rest.data(), size};
+  }
+  const std::size_t byte = static_cast<unsigned char>(rest[0]);
+  return {kEscapedBytes.data() + (byte - 0x80) * kEscapedSize, kEscapedSize};
+}
+
 const Flag* find_short(char letter) {
   for (const Flag& flag : kFlags) {
     if (flag.letter == letter) {
@@ -114,7 +166,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       for (std::size_t k = 1; k < arg.size(); ++k) {
         const Flag* flag = find_short(arg[k]);
         if (flag == nullptr) {
-          return fail(line, texts::kUnknownOption, texts::kShortDash, {arg.data() + k, 1});
+          // A '-' is named alone: "--" would read as the end of the options.
+          const std::string_view dash = arg[k] == '-' ? "" : texts::kShortDash;
+          return fail(line, texts::kUnknownOption, dash,
+                      character_at({arg.data() + k, arg.size() - k}));
         }
         if (apply(*flag, line)) {
           return line;

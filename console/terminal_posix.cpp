@@ -9,13 +9,18 @@
 #include <csignal>
 #include <iterator>
 
+#include "console/fd_io.h"
+#include "console/line_end.h"
+
 namespace diofantina {
 
 namespace {
 
 // ---- Signals -----------------------------------------------------------
 // While the key is awaited the terminal is raw, so every signal that would
-// end or stop the program is caught, to put the user's mode back first.
+// end or stop the program is caught, to put the user's mode back first. With
+// standard output a terminal, those that would end it are caught for the
+// whole run, to end the program's line first (line_end.h).
 
 // Every signal whose default action ends the process (KILL cannot be caught);
 // the real-time signals are added at run time.
@@ -38,7 +43,7 @@ constexpr int kEnding[] = {
 constexpr int kStopping[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 template <typename F>
-void for_each_handled(F f) {
+void for_each_ending(F f) {
   for (const int sig : kEnding) {
     f(sig);
   }
@@ -47,6 +52,11 @@ void for_each_handled(F f) {
     f(sig);
   }
 #endif
+}
+
+template <typename F>
+void for_each_handled(F f) {
+  for_each_ending(f);
   for (const int sig : kStopping) {
     f(sig);
   }
@@ -95,6 +105,7 @@ void wake_key_wait() {
 
 void on_ending_signal(int sig) {
   restore_from_handler();
+  end_line();
   // End by the same signal, as if it had never been caught: it is delivered
   // as soon as this handler returns.
   (void)signal(sig, SIG_DFL);
@@ -270,6 +281,26 @@ void drain_wake_pipe() {
 }
 
 }  // namespace
+
+// ---- The whole run -----------------------------------------------------
+
+// Defined here for line_end.h, with the handler that the key wait shares: a
+// signal then puts the mode back, if it is raw, and ends the line.
+void end_line_before_termination() {
+  if (!is_terminal(kStandardOutput)) {
+    return;
+  }
+  struct sigaction sa {};
+  sa.sa_mask = blocked_during_changes();
+  sa.sa_flags = SA_RESTART;
+  sa.sa_handler = on_ending_signal;
+  for_each_ending([&sa](int sig) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+      sigaction(sig, &sa, nullptr);
+    }
+  });
+}
 
 // ---- The terminal ------------------------------------------------------
 

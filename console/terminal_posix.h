@@ -2,6 +2,7 @@
 // it, and its raw mode while the key is awaited, which every signal that
 // would end or stop the program puts back first. The terminal's state is in
 // file scope because the signal handlers need it; there is one terminal.
+// The same handlers end standard output's line (line_end.h).
 #pragma once
 
 namespace diofantina {

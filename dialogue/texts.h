@@ -43,7 +43,9 @@ inline constexpr std::string_view kTypedOutOfRange =
 // kEquation, its number, kValueOf, the coefficient, kColon, then the bytes
 // between kQuote and kQuote and kIsNotANumber or kIsOutOfRange, or else
 // kEndedInTheEquation or kCannotBeRead; kNewLine. In the bytes, kByteEscape
-// and two hexadecimal digits stand for a byte that is not printable ASCII.
+// and two hexadecimal digits stand for a byte that is not printable ASCII
+// (in the command line's errors too, for a byte that begins no whole UTF-8
+// character).
 inline constexpr std::string_view kEquation = "equacao ";
 inline constexpr std::string_view kValueOf = ", valor de ";
 inline constexpr std::string_view kQuote = "'";
@@ -130,7 +132,6 @@ inline constexpr std::string_view kUsage =
     "Uso: diofantina [OPCAO]...\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
-    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
     "\n"
     "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
     "                 estendido, a verificacao de Bezout e a solucao particular\n"
@@ -140,12 +141,30 @@ inline constexpr std::string_view kUsage =
     "  -V, --version  mostra a versao e sai\n"
     "\n"
     "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
-    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
-    "2 (opcao invalida).\n";
+    "\n"
+    "Para sair: ESC quando uma tecla e pedida, depois de cada equacao (outra tecla\n"
+    "continua), ou Ctrl+D quando um numero e pedido. Ctrl+C interrompe o programa.\n"
+    "Um erro de digitacao (um valor que nao e um inteiro valido): no terminal, o\n"
+    "valor e pedido de novo; com a entrada vinda de um arquivo ou pipe, o programa\n"
+    "para com uma mensagem e o codigo 1.\n"
+    "\n"
+    "Exemplo, a equacao 3.X + 5.Y = 7 lida de um pipe:\n"
+    "  echo 3 5 7 | diofantina\n"
+    "\n"
+    "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; --help, --version),\n"
+    "1 (valor ilegivel com a entrada de um arquivo ou pipe; erro de entrada ou de\n"
+    "saida), 2 (opcao invalida).\n"
+    "\n"
+    "Manual completo: man diofantina\n";
 
 // --version: kVersionBefore, the version, kVersionAfter.
 inline constexpr std::string_view kVersionBefore = "diofantina ";
-inline constexpr std::string_view kVersionAfter = "\n";
+inline constexpr std::string_view kVersionAfter =
+    "\n"
+    "Copyright (C) 2026 the diofantina developers\n"
+    "Licenca MIT: <https://opensource.org/licenses/MIT>\n"
+    "Este programa e software livre: voce pode modifica-lo e redistribui-lo.\n"
+    "Nao ha GARANTIA, na medida permitida pela lei.\n";
 
 // A wrong command line, on standard error: kErrorStart, what is wrong,
 // kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,
@@ -160,5 +179,18 @@ inline constexpr std::string_view kQuoteClose = "'";
 inline constexpr std::string_view kLongDashes = "--";
 inline constexpr std::string_view kShortDash = "-";
 inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
+
+// ---- Standard output that cannot be written (console/) --------------------
+
+// On standard error: kErrorStart, kWriteFailed, the reason, kNewLine; an
+// error with no text of its own is kErrorNumber and its number.
+inline constexpr std::string_view kWriteFailed = "erro ao escrever a saida: ";
+inline constexpr std::string_view kNoSpace = "nao ha espaco no dispositivo";
+inline constexpr std::string_view kReaderGone = "quem lia a saida fechou o pipe";
+inline constexpr std::string_view kNotOpenToWrite = "a saida padrao nao esta aberta para escrita";
+inline constexpr std::string_view kDeviceError = "erro de entrada e saida no dispositivo";
+inline constexpr std::string_view kFileTooLarge = "o arquivo passou do tamanho maximo permitido";
+inline constexpr std::string_view kQuotaExceeded = "a cota de disco foi excedida";
+inline constexpr std::string_view kErrorNumber = "erro do sistema numero ";
 
 }  // namespace diofantina::texts

@@ -1,9 +1,14 @@
 // The program with no console: equations piped in, run as a batch.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "expected_texts.h"
@@ -132,6 +137,77 @@ TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
     p.close_input();
     EXPECT_EQ(p.wait(), 1) << (full ? "/dev/full" : "closed pipe");
     EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << (full ? "/dev/full" : "closed pipe");
+  }
+}
+
+// A file of the test's own, removed at the end of the test.
+class ScratchFile {
+ public:
+  ScratchFile() {
+    const int fd = mkstemp(path_);
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+  ~ScratchFile() { (void)std::remove(path_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  [[nodiscard]] const char* path() const { return path_; }
+
+ private:
+  char path_[32] = "/tmp/diofantina-out-XXXXXX";
+};
+
+TEST(Batch, OutputThatCannotBeWrittenIsSaidOnceOnStandardError) {
+  // Many blocks of output: every one of them would fail, and one line says so.
+  std::string input;
+  for (int i = 0; i < 100000; ++i) {
+    input += "3 5 7\n";
+  }
+  const ScratchFile small;
+  const struct {
+    const char* what;
+    BatchOptions options;
+    bool reader_gone;
+    std::string err;
+  } cases[] = {
+      {"/dev/full (ENOSPC)", {.stdout_path = "/dev/full"}, false, write_error(kNoSpace)},
+      {"a pipe whose reader has gone, SIGPIPE ignored (EPIPE)",
+       {.ignore_sigpipe = true},
+       true,
+       write_error(kReaderGone)},
+      {"closed (EBADF)", {.stdout_kind = Stdout::kClosed}, false, write_error(kNotOpenToWrite)},
+      {"open for reading only (EBADF)",
+       {.stdout_kind = Stdout::kReadOnly},
+       false,
+       write_error(kNotOpenToWrite)},
+      {"a hung-up terminal (EIO)",
+       {.stdout_kind = Stdout::kHungUpPty},
+       false,
+       write_error(kDeviceError)},
+      {"a file at its size limit, SIGXFSZ ignored (EFBIG)",
+       {.stdout_path = small.path(), .file_size_limit = 100},
+       false,
+       write_error(kFileTooLarge)},
+      {"an unconnected socket (ENOTCONN, by its number)",
+       {.stdout_kind = Stdout::kUnconnectedSocket},
+       false,
+       write_error_number(ENOTCONN)},
+  };
+  for (const auto& c : cases) {
+    BatchProgram p(c.options);
+    if (c.reader_gone) {
+      p.close_output();
+    }
+    std::thread writer([&] {
+      p.send(input);
+      p.close_input();
+    });
+    p.read_all();
+    writer.join();
+    EXPECT_EQ(p.wait(), 1) << c.what;
+    EXPECT_EQ(p.err, c.err) << c.what;
+    EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << c.what;
   }
 }
 

@@ -11,7 +11,7 @@
 namespace diofantina::testing {
 namespace {
 
-const std::string kVersion = version_line(DIOFANTINA_VERSION);
+const std::string kVersion = version_text(DIOFANTINA_VERSION);
 
 // A run of the dialogue on 4 6 10 (d = 2), up to the verdict.
 const std::string kPlain = cycle(family("-5 + 6t", "5 - 4t"));
@@ -55,6 +55,13 @@ const Case kCases[] = {
     {{"-p", "foo"}, "3 5 7\n", "", unexpected_argument("foo"), 2},
     {{"--", "-p"}, "", "", unexpected_argument("-p"), 2},
     {{"-"}, "3 5 7\n", "", unexpected_argument("-"), 2},
+    // The offending character whole: a '-' alone, a c-cedilla's two bytes.
+    {{"-p-"}, "3 5 7\n", "", unknown_option("-"), 2},
+    {{"-\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
+    {{"-p\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
+    {{"-\xa7"}, "3 5 7\n", "", unknown_option("-\\xA7"), 2},
+    {{"--\xc3\xa7"}, "3 5 7\n", "", unknown_option("--\xc3\xa7"), 2},
+    {{"\xc3\xa7"}, "3 5 7\n", "", unexpected_argument("\xc3\xa7"), 2},
 };
 
 std::string shown(const std::vector<std::string>& args) {
@@ -79,12 +86,24 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
   }
 }
 
-TEST(CommandLine, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {
+  const struct {
+    const char* what;
+    BatchOptions options;
+    std::string err;
+  } outputs[] = {
+      {"/dev/full", {.stdout_path = "/dev/full"}, write_error(kNoSpace)},
+      {"closed", {.stdout_kind = Stdout::kClosed}, write_error(kNotOpenToWrite)},
+  };
   for (const char* option : {"--help", "--version"}) {
-    BatchProgram p({.stdout_path = "/dev/full", .args = {option}});
-    p.read_all();
-    EXPECT_EQ(p.wait(), 1) << option;
-    EXPECT_EQ(p.err, "") << option;
+    for (const auto& o : outputs) {
+      BatchOptions options = o.options;
+      options.args = {option};
+      BatchProgram p(options);
+      p.read_all();
+      EXPECT_EQ(p.wait(), 1) << option << " to " << o.what;
+      EXPECT_EQ(p.err, o.err) << option << " to " << o.what;
+    }
   }
 }
 

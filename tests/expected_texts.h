@@ -89,7 +89,6 @@ inline const std::string kUsage =
     "Uso: diofantina [OPCAO]...\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
-    "Depois de cada equacao, ESC sai e outra tecla continua.\n"
     "\n"
     "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
     "                 estendido, a verificacao de Bezout e a solucao particular\n"
@@ -99,11 +98,29 @@ inline const std::string kUsage =
     "  -V, --version  mostra a versao e sai\n"
     "\n"
     "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
-    "Codigos de saida: 0 (ESC ou fim da entrada), 1 (erro de entrada ou de saida),\n"
-    "2 (opcao invalida).\n";
+    "\n"
+    "Para sair: ESC quando uma tecla e pedida, depois de cada equacao (outra tecla\n"
+    "continua), ou Ctrl+D quando um numero e pedido. Ctrl+C interrompe o programa.\n"
+    "Um erro de digitacao (um valor que nao e um inteiro valido): no terminal, o\n"
+    "valor e pedido de novo; com a entrada vinda de um arquivo ou pipe, o programa\n"
+    "para com uma mensagem e o codigo 1.\n"
+    "\n"
+    "Exemplo, a equacao 3.X + 5.Y = 7 lida de um pipe:\n"
+    "  echo 3 5 7 | diofantina\n"
+    "\n"
+    "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; --help, --version),\n"
+    "1 (valor ilegivel com a entrada de um arquivo ou pipe; erro de entrada ou de\n"
+    "saida), 2 (opcao invalida).\n"
+    "\n"
+    "Manual completo: man diofantina\n";
 
-inline std::string version_line(std::string_view version) {
-  return "diofantina " + std::string(version) + "\n";
+inline std::string version_text(std::string_view version) {
+  return "diofantina " + std::string(version) +
+         "\n"
+         "Copyright (C) 2026 the diofantina developers\n"
+         "Licenca MIT: <https://opensource.org/licenses/MIT>\n"
+         "Este programa e software livre: voce pode modifica-lo e redistribui-lo.\n"
+         "Nao ha GARANTIA, na medida permitida pela lei.\n";
 }
 
 // The lines for standard error, an option or argument named as given.
@@ -117,6 +134,23 @@ inline std::string takes_no_value(std::string_view option) {
 inline std::string unexpected_argument(std::string_view argument) {
   return "diofantina: argumento inesperado '" + std::string(argument) +
          "'; veja 'diofantina --help'\n";
+}
+
+// ---- Standard output that cannot be written --------------------------------
+
+inline const std::string kNoSpace = "nao ha espaco no dispositivo";
+inline const std::string kReaderGone = "quem lia a saida fechou o pipe";
+inline const std::string kNotOpenToWrite = "a saida padrao nao esta aberta para escrita";
+inline const std::string kDeviceError = "erro de entrada e saida no dispositivo";
+inline const std::string kFileTooLarge = "o arquivo passou do tamanho maximo permitido";
+
+// The line for standard error, with one of the reasons above.
+inline std::string write_error(std::string_view reason) {
+  return "diofantina: erro ao escrever a saida: " + std::string(reason) + "\n";
+}
+// An error with no text of its own, by its number.
+inline std::string write_error_number(int error) {
+  return write_error("erro do sistema numero " + std::to_string(error));
 }
 
 }  // namespace diofantina::testing

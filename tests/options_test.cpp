@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "expected_texts.h"
@@ -86,6 +87,37 @@ const Case kCases[] = {
     {{"--Passos"}, Action::kError, {}, unknown_option("--Passos")},
     {{"---passos"}, Action::kError, {}, unknown_option("---passos")},
     {{"--=1"}, Action::kError, {}, unknown_option("--=1")},
+    // A character of a cluster is named whole, whatever its UTF-8 size, and
+    // a '-' alone; a byte that begins no whole character, as \xHH.
+    {{"-p-"}, Action::kError, {}, unknown_option("-")},
+    {{"-g-p"}, Action::kError, {}, unknown_option("-")},
+    {{"-\xc3\xa7"}, Action::kError, {}, unknown_option("-\xc3\xa7")},
+    {{"-p\xc3\xa7"}, Action::kError, {}, unknown_option("-\xc3\xa7")},
+    {{"-\xc3\xa7p"}, Action::kError, {}, unknown_option("-\xc3\xa7")},
+    {{"-\xc3\xa7\xc3\xa7"}, Action::kError, {}, unknown_option("-\xc3\xa7")},
+    {{"-\xe2\x82\xac"}, Action::kError, {}, unknown_option("-\xe2\x82\xac")},
+    {{"-\xf0\x9f\x98\x80"}, Action::kError, {}, unknown_option("-\xf0\x9f\x98\x80")},
+    {{"-\xc3"}, Action::kError, {}, unknown_option("-\\xC3")},
+    {{"-\xc3"
+      "x"},
+     Action::kError,
+     {},
+     unknown_option("-\\xC3")},
+    {{"-\xe2\x82"}, Action::kError, {}, unknown_option("-\\xE2")},
+    {{"-\xf0\x9f\x98"
+      "p"},
+     Action::kError,
+     {},
+     unknown_option("-\\xF0")},
+    {{"-\xa7"}, Action::kError, {}, unknown_option("-\\xA7")},
+    {{"-p\xa7\xc3\xa7"}, Action::kError, {}, unknown_option("-\\xA7")},
+    {{"-\xc0\x80"}, Action::kError, {}, unknown_option("-\\xC0")},
+    {{"-\xf5\x80\x80\x80"}, Action::kError, {}, unknown_option("-\\xF5")},
+    {{"-\xff"}, Action::kError, {}, unknown_option("-\\xFF")},
+    {{"--\xc3\xa7"}, Action::kError, {}, unknown_option("--\xc3\xa7")},
+    {{"--p\xc3\xa7"}, Action::kError, {}, unknown_option("--p\xc3\xa7")},
+    {{"\xc3\xa7"}, Action::kError, {}, unexpected_argument("\xc3\xa7")},
+    {{"-p", "\xc3\xa7"}, Action::kError, {}, unexpected_argument("\xc3\xa7")},
     // A value given to a flag, which takes none: named in full.
     {{"--passos=1"}, Action::kError, {}, takes_no_value("--passos")},
     {{"--pass=1"}, Action::kError, {}, takes_no_value("--passos")},
@@ -142,20 +174,30 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   EXPECT_EQ(joined(line.error), "");
 }
 
-// The usage names every option in both forms, in plain ASCII, in lines that
-// fit an 80-column terminal, and ends with a line feed.
-TEST(HelpText, NamesEveryOptionInPlainAsciiWithin80Columns) {
+// The usage names every option in both forms.
+TEST(HelpText, NamesEveryOptionInBothForms) {
   const std::string_view help = help_text();
   for (const char* option : {"-p, --passos", "-g, --geral", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
   }
-  std::size_t column = 0;
-  for (const char ch : help) {
-    EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << static_cast<int>(ch);
-    column = ch == '\n' ? 0 : column + 1;
-    EXPECT_LE(column, 80U);
+}
+
+// What --help and --version print is plain ASCII, in lines that fit an
+// 80-column terminal, and ends with a line feed.
+TEST(HelpAndVersionText, PlainAsciiWithin80ColumnsEndingTheLine) {
+  const std::pair<const char*, std::string_view> texts[] = {
+      {"--help", help_text()},
+      {"--version", version_text()},
+  };
+  for (const auto& [what, text] : texts) {
+    std::size_t column = 0;
+    for (const char ch : text) {
+      EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << what << ": " << static_cast<int>(ch);
+      column = ch == '\n' ? 0 : column + 1;
+      EXPECT_LE(column, 80U) << what;
+    }
+    EXPECT_TRUE(text.ends_with('\n')) << what;
   }
-  EXPECT_TRUE(help.ends_with('\n'));
 }
 
 }  // namespace

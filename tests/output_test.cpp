@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <limits>
@@ -108,10 +109,13 @@ TEST_F(PipeFixture, ClosedPipeIsAFailureNotASilentSuccess) {
   fds_[0] = open("/dev/null", O_RDONLY);
   FdOutput out(fds_[1], FdOutput::Mode::kBuffered);
   out.text("lost");
+  EXPECT_EQ(out.error(), 0);
   EXPECT_FALSE(out.flush());
   EXPECT_TRUE(out.failed());
+  EXPECT_EQ(out.error(), EPIPE);  // for the line that says why
   out.text("more");
   EXPECT_FALSE(out.flush());
+  EXPECT_EQ(out.error(), EPIPE);
   (void)signal(SIGPIPE, old);
 }
 
@@ -148,11 +152,13 @@ TEST(FdOutput, FullDiskIsAFailure) {
   FdOutput immediate(fd, FdOutput::Mode::kImmediate);
   immediate.text("x");
   EXPECT_TRUE(immediate.failed());
+  EXPECT_EQ(immediate.error(), ENOSPC);
   FdOutput buffered(fd, FdOutput::Mode::kBuffered);
   buffered.text("x");
   EXPECT_FALSE(buffered.failed());
   EXPECT_FALSE(buffered.flush());
   EXPECT_TRUE(buffered.failed());
+  EXPECT_EQ(buffered.error(), ENOSPC);
   close(fd);
 }
 

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +132,34 @@ void read_both(int fd1, std::string& out1, int fd2, std::string& out2, int timeo
   }
 }
 
+// In a batch's child: standard output as `kind` says, `pipe` for kPipe.
+void redirect_stdout(Stdout kind, int pipe) {
+  switch (kind) {
+    case Stdout::kPipe:
+      dup2(pipe, STDOUT_FILENO);
+      break;
+    case Stdout::kClosed:
+      close(STDOUT_FILENO);
+      break;
+    case Stdout::kReadOnly:
+      dup2(open("/dev/null", O_RDONLY), STDOUT_FILENO);
+      break;
+    case Stdout::kHungUpPty: {
+      int master = -1;
+      int slave = -1;
+      if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+        _exit(126);
+      }
+      close(master);
+      dup2(slave, STDOUT_FILENO);
+      break;
+    }
+    case Stdout::kUnconnectedSocket:
+      dup2(socket(AF_UNIX, SOCK_STREAM, 0), STDOUT_FILENO);
+      break;
+  }
+}
+
 }  // namespace
 
 int wait_status(pid_t pid, int timeout_ms, long* cpu_ms) {
@@ -194,11 +223,17 @@ BatchProgram::BatchProgram(const BatchOptions& options) {
         break;
       }
     }
+    if (options.file_size_limit >= 0) {
+      const auto limit = static_cast<rlim_t>(options.file_size_limit);
+      const rlimit size{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size);
+      (void)signal(SIGXFSZ, SIG_IGN);
+    }
     if (options.stdout_path != nullptr) {
       const int fd = open(options.stdout_path, O_WRONLY);
       dup2(fd, STDOUT_FILENO);
     } else {
-      dup2(out[1], STDOUT_FILENO);
+      redirect_stdout(options.stdout_kind, out[1]);
     }
     dup2(err[1], STDERR_FILENO);
     for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
@@ -299,6 +334,8 @@ void redirect_to(int slave, const PtyOptions& options) {
   dup2(in, STDIN_FILENO);
   if (options.close_stdout) {
     close(STDOUT_FILENO);
+  } else if (options.stdout_path != nullptr) {
+    dup2(open(options.stdout_path, O_WRONLY | O_TRUNC), STDOUT_FILENO);
   } else {
     dup2(slave, STDOUT_FILENO);
   }
@@ -424,6 +461,21 @@ void PtyProgram::send(std::string_view bytes) {
 
 bool PtyProgram::expect(std::string_view text, int timeout_ms) {
   return read_until(master_, out, matched_, text, timeout_ms);
+}
+
+void PtyProgram::read_rest(int quiet_ms) {
+  for (;;) {
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, quiet_ms) <= 0) {
+      return;
+    }
+    char buf[4096];
+    const ssize_t n = read(master_, buf, sizeof buf);
+    if (n <= 0) {
+      return;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
 }
 
 termios PtyProgram::mode() const {

@@ -27,6 +27,16 @@ enum class Stdin {
   kHungUpPty,  // a pseudo-terminal's master whose slave is gone: EIO
 };
 
+// What standard output is, when it is neither the pipe the test reads nor a
+// file named by the options.
+enum class Stdout {
+  kPipe,
+  kClosed,             // no descriptor 1, as with '>&-': EBADF
+  kReadOnly,           // open for reading only: EBADF
+  kHungUpPty,          // a pseudo-terminal whose master has gone: EIO
+  kUnconnectedSocket,  // ENOTCONN
+};
+
 struct BatchOptions {
   // Standard output to this file instead of a pipe.
   const char* stdout_path = nullptr;
@@ -34,6 +44,10 @@ struct BatchOptions {
   // instead of ending the program.
   bool ignore_sigpipe = false;
   Stdin stdin_kind = Stdin::kPipe;
+  Stdout stdout_kind = Stdout::kPipe;
+  // If not negative, the largest file the program may write, with SIGXFSZ
+  // ignored: a write past it fails with EFBIG instead of ending the program.
+  long file_size_limit = -1;
   std::vector<std::string> args{};  // the command line after the program's name
 };
 
@@ -80,6 +94,8 @@ Finished run_batch(std::string_view input, const std::vector<std::string>& args 
 struct PtyOptions {
   // Standard input from this file instead of the terminal.
   const char* stdin_path = nullptr;
+  // Standard output to this file instead of the terminal.
+  const char* stdout_path = nullptr;
   // Signals the program starts with ignored, as nohup ignores SIGHUP.
   std::vector<int> ignored;
   enum class Job {
@@ -105,6 +121,9 @@ class PtyProgram {
 
   void send(std::string_view bytes);
   bool expect(std::string_view text, int timeout_ms = 5000);
+  // Reads what the terminal shows until nothing more comes for `quiet_ms`:
+  // once the program has ended, the rest of what it wrote.
+  void read_rest(int quiet_ms = 100);
   // Waits until the terminal is in raw mode (the program waits for a key).
   [[nodiscard]] bool wait_raw(int timeout_ms = 5000) const;
   // Waits until the program is stopped (job control).

@@ -9,8 +9,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "expected_texts.h"
 #include "program.h"
@@ -55,6 +57,39 @@ class EquationFile {
   char path_[32] = "/tmp/diofantina-stdin-XXXXXX";
 };
 
+// A file for standard output, removed at the end of the test.
+class ScratchFile {
+ public:
+  ScratchFile() {
+    const int fd = mkstemp(path_);
+    if (fd >= 0) {
+      close(fd);
+    }
+  }
+  ~ScratchFile() { (void)std::remove(path_); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+  [[nodiscard]] const char* path() const { return path_; }
+  [[nodiscard]] std::string text() const {
+    std::ifstream file(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  char path_[32] = "/tmp/diofantina-out-XXXXXX";
+};
+
+// Waits until the file holds `text`, for up to five seconds.
+bool eventually_holds(const ScratchFile& file, const std::string& text) {
+  for (int i = 0; i < 2500; ++i) {
+    if (file.text() == text) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 // Lets a signal sent to the program take effect before the test goes on.
 void settle() {
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -74,6 +109,32 @@ void answer(PtyProgram& p, const std::string& equation) {
   ASSERT_TRUE(p.expect(kShownContinue));
   ASSERT_TRUE(p.wait_raw());
 }
+
+// Where the program is made to end: at the first number's prompt, at the
+// third's, or waiting for the key after an equation.
+enum class Place { kPromptA, kPromptC, kKey };
+
+void reach(PtyProgram& p, Place at) {
+  switch (at) {
+    case Place::kPromptA:
+      ASSERT_TRUE(p.expect(kShownPromptA));
+      break;
+    case Place::kPromptC:
+      ASSERT_TRUE(p.expect(kShownPromptA));
+      p.send("3 5\n");
+      ASSERT_TRUE(p.expect(on_terminal(kPromptC)));
+      break;
+    case Place::kKey:
+      answer(p, "3 5 7");
+      break;
+  }
+}
+
+// Every signal whose default action ends the process, crashes included.
+const int kTerminatingSignals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGINT,    SIGUSR1,  SIGUSR2,
+                                   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,   SIGXFSZ,  SIGPWR,
+                                   SIGSYS,  SIGABRT,   SIGSEGV, SIGBUS,    SIGFPE,   SIGILL,
+                                   SIGTRAP, SIGPIPE,   SIGIO,   SIGSTKFLT, SIGRTMIN, SIGRTMAX};
 
 TEST_F(Pty, PromptsComeBeforeEachWaitAndEscapeRestoresTheMode) {
   PtyProgram p;
@@ -217,17 +278,126 @@ TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
 }
 
 TEST_F(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
-  // Every signal whose default action ends the process, crashes included.
-  const int signals[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGINT,    SIGUSR1,  SIGUSR2,
-                         SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,   SIGXFSZ,  SIGPWR,
-                         SIGSYS,  SIGABRT,   SIGSEGV, SIGBUS,    SIGFPE,   SIGILL,
-                         SIGTRAP, SIGPIPE,   SIGIO,   SIGSTKFLT, SIGRTMIN, SIGRTMAX};
-  for (const int sig : signals) {
+  for (const int sig : kTerminatingSignals) {
     PtyProgram p;
     answer(p, "3 5 7");
     kill(p.pid(), sig);
     EXPECT_EQ(p.wait(), 128 + sig) << sig << " " << strsignal(sig);
     EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << sig << " " << strsignal(sig);
+    p.read_rest();
+    EXPECT_TRUE(p.out.ends_with(kShownContinue + "\r\n")) << sig << " " << strsignal(sig);
+  }
+}
+
+// At a number prompt the terminal is in the user's mode: the same signals
+// end the program by themselves, after it has ended its line.
+TEST_F(Pty, TerminatingSignalsAtANumberPromptEndTheLineAndEndByTheSignal) {
+  for (const int sig : kTerminatingSignals) {
+    PtyProgram p;
+    ASSERT_TRUE(p.expect(kShownPromptA));
+    kill(p.pid(), sig);
+    EXPECT_EQ(p.wait(), 128 + sig) << sig << " " << strsignal(sig);
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << sig << " " << strsignal(sig);
+    p.read_rest();
+    EXPECT_TRUE(p.out.ends_with(kShownPromptA + "\r\n")) << sig << " " << strsignal(sig);
+  }
+}
+
+// However it ends, wherever it is, the program leaves the cursor at the start
+// of a line: one line feed after the last thing shown, none if that ended one.
+TEST_F(Pty, EndingLeavesTheCursorAtTheStartOfALine) {
+  const std::string prompt_c = on_terminal(kPromptC);
+  const struct {
+    const char* what;
+    Place at;
+    int sig;  // sent, or 0
+    int status;
+    // Typed at the prompt and shown before the rest: the terminal drops what
+    // it has not shown yet when Ctrl+C is typed.
+    const char* typed_first;
+    const char* typed;  // typed, if no signal is sent
+    std::string shown_last;
+  } cases[] = {
+      {"Escape", Place::kKey, 0, 0, "", "\x1b", kShownContinue + "\r\n"},
+      {"SIGTERM at the key", Place::kKey, SIGTERM, 128 + SIGTERM, "", "", kShownContinue + "\r\n"},
+      {"SIGHUP at the key", Place::kKey, SIGHUP, 128 + SIGHUP, "", "", kShownContinue + "\r\n"},
+      {"SIGINT at the key", Place::kKey, SIGINT, 128 + SIGINT, "", "", kShownContinue + "\r\n"},
+      {"SIGTERM at a", Place::kPromptA, SIGTERM, 128 + SIGTERM, "", "", kShownPromptA + "\r\n"},
+      {"SIGHUP at a", Place::kPromptA, SIGHUP, 128 + SIGHUP, "", "", kShownPromptA + "\r\n"},
+      {"SIGINT at a", Place::kPromptA, SIGINT, 128 + SIGINT, "", "", kShownPromptA + "\r\n"},
+      {"SIGTERM at c", Place::kPromptC, SIGTERM, 128 + SIGTERM, "", "", prompt_c + "\r\n"},
+      {"SIGHUP at c", Place::kPromptC, SIGHUP, 128 + SIGHUP, "", "", prompt_c + "\r\n"},
+      {"SIGINT at c", Place::kPromptC, SIGINT, 128 + SIGINT, "", "", prompt_c + "\r\n"},
+      // The terminal echoes the key before the program ends its line.
+      {"Ctrl+C typed at a", Place::kPromptA, 0, 128 + SIGINT, "", "\x03", kShownPromptA + "^C\r\n"},
+      {"Ctrl+\\ typed at c", Place::kPromptC, 0, 128 + SIGQUIT, "", "\x1c", prompt_c + "^\\\r\n"},
+      {"Ctrl+C typed after a digit", Place::kPromptA, 0, 128 + SIGINT, "4", "\x03",
+       kShownPromptA + "4^C\r\n"},
+      // The end of the input is not echoed.
+      {"Ctrl+D at a", Place::kPromptA, 0, 0, "", "\x04", kShownPromptA + "\r\n"},
+      {"Ctrl+D at c", Place::kPromptC, 0, 0, "", "\x04", prompt_c + "\r\n"},
+      {"Ctrl+D after a typo", Place::kPromptA, 0, 0, "x\n", "\x04",
+       on_terminal(kTypedNotANumber) + kShownPromptA + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    PtyProgram p;
+    reach(p, c.at);
+    if (*c.typed_first != '\0') {
+      p.send(c.typed_first);
+      ASSERT_TRUE(p.expect(on_terminal(c.typed_first))) << c.what;
+    }
+    if (c.sig != 0) {
+      kill(p.pid(), c.sig);
+    } else {
+      p.send(c.typed);
+    }
+    EXPECT_EQ(p.wait(), c.status) << c.what;
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << c.what;
+    p.read_rest();
+    EXPECT_TRUE(p.out.ends_with(c.shown_last)) << c.what << ": " << p.out;
+  }
+}
+
+// With standard output a file, nothing is added to it, nor to the terminal,
+// however the program ends.
+TEST_F(Pty, WithStandardOutputAFileNoByteIsAdded) {
+  const std::string up_to_a = kHeading + kPromptA;
+  const std::string whole_cycle = cycle(family("14 + 5t", "-7 - 3t"));
+  const struct {
+    const char* what;
+    Place at;
+    int sig;  // sent, or 0 for Escape
+    int status;
+    std::string file;
+  } cases[] = {
+      {"Escape", Place::kKey, 0, 0, whole_cycle},
+      {"SIGTERM at the key", Place::kKey, SIGTERM, 128 + SIGTERM, whole_cycle},
+      {"SIGINT at the key", Place::kKey, SIGINT, 128 + SIGINT, whole_cycle},
+      {"SIGTERM at a", Place::kPromptA, SIGTERM, 128 + SIGTERM, up_to_a},
+      {"SIGHUP at a", Place::kPromptA, SIGHUP, 128 + SIGHUP, up_to_a},
+      {"SIGINT at a", Place::kPromptA, SIGINT, 128 + SIGINT, up_to_a},
+  };
+  for (const auto& c : cases) {
+    const ScratchFile out;
+    PtyOptions options;
+    options.stdout_path = out.path();
+    PtyProgram p(options);
+    if (c.at == Place::kKey) {
+      p.send("3 5 7\n");
+      ASSERT_TRUE(p.wait_raw()) << c.what;
+    } else {
+      ASSERT_TRUE(eventually_holds(out, up_to_a)) << c.what;
+    }
+    if (c.sig != 0) {
+      kill(p.pid(), c.sig);
+    } else {
+      p.send("\x1b");
+    }
+    EXPECT_EQ(p.wait(), c.status) << c.what;
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << c.what;
+    EXPECT_EQ(out.text(), c.file) << c.what;
+    p.read_rest();
+    EXPECT_EQ(p.out, c.at == Place::kKey ? "3 5 7\r\n" : "") << c.what;  // the echo alone
   }
 }
 
@@ -244,6 +414,36 @@ TEST_F(Pty, SignalsTheCallerIgnoredStayIgnored) {
   answer(p, "4 6 10");
   p.send("\x1b");
   EXPECT_EQ(p.wait(), 0);
+}
+
+TEST_F(Pty, SignalsTheCallerIgnoredStayIgnoredAtANumberPrompt) {
+  const std::vector<int> ignored = {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGUSR1};
+  PtyProgram p({.ignored = ignored});
+  ASSERT_TRUE(p.expect(kShownPromptA));
+  for (const int sig : ignored) {
+    kill(p.pid(), sig);
+  }
+  p.send("\x03");  // Ctrl+C: the terminal drops the line typed so far, and that is all
+  settle();
+  p.send("3 5 7\n");
+  ASSERT_TRUE(p.expect("Y = -7 - 3t" + kShownContinue));
+  ASSERT_TRUE(p.wait_raw());
+  escape_ends_cleanly(p);
+}
+
+TEST_F(Pty, CtrlZAtANumberPromptStopsTheProgramAndFgGoesOn) {
+  PtyProgram p;
+  ASSERT_TRUE(p.expect(kShownPromptA));
+  p.send("\x1a");
+  ASSERT_TRUE(p.wait_stopped());
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+  p.bring_to_foreground();
+  p.send("3 5 7\n");
+  ASSERT_TRUE(p.expect("Y = -7 - 3t" + kShownContinue));
+  ASSERT_TRUE(p.wait_raw());
+  escape_ends_cleanly(p);
+  p.read_rest();
+  EXPECT_TRUE(p.out.ends_with(kShownContinue + "\r\n"));
 }
 
 TEST_F(Pty, StartedInTheBackgroundWaitsForTheKeyAfterFg) {
@@ -327,10 +527,11 @@ TEST_F(Pty, StopInAnOrphanedGroupKeepsWaitingForOneKey) {
   escape_ends_cleanly(p);
 }
 
-TEST_F(Pty, ClosedStandardOutputEndsAtTheFirstPrompt) {
+TEST_F(Pty, ClosedStandardOutputIsSaidAndEndsTheRunAtTheFirstPrompt) {
   PtyOptions options;
   options.close_stdout = true;
   PtyProgram p(options);
+  EXPECT_TRUE(p.expect(on_terminal(write_error(kNotOpenToWrite)), 3000));
   EXPECT_EQ(p.wait(3000), 1) << "it waited for input it could not answer";
 }
 
