@@ -13,6 +13,7 @@
 
 #include "expected_texts.h"
 #include "program.h"
+#include "scratch_file.h"
 
 namespace diofantina::testing {
 namespace {
@@ -139,24 +140,6 @@ TEST(Batch, OutputThatCannotBeWrittenEndsAtOnceWithFailure) {
     EXPECT_LT(p.cpu_ms, kSpinningCpuMs) << (full ? "/dev/full" : "closed pipe");
   }
 }
-
-// A file of the test's own, removed at the end of the test.
-class ScratchFile {
- public:
-  ScratchFile() {
-    const int fd = mkstemp(path_);
-    if (fd >= 0) {
-      close(fd);
-    }
-  }
-  ~ScratchFile() { (void)std::remove(path_); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  [[nodiscard]] const char* path() const { return path_; }
-
- private:
-  char path_[32] = "/tmp/diofantina-out-XXXXXX";
-};
 
 TEST(Batch, OutputThatCannotBeWrittenIsSaidOnceOnStandardError) {
   // Many blocks of output: every one of them would fail, and one line says so.

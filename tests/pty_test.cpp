@@ -16,6 +16,7 @@
 
 #include "expected_texts.h"
 #include "program.h"
+#include "scratch_file.h"
 
 namespace diofantina::testing {
 namespace {
@@ -36,47 +37,6 @@ class Pty : public ::testing::Test {
     close(master);
     close(slave);
   }
-};
-
-// A file of equations for standard input, removed at the end of the test.
-class EquationFile {
- public:
-  explicit EquationFile(const std::string& text) {
-    const int fd = mkstemp(path_);
-    if (fd >= 0) {
-      close(fd);
-    }
-    std::ofstream(path_) << text;
-  }
-  ~EquationFile() { (void)std::remove(path_); }
-  EquationFile(const EquationFile&) = delete;
-  EquationFile& operator=(const EquationFile&) = delete;
-  [[nodiscard]] const char* path() const { return path_; }
-
- private:
-  char path_[32] = "/tmp/diofantina-stdin-XXXXXX";
-};
-
-// A file for standard output, removed at the end of the test.
-class ScratchFile {
- public:
-  ScratchFile() {
-    const int fd = mkstemp(path_);
-    if (fd >= 0) {
-      close(fd);
-    }
-  }
-  ~ScratchFile() { (void)std::remove(path_); }
-  ScratchFile(const ScratchFile&) = delete;
-  ScratchFile& operator=(const ScratchFile&) = delete;
-  [[nodiscard]] const char* path() const { return path_; }
-  [[nodiscard]] std::string text() const {
-    std::ifstream file(path_, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-
- private:
-  char path_[32] = "/tmp/diofantina-out-XXXXXX";
 };
 
 // Waits until the file holds `text`, for up to five seconds.
@@ -196,7 +156,7 @@ TEST_F(Pty, KeyTypedAheadIsKept) {
 }
 
 TEST_F(Pty, KeyComesFromTheTerminalWhileStdinIsAFile) {
-  const EquationFile equations("3 5 7\n4 6 10\n");
+  const ScratchFile equations("3 5 7\n4 6 10\n");
   PtyOptions options;
   options.stdin_path = equations.path();
   PtyProgram p(options);
@@ -277,29 +237,24 @@ TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
   }
 }
 
-TEST_F(Pty, TerminatingSignalsRestoreTheModeAndEndByTheSignal) {
-  for (const int sig : kTerminatingSignals) {
-    PtyProgram p;
-    answer(p, "3 5 7");
-    kill(p.pid(), sig);
-    EXPECT_EQ(p.wait(), 128 + sig) << sig << " " << strsignal(sig);
-    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << sig << " " << strsignal(sig);
-    p.read_rest();
-    EXPECT_TRUE(p.out.ends_with(kShownContinue + "\r\n")) << sig << " " << strsignal(sig);
-  }
-}
-
-// At a number prompt the terminal is in the user's mode: the same signals
-// end the program by themselves, after it has ended its line.
-TEST_F(Pty, TerminatingSignalsAtANumberPromptEndTheLineAndEndByTheSignal) {
-  for (const int sig : kTerminatingSignals) {
-    PtyProgram p;
-    ASSERT_TRUE(p.expect(kShownPromptA));
-    kill(p.pid(), sig);
-    EXPECT_EQ(p.wait(), 128 + sig) << sig << " " << strsignal(sig);
-    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << sig << " " << strsignal(sig);
-    p.read_rest();
-    EXPECT_TRUE(p.out.ends_with(kShownPromptA + "\r\n")) << sig << " " << strsignal(sig);
+// Raw at the key, in the user's mode at a number prompt: either way the
+// program puts the mode back, ends its line and ends by the signal itself.
+TEST_F(Pty, TerminatingSignalsRestoreTheModeEndTheLineAndEndByTheSignal) {
+  for (const bool at_key : {true, false}) {
+    for (const int sig : kTerminatingSignals) {
+      const std::string what = std::string(strsignal(sig)) + (at_key ? " at the key" : " at a");
+      PtyProgram p;
+      if (at_key) {
+        answer(p, "3 5 7");
+      } else {
+        ASSERT_TRUE(p.expect(kShownPromptA));
+      }
+      kill(p.pid(), sig);
+      EXPECT_EQ(p.wait(), 128 + sig) << what;
+      EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << what;
+      p.read_rest();
+      EXPECT_TRUE(p.out.ends_with((at_key ? kShownContinue : kShownPromptA) + "\r\n")) << what;
+    }
   }
 }
 
@@ -447,7 +402,7 @@ TEST_F(Pty, CtrlZAtANumberPromptStopsTheProgramAndFgGoesOn) {
 }
 
 TEST_F(Pty, StartedInTheBackgroundWaitsForTheKeyAfterFg) {
-  const EquationFile equations("3 5 7\n4 6 10\n");
+  const ScratchFile equations("3 5 7\n4 6 10\n");
   PtyOptions options;
   options.stdin_path = equations.path();
   options.job = PtyOptions::Job::kBackground;

@@ -9,31 +9,20 @@
 #include <vector>
 
 #include "console/key_reader.h"
+#include "windows_support.h"
 
 namespace diofantina {
 namespace {
 
-INPUT_RECORD key_record(bool down, WORD virtual_key, wchar_t character, DWORD control = 0) {
-  INPUT_RECORD r{};
-  r.EventType = KEY_EVENT;
-  r.Event.KeyEvent.bKeyDown = down ? TRUE : FALSE;
-  r.Event.KeyEvent.wRepeatCount = 1;
-  r.Event.KeyEvent.wVirtualKeyCode = virtual_key;
-  r.Event.KeyEvent.uChar.UnicodeChar = character;
-  r.Event.KeyEvent.dwControlKeyState = control;
-  return r;
-}
+using testing::key_record;
 
 class Console : public ::testing::Test {
  protected:
   void SetUp() override {
-    input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    DWORD mode = 0;
-    if (input_ == INVALID_HANDLE_VALUE || GetConsoleMode(input_, &mode) == 0) {
+    input_ = testing::open_console_input();
+    if (input_ == INVALID_HANDLE_VALUE) {
       GTEST_SKIP() << "this process has no console to write key events into";
     }
-    FlushConsoleInputBuffer(input_);
   }
   void TearDown() override {
     if (input_ != INVALID_HANDLE_VALUE) {

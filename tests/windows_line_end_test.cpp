@@ -5,42 +5,20 @@
 
 #include <string>
 
+#include "windows_support.h"
+
 namespace diofantina {
 namespace {
-
-// The cross build names the program by its path on the build machine, which
-// wine reaches through drive Z:.
-std::wstring program_path() {
-  const std::string bin = DIOFANTINA_BIN;
-  std::wstring path = bin.starts_with('/') ? L"Z:" : L"";
-  for (const char c : bin) {
-    path += static_cast<wchar_t>(c == '/' ? '\\' : c);
-  }
-  return path;
-}
-
-INPUT_RECORD key_record(bool down, WORD virtual_key, wchar_t character) {
-  INPUT_RECORD r{};
-  r.EventType = KEY_EVENT;
-  r.Event.KeyEvent.bKeyDown = down ? TRUE : FALSE;
-  r.Event.KeyEvent.wRepeatCount = 1;
-  r.Event.KeyEvent.wVirtualKeyCode = virtual_key;
-  r.Event.KeyEvent.uChar.UnicodeChar = character;
-  return r;
-}
 
 class OnTheConsole : public ::testing::Test {
  protected:
   void SetUp() override {
     output_ = GetStdHandle(STD_OUTPUT_HANDLE);
-    input_ = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    input_ = testing::open_console_input();
     DWORD mode = 0;
-    if (input_ == INVALID_HANDLE_VALUE || GetConsoleMode(input_, &mode) == 0 ||
-        GetConsoleMode(output_, &mode) == 0) {
+    if (input_ == INVALID_HANDLE_VALUE || GetConsoleMode(output_, &mode) == 0) {
       GTEST_SKIP() << "this process has no console of its own on standard output";
     }
-    FlushConsoleInputBuffer(input_);
   }
   void TearDown() override {
     if (input_ != INVALID_HANDLE_VALUE) {
@@ -73,7 +51,7 @@ long run_and_escape(HANDLE console_input, const std::string& input) {
   startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  std::wstring command = L"\"" + program_path() + L"\"";
+  std::wstring command = L"\"" + testing::program_path(DIOFANTINA_BIN) + L"\"";
   const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                       nullptr, &startup, &process);
   CloseHandle(in_read);
@@ -85,8 +63,8 @@ long run_and_escape(HANDLE console_input, const std::string& input) {
   DWORD written = 0;
   WriteFile(in_write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
   CloseHandle(in_write);
-  const INPUT_RECORD escape[] = {key_record(true, VK_ESCAPE, 0x1B),
-                                 key_record(false, VK_ESCAPE, 0x1B)};
+  const INPUT_RECORD escape[] = {testing::key_record(true, VK_ESCAPE, 0x1B),
+                                 testing::key_record(false, VK_ESCAPE, 0x1B)};
   WriteConsoleInputW(console_input, escape, 2, &written);
   long code = -1;
   if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) {

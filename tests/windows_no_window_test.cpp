@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "windows_support.h"
+
 namespace diofantina {
 namespace {
 
@@ -14,17 +16,6 @@ struct Outcome {
   DWORD exit_code;
   std::string output;
 };
-
-// The cross build names the program by its path on the build machine, which
-// wine reaches through drive Z:.
-std::wstring program_path() {
-  const std::string bin = DIOFANTINA_BIN;
-  std::wstring path = bin.starts_with('/') ? L"Z:" : L"";
-  for (const char c : bin) {
-    path += static_cast<wchar_t>(c == '/' ? '\\' : c);
-  }
-  return path;
-}
 
 // Starts the program with `flags`, its standard input a pipe holding `input`.
 // A program still running after a generous while is taken as hung and ended.
@@ -45,7 +36,7 @@ Outcome run_program(DWORD flags, const std::string& input) {
   startup.hStdOutput = out_write;
   startup.hStdError = out_write;
   PROCESS_INFORMATION process{};
-  std::wstring command = L"\"" + program_path() + L"\"";
+  std::wstring command = L"\"" + testing::program_path(DIOFANTINA_BIN) + L"\"";
   const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, flags,
                                       nullptr, nullptr, &startup, &process);
   CloseHandle(in_read);
