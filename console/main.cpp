@@ -40,10 +40,8 @@ int run(diofantina::Options options) {
     return 1;
   }
   if (end.failure.status != diofantina::ReadStatus::kOk) {
-    // Gathered, so that the line goes out in one write.
-    diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);
-    diofantina::report(err, end.failure);
-    (void)err.flush();
+    diofantina::say_on_standard_error(
+        [&end](diofantina::FdOutput& err) { diofantina::report(err, end.failure); });
   }
   return end.status;
 }
@@ -65,15 +63,13 @@ int main(int argc, char** argv) {
       return print(diofantina::help_text());
     case diofantina::CommandLine::Action::kVersion:
       return print(diofantina::version_text());
-    case diofantina::CommandLine::Action::kError: {
-      // Gathered, so that the line goes out in one write.
-      diofantina::FdOutput err(diofantina::kStandardError, diofantina::FdOutput::Mode::kBuffered);
-      for (const std::string_view piece : line.error) {
-        err.text(piece);
-      }
-      (void)err.flush();
+    case diofantina::CommandLine::Action::kError:
+      diofantina::say_on_standard_error([&line](diofantina::FdOutput& err) {
+        for (const std::string_view piece : line.error) {
+          err.text(piece);
+        }
+      });
       return 2;
-    }
     case diofantina::CommandLine::Action::kRun:
       break;
   }

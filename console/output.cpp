@@ -82,10 +82,7 @@ bool flush_or_say_why(FdOutput& out) {
   if (out.flush()) {
     return true;
   }
-  // Gathered, so that the line goes out in one write.
-  FdOutput err(kStandardError, FdOutput::Mode::kBuffered);
-  say_why(err, out.error());
-  (void)err.flush();
+  say_on_standard_error([&out](FdOutput& err) { say_why(err, out.error()); });
   return false;
 }
 

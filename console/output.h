@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/fd_io.h"
 #include "dialogue/buffered_output.h"
 
 namespace diofantina {
@@ -40,6 +41,15 @@ class FdOutput final : public BufferedOutput {
   // 1290 KiB zero-filled (/usr/bin/time -v, medians of 31 runs).
   std::array<char, std::size_t{1} << 16> buf_;
 };
+
+// One line on standard error, which `write` puts into the output it is
+// given: gathered, so that the line goes out in one write.
+template <typename Write>
+void say_on_standard_error(Write write) {
+  FdOutput err(kStandardError, FdOutput::Mode::kBuffered);
+  write(err);
+  (void)err.flush();
+}
 
 // Writes out what `out` holds. If any write to it has failed, says why on
 // standard error, in one line, and gives false.
