@@ -6,7 +6,7 @@ import { firstKey, typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
 
 export const END_LINE =
-  'Fim da execucao. Tecle Enter ou clique em Recomecar para comecar de novo.';
+  'Fim da execução. Tecle Enter ou use o botão Recomeçar para começar de novo.';
 
 export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
@@ -78,6 +78,15 @@ export class Session {
     }
     this.held += text;
     this.#serve();
+  }
+
+  // The terminal is to be `columns` wide. `apply()` resizes the widget; it is
+  // called at once, or, while a line is being edited, once it is sent, so
+  // that the line on the screen is never laid out anew under the editor.
+  setColumns(columns, apply) {
+    this.columns = columns;
+    this.discipline.columns = columns;
+    apply();
   }
 
   // Starts a new run once the last one has ended (the button, or Enter).
