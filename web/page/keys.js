@@ -35,10 +35,3 @@ export function keyOf(event) {
   const characters = [...key];
   return characters.length === 1 ? typedKey(characters[0].codePointAt(0)) : OTHER;
 }
-
-// The key of text typed while the key is awaited (a paste, a phone's
-// keyboard): its first character; and the text after it.
-export function firstKey(text) {
-  const [first, ...rest] = text;
-  return { key: typedKey(first.codePointAt(0)), rest: rest.join('') };
-}

@@ -1,158 +1,261 @@
 // Cooked-mode input, as a terminal's line discipline gives it to a program:
 // what is typed is echoed and may be edited, and Enter sends the line, with
 // its line feed, to the reader. Pure: it returns the echo for the page to
-// write.
+// write, and follows the widget's cursor as the widget moves it.
+//
+// The line holds only characters of one column each, so that the screen can
+// always show exactly what is sent: printable ASCII as it is, a control
+// character in caret notation (^[ for Escape: two columns), a tab as a space
+// (both are blanks between numbers), and any other character as `?`. A
+// number is ASCII, so the `?` marks where a character no number has was
+// typed (an accent, a dash or a space from a document), and the reader
+// refuses it as it refuses any typo.
 
 const TAB_WIDTH = 8;
+const LINE_MAX = 4095;  // as a terminal's line buffer
 const encoder = new TextEncoder();
 
-// A control character echoed in caret notation, as a terminal echoes it:
-// ^[ for Escape, ^? for Delete.
-function caret(code) {
-  return `^${String.fromCharCode(code === 127 ? 63 : code + 64)}`;
-}
+// ---- Characters --------------------------------------------------------------
 
 function isControl(code) {
   return code < 32 || code === 127;
 }
 
-// The column after writing one byte at `column` of a line `columns` wide.
+// The character kept in the line for a character typed.
+function kept(c) {
+  const code = c.codePointAt(0);
+  if (c === '\t') {
+    return ' ';
+  }
+  return code < 128 ? c : '?';
+}
+
+// What the screen shows of a character kept: ^[ for Escape, ^? for Delete.
+function shown(c) {
+  const code = c.charCodeAt(0);
+  return isControl(code) ? `^${String.fromCharCode(code === 127 ? 63 : code + 64)}` : c;
+}
+
+// ---- The widget's cursor -----------------------------------------------------
+
+// The column after writing one byte at `column` of a row `columns` wide, as
+// the widget moves its cursor: after the last column it stays there, with
+// the wrap pending (`columns`), and the next character starts the next row.
 export function advance(column, byte, columns) {
   switch (byte) {
     case 10:  // a line feed is shown as a new line
     case 13:
       return 0;
     case 8:
-      return Math.max(0, column - 1);
+      return Math.max(0, Math.min(column, columns - 1) - 1);
     case 9:
-      return Math.min(columns - 1, column + TAB_WIDTH - (column % TAB_WIDTH));
+      return column >= columns ? column : Math.min(columns - 1, column + TAB_WIDTH - (column % TAB_WIDTH));
     default:
-      return isControl(byte) ? column : (column + 1) % columns;
+      if (isControl(byte)) {
+        return column;
+      }
+      return (column >= columns ? 0 : column) + 1;
   }
 }
 
+// ---- The line discipline -----------------------------------------------------
+
 export class LineDiscipline {
-  constructor(columns = 80) {
+  constructor(columns = 80, rows = 24) {
     this.columns = columns;
+    this.rows = rows;
     this.column = 0;  // the cursor's column, after output and echo alike
-    this.line = [];  // the line being edited: { text, width } per character
-    this.sent = [];  // lines sent and not yet read; an empty one ends the input
+    this.row = 0;  // the cursor's row, counted from the row where the line began
+    this.start = 0;  // the column where the line began
+    this.line = '';  // the line being edited, as shown
+    this.cells = 0;  // the columns the line takes
+    this.queue = [];  // typed and not yet edited: pieces, the first read from `at`
+    this.at = 0;
+    this.sent = null;  // the line sent and not yet read whole; empty: the end of the input
+    this.sentAt = 0;
   }
 
-  // The program wrote `bytes`: the cursor moved.
+  // The program wrote `bytes`: the cursor moved. (It writes only while no
+  // line is being edited: it waits for the line to be sent.)
   wrote(bytes) {
     for (const byte of bytes) {
       this.column = advance(this.column, byte, this.columns);
     }
   }
 
-  // Takes what was typed: characters and editing keys. Returns the echo.
-  type(text) {
+  // The widget is now `columns` wide. Only while no line is being edited, so
+  // that no echo is laid out anew under the editor; false otherwise.
+  setColumns(columns) {
+    if (this.line !== '') {
+      return false;
+    }
+    this.columns = columns;
+    this.column = Math.min(this.column, columns - 1);
+    return true;
+  }
+
+  // Takes what was typed: characters and editing keys, edited once the
+  // program asks for a line.
+  typeAhead(text) {
+    if (text !== '') {
+      this.queue.push(text);
+    }
+  }
+
+  // Edits what was typed until a line is sent, or all of it; returns the echo.
+  edit() {
     let echo = '';
-    for (const c of text) {
-      switch (c) {
-        case '\r':  // Enter
-        case '\n':
-          echo += this.#send('\n');
-          break;
-        case '\x7f':  // Backspace
-        case '\b':
-          echo += this.#erase(Math.min(1, this.line.length));
-          break;
-        case '\x15':  // Ctrl+U: the whole line
-          echo += this.#erase(this.line.length);
-          break;
-        case '\x17':  // Ctrl+W: the last word
-          echo += this.#erase(this.#lastWordLength());
-          break;
-        case '\x04':  // Ctrl+D: the line as it is, or, on an empty line, the end
-          if (this.line.length > 0) {
-            this.#send('');
-          } else {
-            this.sent.push(new Uint8Array(0));
-          }
-          break;
-        default:
-          echo += this.#insert(c);
+    while (this.sent === null && this.queue.length > 0) {
+      const piece = this.queue[0];
+      const c = String.fromCodePoint(piece.codePointAt(this.at));
+      this.at += c.length;
+      if (this.at >= piece.length) {
+        this.queue.shift();
+        this.at = 0;
       }
+      echo += this.#key(c);
     }
     return echo;
   }
 
-  // Up to `max` bytes of the first line sent, or null if none was. An empty
-  // piece is the end of the input.
-  read(max) {
-    if (this.sent.length === 0) {
-      return null;
-    }
-    const first = this.sent[0];
-    if (first.length <= max) {
-      this.sent.shift();
-      return first;
-    }
-    this.sent[0] = first.subarray(max);
-    return first.subarray(0, max);
+  // Typed and edited at once; returns the echo.
+  type(text) {
+    this.typeAhead(text);
+    return this.edit();
   }
 
-  // For the key step: the first byte typed ahead, sent or still on its line,
-  // as a terminal in raw mode would read it; null if nothing was typed.
+  // Up to `max` bytes of the line sent, or null if none was. An empty piece
+  // is the end of the input.
+  read(max) {
+    if (this.sent === null) {
+      return null;
+    }
+    const piece = this.sent.subarray(this.sentAt, this.sentAt + max);
+    this.sentAt += piece.length;
+    if (this.sentAt >= this.sent.length) {
+      this.sent = null;
+      this.sentAt = 0;
+    }
+    return piece;
+  }
+
+  // For the key step: the first character typed ahead, sent or not yet
+  // edited, as a terminal in raw mode would read it (its code); null if
+  // nothing was typed.
   takeTypedAhead() {
-    if (this.sent.length > 0) {
-      const first = this.sent.shift();
-      if (first.length === 0) {
-        return 4;  // the Ctrl+D that ended the input
-      }
-      if (first.length > 1) {
-        this.sent.unshift(first.subarray(1));
-      }
-      return first[0];
+    if (this.sent !== null) {
+      const sent = this.sent;
+      const at = this.sentAt;
+      this.read(1);
+      return at < sent.length ? sent[at] : 4;  // an empty line: the Ctrl+D that ended the input
     }
-    if (this.line.length > 0) {
-      return this.line.shift().text.codePointAt(0);
+    if (this.queue.length === 0) {
+      return null;
     }
-    return null;
+    const piece = this.queue[0];
+    const code = piece.codePointAt(this.at);
+    this.at += code > 0xffff ? 2 : 1;
+    if (this.at >= piece.length) {
+      this.queue.shift();
+      this.at = 0;
+    }
+    return code;
+  }
+
+  // ---- Editing ---------------------------------------------------------------
+
+  #key(c) {
+    switch (c) {
+      case '\r':  // Enter
+      case '\n':
+        return this.#send('\n');
+      case '\x7f':  // Backspace
+      case '\b':
+        return this.#eraseTo(this.line.length - (this.line.length > 0 ? 1 : 0));
+      case '\x15':  // Ctrl+U: the whole line
+        return this.#eraseTo(0);
+      case '\x17':  // Ctrl+W: the last word
+        return this.#eraseTo(this.#lastWordStart());
+      case '\x04':  // Ctrl+D: the line as it is, or, on an empty line, the end
+        return this.#send('');
+      default:
+        return this.#insert(kept(c));
+    }
   }
 
   #insert(c) {
-    const code = c.codePointAt(0);
-    let shown = c;
-    let width = 1;
-    if (c === '\t') {
-      width = advance(this.column, 9, this.columns) - this.column;
-    } else if (isControl(code)) {
-      shown = caret(code);
-      width = 2;
+    const text = shown(c);
+    if (this.line === '') {
+      this.start = this.column;
+      this.row = 0;
     }
-    this.line.push({ text: c, width });
-    this.column = (this.column + width) % this.columns;
-    return shown;
+    // The whole line stays on the screen, where the cursor can reach it.
+    const room = Math.min(LINE_MAX, this.rows * this.columns - this.start - 1);
+    if (this.line.length >= LINE_MAX || this.cells + text.length > room) {
+      return '';
+    }
+    this.line += c;
+    this.cells += text.length;
+    for (let i = 0; i < text.length; ++i) {
+      if (this.column >= this.columns) {
+        ++this.row;
+        this.column = 0;
+      }
+      ++this.column;
+    }
+    return text;
   }
 
-  #erase(count) {
-    let echo = '';
-    for (let i = 0; i < count; ++i) {
-      const { width } = this.line.pop();
-      echo += '\b \b'.repeat(width);
-      this.column = Math.max(0, this.column - width);
+  // Erases the line from its character `length` on, as drawn: a blank
+  // where a character was, or, when the erasing crosses a row or the cursor
+  // waits at the end of a row, the cursor taken to the first column erased
+  // and the rest of the screen cleared.
+  #eraseTo(length) {
+    if (length >= this.line.length) {
+      return '';
     }
+    const cells = this.#width(this.line.slice(0, length));
+    const erased = this.cells - cells;
+    this.line = this.line.slice(0, length);
+    this.cells = cells;
+    const to = this.start + cells;
+    const row = Math.floor(to / this.columns);
+    const column = to % this.columns;
+    let echo;
+    if (row === this.row && this.column < this.columns) {
+      echo = '\b \b'.repeat(erased);
+    } else {
+      echo = `${this.row > row ? `\x1b[${this.row - row}A` : ''}\x1b[${column + 1}G\x1b[J`;
+    }
+    this.row = row;
+    this.column = column;
     return echo;
   }
 
-  #lastWordLength() {
+  #lastWordStart() {
     let n = this.line.length;
-    while (n > 0 && /\s/.test(this.line[n - 1].text)) {
+    while (n > 0 && /\s/.test(this.line[n - 1])) {
       --n;
     }
-    while (n > 0 && !/\s/.test(this.line[n - 1].text)) {
+    while (n > 0 && !/\s/.test(this.line[n - 1])) {
       --n;
     }
-    return this.line.length - n;
+    return n;
+  }
+
+  #width(text) {
+    let cells = 0;
+    for (const c of text) {
+      cells += shown(c).length;
+    }
+    return cells;
   }
 
   #send(end) {
-    const text = this.line.map((c) => c.text).join('') + end;
-    this.sent.push(encoder.encode(text));
-    this.line = [];
+    this.sent = encoder.encode(this.line + end);
+    this.sentAt = 0;
+    this.line = '';
+    this.cells = 0;
     if (end === '\n') {
       this.column = 0;
       return '\n';

@@ -2,7 +2,7 @@
 // readKey, waitForRun and runEnded (it gets this object as Module.page); the
 // page hands over what is typed and the key presses of the key step.
 
-import { firstKey, typedKey } from './keys.js';
+import { typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
 
 export const END_LINE =
@@ -14,7 +14,7 @@ export class Session {
   // onWait(kind) what the program now waits for ('typed', 'key', 'run', or
   // null once it goes on).
   constructor({
-    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, columns = 80,
+    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, columns = 80, rows = 24,
   }) {
     this.screen = screen;
     this.options = options;
@@ -22,8 +22,9 @@ export class Session {
     this.onStart = onStart;
     this.onWait = onWait;
     this.columns = columns;
-    this.discipline = new LineDiscipline(columns);
-    this.held = '';  // typed, and not yet asked for: edited when a line is read
+    this.rows = rows;
+    this.discipline = new LineDiscipline(columns, rows);
+    this.resize = null;  // the page's resize, until the discipline can follow it
     // 'starting' until the module takes the run's options (the first run
     // starts as soon as it can), then 'running', then 'ended'.
     this.phase = 'starting';
@@ -76,7 +77,8 @@ export class Session {
       }
       return;
     }
-    this.held += text;
+    // Edited when the program asks for a line, one line at a time, as it reads.
+    this.discipline.typeAhead(text);
     this.#serve();
   }
 
@@ -85,8 +87,8 @@ export class Session {
   // that the line on the screen is never laid out anew under the editor.
   setColumns(columns, apply) {
     this.columns = columns;
-    this.discipline.columns = columns;
-    apply();
+    this.resize = apply;
+    this.#resize();
   }
 
   // Starts a new run once the last one has ended (the button, or Enter).
@@ -95,12 +97,21 @@ export class Session {
       return;
     }
     this.phase = 'starting';
-    this.held = '';
-    this.discipline = new LineDiscipline(this.columns);
+    this.discipline = new LineDiscipline(this.columns, this.rows);
+    this.#resize();
     this.#serve();
   }
 
   // ---- Between the two ---------------------------------------------------
+
+  // Resizes the widget, if the page asked for it and no line is being edited.
+  #resize() {
+    if (this.resize && this.discipline.setColumns(this.columns)) {
+      const apply = this.resize;
+      this.resize = null;
+      apply();
+    }
+  }
 
   #wait(request) {
     return new Promise((resolve) => {
@@ -121,13 +132,13 @@ export class Session {
   #serve() {
     switch (this.waiting?.kind) {
       case 'typed': {
-        if (this.held) {
-          const echo = this.discipline.type(this.held);
-          this.held = '';
+        const echo = this.discipline.edit();
+        if (echo) {
           this.screen.write(echo);
         }
         const piece = this.discipline.read(this.waiting.max);
         if (piece !== null) {
+          this.#resize();  // the line is sent: the widget may be laid out anew
           this.#resolve(piece);
         }
         break;
@@ -135,12 +146,8 @@ export class Session {
       case 'key': {
         // What was typed ahead comes first, as at a terminal.
         const ahead = this.discipline.takeTypedAhead();
-        let key = ahead === null ? null : typedKey(ahead);
-        if (key === null && this.held) {
-          ({ key, rest: this.held } = firstKey(this.held));
-        }
-        if (key !== null) {
-          this.#resolve(key);
+        if (ahead !== null) {
+          this.#resolve(typedKey(ahead));
         }
         break;
       }

@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { ESCAPE, OTHER, firstKey, keyOf, typedKey } from '../page/keys.js';
+import { ESCAPE, OTHER, keyOf, typedKey } from '../page/keys.js';
 
 test('Escape ends the run alone or with Shift or Ctrl, and only then', () => {
   const cases = [
@@ -52,19 +52,6 @@ test('a modifier alone, a dead key or text still to come is no key', () => {
   }
   assert.equal(keyOf({}), null);
   assert.equal(keyOf({ key: 'a', isComposing: true }), null);
-});
-
-test('text typed at the key step gives its first character as the key', () => {
-  const cases = [
-    ['x', { key: OTHER, rest: '' }],
-    ['3 5 7\r', { key: OTHER, rest: ' 5 7\r' }],
-    ['\x1b', { key: ESCAPE, rest: '' }],
-    ['\x1b4 6 10\r', { key: ESCAPE, rest: '4 6 10\r' }],
-    ['😀a', { key: OTHER, rest: 'a' }],  // the whole character, both UTF-16 units
-  ];
-  for (const [text, expected] of cases) {
-    assert.deepEqual(firstKey(text), expected, JSON.stringify(text));
-  }
 });
 
 test('a character typed ahead is Escape only if it is ESC', () => {

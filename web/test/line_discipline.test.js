@@ -7,13 +7,20 @@ import { LineDiscipline, advance } from '../page/line_discipline.js';
 const decoder = new TextDecoder();
 const PROMPT = new TextEncoder().encode('\nDIGITE O VALOR DE a\t');  // leaves the cursor at 24
 
-// Everything sent, as text, one entry per read.
-function reads(discipline, max = 65536) {
+// Types `typed` and reads as the program does, line after line; returns the
+// echo and every piece read, as text (<end> for the end of the input).
+function session(d, typed, max = 65536) {
+  d.typeAhead(typed);
+  let echo = '';
   const pieces = [];
-  for (let piece; (piece = discipline.read(max)) !== null;) {
+  for (;;) {
+    echo += d.edit();
+    const piece = d.read(max);
+    if (piece === null) {
+      return { echo, pieces };
+    }
     pieces.push(piece.length === 0 ? '<end>' : decoder.decode(piece));
   }
-  return pieces;
 }
 
 test('typing echoes, editing erases on screen, and Enter sends the line', () => {
@@ -27,109 +34,204 @@ test('typing echoes, editing erases on screen, and Enter sends the line', () => 
     ['\x7f\x7f7\r', '7\n', ['7\n']],  // nothing to erase: no echo
     ['3 5 7\x15', '3 5 7' + '\b \b'.repeat(5), []],  // Ctrl+U
     ['3 55 \x17\r', '3 55 ' + '\b \b'.repeat(3) + '\n', ['3 \n']],  // Ctrl+W
+    ['3 55\x17\x17\r', '3 55' + '\b \b'.repeat(4) + '\n', ['\n']],
     ['\x1b[A\r', '^[[A\n', ['\x1b[A\n']],  // an arrow, as a terminal shows it
     ['\x1b\x7f1\r', '^[\b \b\b \b1\n', ['1\n']],  // both columns of ^[ erased
     ['-0x1F\r', '-0x1F\n', ['-0x1F\n']],
-    ['é\r', 'é\n', ['é\n']],  // sent as UTF-8, which the number reader refuses
+    ['3\t5\r', '3 5\n', ['3 5\n']],  // a pasted tab is a blank, as a space is
+    // No number has a character outside ASCII: it is typed as ?, which shows
+    // where it was, and the reader refuses it as any typo.
+    ['é\r', '?\n', ['?\n']],
+    ['5中\x7f7\r', '5?\b \b7\n', ['57\n']],  // a wide character
+    ['5\u200b\x7f7\r', '5?\b \b7\n', ['57\n']],  // a zero-width space
+    ['5\u200b7\r', '5?7\n', ['5?7\n']],
+    ['5e\u0301\x7f7\r', '5e?\b \b7\n', ['5e7\n']],  // a combining accent
+    ['\u22127\r', '?7\n', ['?7\n']],  // the minus sign of a document
+    ['3\u00a05\r', '3?5\n', ['3?5\n']],  // a non-breaking space
+    ['😀\x7f4\r', '?\b \b4\n', ['4\n']],  // one character, two UTF-16 units
   ];
   for (const [typed, echo, sent] of cases) {
     const d = new LineDiscipline();
-    assert.equal(d.type(typed), echo, JSON.stringify(typed));
-    assert.deepEqual(reads(d), sent, JSON.stringify(typed));
+    assert.deepEqual(session(d, typed), { echo, pieces: sent }, JSON.stringify(typed));
   }
-});
-
-test('a tab is echoed to the next tab stop and erased back to where it began', () => {
-  const d = new LineDiscipline();
-  d.wrote(PROMPT);
-  assert.equal(d.column, 24);
-  d.type('1');
-  assert.equal(d.column, 25);
-  assert.equal(d.type('\t'), '\t');
-  assert.equal(d.column, 32);
-  assert.equal(d.type('\x7f'), '\b \b'.repeat(7));
-  assert.equal(d.column, 25);
 });
 
 test('Ctrl+D sends the line as it is, or on an empty line ends the input', () => {
   const d = new LineDiscipline();
-  assert.equal(d.type('3 5\x04'), '3 5');
-  assert.equal(d.type('\x04'), '');
-  assert.deepEqual(reads(d), ['3 5', '<end>']);
+  assert.deepEqual(session(d, '3 5\x04\x04'), { echo: '3 5', pieces: ['3 5', '<end>'] });
+  assert.equal(d.column, 3, 'the cursor stays after the line');
 });
 
-test('a long line is read in pieces, and typing ahead keeps its order', () => {
+test('a long line is read in pieces, and what follows it waits for the next read', () => {
   const d = new LineDiscipline();
-  d.type('123456789\r4 6 10\r');
-  assert.deepEqual(reads(d, 4), ['1234', '5678', '9\n', '4 6 ', '10\n']);
+  assert.equal(d.type('123456789\r4 6 10\r'), '123456789\n', 'one line at a time');
+  const pieces = [];
+  for (let piece; (piece = d.read(4)) !== null;) {
+    pieces.push(decoder.decode(piece));
+  }
+  assert.deepEqual(pieces, ['1234', '5678', '9\n']);
+  assert.equal(d.edit(), '4 6 10\n');
+  assert.equal(decoder.decode(d.read(100)), '4 6 10\n');
+  assert.equal(d.read(100), null);
 });
 
-test('the key step takes the first byte typed ahead, sent or still on its line', () => {
+test('the key step takes the first character typed ahead, sent or not yet edited', () => {
   const d = new LineDiscipline();
-  d.type('x4 6 10\r5');
-  assert.equal(d.takeTypedAhead(), 120);
-  assert.deepEqual(reads(d), ['4 6 10\n']);
-  assert.equal(d.takeTypedAhead(), 53);  // the 5 not yet sent
-  assert.equal(d.takeTypedAhead(), null);
+  d.type('1234\r');
+  assert.equal(decoder.decode(d.read(2)), '12');
+  assert.equal(d.takeTypedAhead(), 51, 'the rest of a line the program has not read whole');
+  assert.equal(decoder.decode(d.read(10)), '4\n');
+  const cases = [
+    // typed ahead, the keys taken one after the other
+    ['x4', [120, 52]],
+    ['\x1b4', [27, 52]],
+    ['😀a', [0x1f600, 97]],  // the whole character, both UTF-16 units
+    ['\x7f\r', [127, 13]],  // not edited: typed at the key step, they are keys
+  ];
+  for (const [typed, codes] of cases) {
+    const ahead = new LineDiscipline();
+    ahead.typeAhead(typed);
+    assert.deepEqual(codes.map(() => ahead.takeTypedAhead()), codes, JSON.stringify(typed));
+    assert.equal(ahead.takeTypedAhead(), null, JSON.stringify(typed));
+  }
   d.type('\x04');
-  assert.equal(d.takeTypedAhead(), 4);
+  assert.equal(d.takeTypedAhead(), 4, 'the Ctrl+D that ended the input');
   assert.equal(d.read(10), null);
 });
 
-test('the cursor follows the output: line feeds, tabs, backspaces and wrapping', () => {
+test('the cursor follows the output as the widget moves it: wrapping waits at the row end', () => {
   const cases = [
     [0, 'a', 1], [5, '\n', 0], [5, '\r', 0], [3, '\t', 8], [8, '\t', 16],
-    [78, '\t', 79], [0, '\b', 0], [4, '\b', 3], [79, 'a', 0], [7, '\x07', 7],
+    [78, '\t', 79], [79, '\t', 79], [80, '\t', 80], [0, '\b', 0], [4, '\b', 3],
+    [79, 'a', 80], [80, 'a', 1], [80, '\b', 78], [7, '\x07', 7],
   ];
   for (const [from, c, to] of cases) {
     assert.equal(advance(from, c.charCodeAt(0), 80), to, JSON.stringify([from, c]));
   }
 });
 
-test('after any typing and editing, the screen shows the line that is sent', () => {
-  // A screen row as a terminal keeps it, written by the echo from column 24.
-  const show = (row, start, echo) => {
-    let column = start;
-    for (const c of echo) {
-      if (c === '\b') {
-        column = Math.max(0, column - 1);
+test('the widget is laid out anew only while no line is being edited', () => {
+  const d = new LineDiscipline();
+  d.wrote(PROMPT);
+  d.type('3 5');
+  assert.equal(d.setColumns(40), false);
+  assert.equal(d.columns, 80);
+  d.type(' 7\r');
+  assert.equal(d.setColumns(40), true);
+  assert.equal(d.columns, 40);
+});
+
+// ---- Against a terminal --------------------------------------------------------
+
+// The screen of a terminal as the widget keeps it, for what the echo uses:
+// characters, with the wrap waiting at the row end; backspace, carriage
+// return and line feed; cursor up (CSI n A), to a column (CSI n G) and the
+// rest of the screen cleared (CSI J). Written apart from the editor.
+class Screen {
+  constructor(columns) {
+    this.columns = columns;
+    this.cells = [[]];
+    this.y = 0;
+    this.x = 0;  // `columns` while a wrap waits
+  }
+
+  write(text) {
+    for (let i = 0; i < text.length; ++i) {
+      const c = text[i];
+      if (c === '\x1b') {
+        const [sequence, count, final] = /^\x1b\[(\d*)([AGJ])/.exec(text.slice(i));
+        const n = Number(count || 1);
+        if (final === 'A') {
+          this.y = Math.max(0, this.y - n);
+          this.x = Math.min(this.x, this.columns - 1);
+        } else if (final === 'G') {
+          this.x = Math.min(n, this.columns) - 1;
+        } else {
+          this.cells[this.y].length = Math.min(this.cells[this.y].length, this.x);
+          this.cells.length = this.y + 1;
+        }
+        i += sequence.length - 1;
+      } else if (c === '\b') {
+        this.x = Math.max(0, Math.min(this.x, this.columns - 1) - 1);
+      } else if (c === '\n') {
+        this.#row(this.y + 1);
+        this.x = 0;
       } else if (c === '\t') {
-        column += 8 - (column % 8);
+        this.x = this.x >= this.columns ? this.x : Math.min(this.columns - 1, (this.x & ~7) + 8);
       } else {
-        row[column++] = c;
+        assert.ok(c >= ' ' && c <= '~', `only printable ASCII is drawn: ${JSON.stringify(c)}`);
+        if (this.x >= this.columns) {
+          this.#row(this.y + 1);
+          this.x = 0;
+        }
+        this.cells[this.y][this.x++] = c;
       }
     }
-    return column;
-  };
-  const keys = ['1', '2', '-', 'x', ' ', '\t', '\x1b', '\x7f', '\x7f', '\x15', '\x17', 'é'];
+  }
+
+  // The text from column `x` of row `y` to the cursor, rows joined.
+  from(y, x) {
+    let text = '';
+    for (let row = y; row <= this.y; ++row) {
+      const end = row === this.y ? this.x : this.columns;
+      for (let col = row === y ? x : 0; col < end; ++col) {
+        text += this.cells[row][col] ?? ' ';
+      }
+    }
+    return text;
+  }
+
+  // Whether nothing shows after the cursor.
+  blankAfterCursor() {
+    const rest = this.cells[this.y].slice(this.x).concat(...this.cells.slice(this.y + 1));
+    return rest.every((c) => c === undefined || c === ' ');
+  }
+
+  #row(y) {
+    this.y = y;
+    while (this.cells.length <= y) {
+      this.cells.push([]);
+    }
+  }
+}
+
+test('after any typing and editing, the screen shows the line that is sent', () => {
+  // Wide, zero-width and combining characters, a surrogate pair, control
+  // keys, and lines longer than a row, on screens of a few sizes.
+  const keys = ['1', '2', '-', 'x', ' ', '\t', '\x1b', '\x01', '\x7f', '\x7f', '\x7f', '\b', '\x15', '\x17',
+    'é', '中', '\u200b', '\u0301', '😀', '\ufeff', '777777777'];
+  const screens = [[80, 24], [20, 24], [16, 3], [41, 2]];
   let seed = 12345;
   const random = (n) => {
     seed = (seed * 1103515245 + 12345) % 2147483648;
     return seed % n;
   };
-  for (let round = 0; round < 500; ++round) {
-    const d = new LineDiscipline();
-    d.wrote(PROMPT);
-    const row = [];
-    let column = 24;
+  for (let round = 0; round < 2000; ++round) {
+    const [columns, rows] = screens[round % screens.length];
+    const d = new LineDiscipline(columns, rows);
+    const screen = new Screen(columns);
+    const prompt = round % 2 === 0 ? '\nDIGITE O VALOR DE a\t' : `\n${'y'.repeat(columns)}`;
+    d.wrote(new TextEncoder().encode(prompt));
+    screen.write(prompt);
+    const [y, x] = [screen.y, screen.x];
     let typed = '';
-    for (let i = random(20); i > 0; --i) {
+    for (let i = random(60); i > 0; --i) {
       typed += keys[random(keys.length)];
     }
+    const context = JSON.stringify({ columns, rows, prompt, typed });
     for (const c of typed) {
-      column = show(row, column, d.type(c));
+      screen.write(d.type(c));
+      assert.equal(d.column, screen.x, context);
     }
-    assert.equal(column, d.column, JSON.stringify(typed));
-    // What the line holds, laid out as its echo was.
-    const line = d.line.map((c) => c.text).join('');
-    let expected = '';
-    for (const c of line) {
-      const at = 24 + expected.length;
-      expected += c === '\t' ? ' '.repeat(8 - (at % 8)) : c === '\x1b' ? '^[' : c;
-    }
-    const shown = Array.from({ length: column - 24 }, (_, k) => row[24 + k] ?? ' ').join('');
-    assert.equal(shown.trimEnd(), expected.trimEnd(), JSON.stringify(typed));
-    d.type('\r');
-    assert.equal(decoder.decode(d.read(65536)), `${line}\n`, JSON.stringify(typed));
+    // What the line holds, as shown: one column per character, but two for
+    // a control character (^[).
+    const shown = d.line.replace(/[\x00-\x1f\x7f]/g, (c) => `^${String.fromCharCode((c.charCodeAt(0) + 64) % 128)}`);
+    const start = x >= columns && shown !== '' ? [y + 1, 0] : [y, x];
+    assert.equal(screen.from(...start), shown, context);
+    assert.ok(screen.blankAfterCursor(), context);
+    assert.ok(screen.y - start[0] < rows, `the line stays on the screen: ${context}`);
+    const line = d.line;
+    screen.write(d.type('\r'));
+    assert.equal(decoder.decode(d.read(65536)), `${line}\n`, context);
   }
 });

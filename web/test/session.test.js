@@ -113,3 +113,41 @@ test('what was typed in a run that ended is not typed into the next', async () =
   s.typed('1 2 3\r');
   assert.equal(decoder.decode((await settled(read)).value), '1 2 3\n');
 });
+
+test('a paste is edited a line at a time, each line echoed when the program asks for it', async () => {
+  const { s, shown } = session();
+  const prompt = (name) => new TextEncoder().encode(`\nDIGITE O VALOR DE ${name}\t`);
+  s.typed('3\r5\r7\r');
+  for (const [name, line] of [['a', '3'], ['b', '5'], ['c', '7']]) {
+    s.write(prompt(name));
+    assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), `${line}\n`);
+  }
+  assert.deepEqual(shown, ['\nDIGITE O VALOR DE a\t', '3\n', '\nDIGITE O VALOR DE b\t', '5\n',
+    '\nDIGITE O VALOR DE c\t', '7\n']);
+});
+
+test('the widget is resized at once, or once the line being edited is sent', async () => {
+  const { s } = session();
+  const resized = [];
+  const resize = (columns) => s.setColumns(columns, () => resized.push(columns));
+  resize(48);  // nothing is being edited
+  assert.deepEqual(resized, [48]);
+  const read = s.readTyped(65536);
+  s.typed('3 5');
+  resize(40);
+  resize(56);  // the last one asked for counts
+  assert.deepEqual(resized, [48], 'not under the line being edited');
+  s.typed(' 7\r');
+  assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');
+  assert.deepEqual(resized, [48, 56]);
+  assert.equal(s.discipline.columns, 56);
+  // A run that ends with a line half typed: the next run starts resized.
+  assert.ok(await settled(s.waitForRun()));
+  s.readTyped(65536);
+  s.typed('9');
+  resize(64);
+  s.runEnded();
+  s.restart();
+  assert.deepEqual(resized, [48, 56, 64]);
+  assert.equal(s.discipline.columns, 64);
+});

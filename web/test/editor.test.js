@@ -1,0 +1,246 @@
+// The page's line editor in the real widget, in a real headless Chromium:
+// whatever is typed, pasted and erased, the number the program reads is the
+// one on the screen.
+//   node editor.test.js DIST
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+
+import { launch, serve } from './browser.js';
+
+const [dist] = process.argv.slice(2);
+if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
+  console.log('no Chromium (Debian: chromium)');
+  process.exit(process.env.CI ? 1 : 77);  // skipped, except in CI
+}
+
+const PROMPT_A = 'DIGITE O VALOR DE a';
+const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(dist);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page with the program waiting for a; every line the program reads
+// goes to globalThis.sent.
+async function open() {
+  const page = await browser.newPage();
+  page.messages = [];
+  page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
+  await page.goto(server.url);
+  await until(page, PROMPT_A, 1);
+  await page.evaluate(() => {
+    const { discipline } = globalThis.diofantina.session;
+    const read = discipline.read.bind(discipline);
+    const decoder = new TextDecoder();
+    globalThis.sent = [];
+    discipline.read = (max) => {
+      const piece = read(max);
+      if (piece?.length) {
+        globalThis.sent.push(decoder.decode(piece));
+      }
+      return piece;
+    };
+  });
+  return page;
+}
+
+async function close(page) {
+  assert.deepEqual(page.messages, [], 'the browser console stays empty');
+  await page.close();
+}
+
+// Counts the lines that show `text`, rows joined where a line wrapped.
+function lines(page) {
+  return page.evaluate(() => {
+    const buffer = globalThis.diofantina.terminal.buffer.active;
+    const all = [];
+    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
+      const line = buffer.getLine(y);
+      const text = line.translateToString(true);
+      if (line.isWrapped) {
+        all[all.length - 1] += text;
+      } else {
+        all.push(text);
+      }
+    }
+    return all;
+  });
+}
+
+async function until(page, text, count) {
+  await page.waitForFunction(
+    (wanted, n) => {
+      const buffer = globalThis.diofantina?.terminal.buffer.active;
+      let found = 0;
+      for (let y = 0; buffer && y < buffer.length; ++y) {
+        found += buffer.getLine(y).translateToString(true).includes(wanted) ? 1 : 0;
+      }
+      return found >= n;
+    },
+    { timeout: 20000 },
+    text,
+    count,
+  );
+}
+
+function paste(page, text) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
+  }, text);
+}
+
+// Types a sequence of steps: [how, what], how being 'type', 'paste' or a key.
+async function enter(page, steps) {
+  for (const [how, what] of steps) {
+    if (how === 'type') {
+      await page.keyboard.type(what);
+    } else if (how === 'paste') {
+      await paste(page, what);
+    } else if (how === 'ctrl') {
+      await page.keyboard.down('Control');
+      await page.keyboard.press(what);
+      await page.keyboard.up('Control');
+    } else {
+      await page.keyboard.press(how);
+    }
+  }
+}
+
+// Once the widget has drawn everything written to it.
+function drawn(page) {
+  return page.evaluate(() => new Promise((resolve) => globalThis.diofantina.terminal.write('', resolve)));
+}
+
+// Where the cursor is, in the buffer: the line typed next starts there.
+async function cursor(page) {
+  await drawn(page);
+  return page.evaluate(() => {
+    const { baseY, cursorY, cursorX } = globalThis.diofantina.terminal.buffer.active;
+    return { y: baseY + cursorY, x: cursorX };
+  });
+}
+
+// What the screen shows from `from` to the end of the line, rows joined
+// where it wrapped, once the widget has drawn everything written to it.
+async function lineShown(page, from) {
+  await drawn(page);
+  return page.evaluate(({ y, x }) => {
+    const buffer = globalThis.diofantina.terminal.buffer.active;
+    let text = buffer.getLine(y).translateToString(false, x);
+    for (let row = y + 1; buffer.getLine(row)?.isWrapped; ++row) {
+      text += buffer.getLine(row).translateToString(false);
+    }
+    return text.trimEnd();
+  }, from);
+}
+
+// Enter, and the program's answer: the line is read, and the program asks
+// for a number again (the next one, or the same after a typo); at the key
+// step a key goes on. Returns the line read.
+async function answer(page) {
+  const count = await page.evaluate(() => globalThis.sent.length);
+  await page.keyboard.press('Enter');
+  const waiting = () => page.waitForFunction(
+    (n) => globalThis.sent.length > n && globalThis.diofantina.session.waiting !== null,
+    { timeout: 20000 },
+    count,
+  );
+  await waiting();
+  if (await page.evaluate(() => globalThis.diofantina.session.awaitingKey())) {
+    await page.keyboard.press('x');
+    await page.waitForFunction(() => globalThis.diofantina.session.waiting?.kind === 'typed');
+  }
+  return page.evaluate((n) => globalThis.sent[n], count);
+}
+
+test('the number read is the one on the screen: wide, zero-width and combining characters', async () => {
+  const page = await open();
+  const cases = [
+    // steps at a number prompt, and the line then shown and read
+    [[['type', '5'], ['paste', '中'], ['Backspace'], ['type', '7']], '57'],
+    [[['type', '5'], ['paste', '\u200b'], ['Backspace'], ['type', '7']], '57'],
+    [[['type', '5'], ['paste', '\u0301'], ['Backspace'], ['type', '7']], '57'],
+    [[['type', '5'], ['paste', 'e\u0301']], '5e?'],
+    [[['paste', '\u22127']], '?7'],  // a document's minus sign: shown where it is, and refused
+    [[['type', '12'], ['paste', '😀'], ['type', '3']], '12?3'],
+    [[['type', '1'], ['paste', '\t'], ['type', '2']], '1 2'],  // a pasted tab is a blank
+  ];
+  for (const [steps, shown] of cases) {
+    const from = await cursor(page);
+    await enter(page, steps);
+    assert.equal(await lineShown(page, from), shown, JSON.stringify(steps));
+    assert.equal(await answer(page), `${shown}\n`, JSON.stringify(steps));
+  }
+  await close(page);
+});
+
+test('Backspace, Ctrl+U and Ctrl+W erase what the screen shows, across wrapped rows', async () => {
+  const page = await open();
+  const columns = await page.evaluate(() => globalThis.diofantina.terminal.cols);
+  const long = '7'.repeat(columns);  // from column 24, this crosses a row
+  const cases = [
+    [[['type', long], ['Backspace'], ['Backspace']], long.slice(2)],
+    [[['type', `1${long}`], ...Array(columns - 20).fill(['Backspace'])], `1${long}`.slice(0, 21)],
+    [[['type', `${long} 1${long}`], ['ctrl', 'w']], `${long} `],
+    [[['type', `${long}${long}`], ['ctrl', 'u'], ['type', 'x9']], 'x9'],
+    [[['type', long], ['Escape'], ['Backspace'], ['Backspace'], ['type', 'x']], `${long.slice(1)}x`],
+  ];
+  for (const [steps, shown] of cases) {
+    const from = await cursor(page);
+    await enter(page, steps);
+    assert.equal(await lineShown(page, from), shown.trimEnd(), JSON.stringify(steps).slice(0, 80));
+    assert.equal(await answer(page), `${shown}\n`);
+  }
+  await close(page);
+});
+
+test('after random typing, pasting and erasing, the line read is the line shown', async () => {
+  const page = await open();
+  const steps = [
+    ['type', '1'], ['type', '-'], ['type', '0x'], ['type', ' '], ['type', '777777777777'], ['paste', '中'],
+    ['paste', '\u200b'], ['paste', '\u0301'], ['paste', 'é'], ['paste', '3\t4'], ['Escape'],
+    ['ArrowLeft'], ['Backspace'], ['Backspace'], ['Backspace'], ['ctrl', 'w'], ['ctrl', 'u'],
+  ];
+  let seed = 2024;
+  const random = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return Math.floor(seed / 65536) % n;  // the high bits: the low ones repeat soon
+  };
+  for (let round = 1; round <= 30; ++round) {
+    const typed = Array.from({ length: random(16) }, () => steps[random(steps.length)]);
+    const from = await cursor(page);
+    await enter(page, typed);
+    const shown = await lineShown(page, from);
+    const screen = (await lines(page)).slice(-6).join('\n');
+    // A control character shows in caret notation: ^[ for Escape.
+    const read = (await answer(page)).replace(/\n$/, '').replace(/[\x00-\x1f]/g, (c) => `^${String.fromCharCode(c.charCodeAt(0) + 64)}`);
+    assert.equal(read.trimEnd(), shown, `${round}: ${JSON.stringify(typed)}\n${screen}`);
+    if (process.env.DEBUG_EDITOR) console.log(round, JSON.stringify(typed), JSON.stringify((await lines(page)).slice(-8)));
+  }
+  await close(page);
+});
+
+test('a paste of many equations gives each its verdict, in order', async () => {
+  const page = await open();
+  const count = 2000;
+  // Each line after the first begins with the key that goes on.
+  await paste(page, `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
+  await until(page, CONTINUE, 1);
+  await page.waitForFunction((n) => globalThis.sent.length >= n, { timeout: 60000 }, count);
+  const sent = await page.evaluate(() => globalThis.sent);
+  assert.deepEqual(new Set(sent), new Set(['3 5 7\n']));
+  assert.equal(sent.length, count);
+  await close(page);
+});
