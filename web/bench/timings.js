@@ -1,5 +1,6 @@
-// How long the page takes to show its first prompt, and to answer a key at
-// the key step with the next cycle's prompt; and how much it loads.
+// How long the page takes to show its first prompt, to answer a key at the
+// key step with the next cycle's prompt, and to answer a paste of many
+// equations; and how much it loads.
 //   node web/bench/timings.js DIST      (CHROMIUM: the browser, default /usr/bin/chromium)
 // A benchmark: it prints figures and checks no limit.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -12,6 +13,7 @@ const PROMPT = 'DIGITE O VALOR DE a';
 const CONTINUE = 'continuar';  // end of the key step's line
 const LOADS = 5;
 const CYCLES = 20;
+const PASTES = [10000, 100000];
 const WIDGET = ['xterm.mjs', 'xterm.css'];
 
 const dist = process.argv[2];
@@ -144,7 +146,42 @@ try {
   const handled = cycles.map((c) => c.dom - c.handled);
   console.log(`  in the DOM rows, from the keydown handler: median ${ms(median(handled))}, max ${ms(Math.max(...handled))}\n`);
 
-  // 3. What the page loads (as requested on the last load), raw and gzip -9.
+  // 3. A paste of n equations, one per line, each line after the first
+  // beginning with the key that goes on: from the paste to the program
+  // waiting after the last verdict, and to the widget having drawn it all.
+  console.log('Paste of n lines "3 5 7" (each after the first led by the key x):');
+  const pasted = [];
+  for (const n of PASTES) {
+    const { page: pastePage, context: pasteContext } = await open(browser, url, messages, []);
+    const times = await pastePage.evaluate(async (count) => {
+      const { session, terminal } = globalThis.diofantina;
+      const { discipline } = session;
+      const read = discipline.read.bind(discipline);
+      let lines = 0;
+      let done;
+      const all = new Promise((resolve) => { done = resolve; });
+      discipline.read = (max) => {
+        const piece = read(max);
+        if (piece?.length && ++lines === count) queueMicrotask(() => done(performance.now()));
+        return piece;
+      };
+      const data = new DataTransfer();
+      data.setData('text/plain', `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
+      const start = performance.now();
+      document.querySelector('.xterm-helper-textarea')
+        .dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      const program = (await all) - start;
+      await new Promise((resolve) => terminal.write('', resolve));
+      return { program, drawn: performance.now() - start };
+    }, n);
+    await pasteContext.close();
+    pasted.push(times);
+    console.log(`  ${String(n).padStart(7)} lines: read and answered ${ms(times.program)}, drawn by the widget ${ms(times.drawn)}`);
+  }
+  const ratio = (key) => (pasted[1][key] / pasted[0][key]).toFixed(1);
+  console.log(`  ${PASTES[1]} against ${PASTES[0]}: ${ratio('program')} times (answered), ${ratio('drawn')} times (drawn)\n`);
+
+  // 4. What the page loads (as requested on the last load), raw and gzip -9.
   const files = [...new Set(loaded.map((f) => f.path.replace(/\/$/, '/index.html').slice(1)))];
   const sizes = files.map((name) => {
     const body = readFileSync(join(dist, name));

@@ -13,12 +13,23 @@
 
 const TAB_WIDTH = 8;
 const LINE_MAX = 4095;  // as a terminal's line buffer
-const encoder = new TextEncoder();
+const decoder = new TextDecoder();
 
 // ---- Characters --------------------------------------------------------------
 
 function isControl(code) {
   return code < 32 || code === 127;
+}
+
+// The columns a character kept takes on the screen.
+function width(code) {
+  return isControl(code) ? 2 : 1;
+}
+
+// Blanks between words, for Ctrl+W: a space, and the vertical tab and form
+// feed that the reader also skips.
+function isBlank(code) {
+  return code === 32 || code === 11 || code === 12;
 }
 
 // The character kept in the line for a character typed.
@@ -67,12 +78,18 @@ export class LineDiscipline {
     this.column = 0;  // the cursor's column, after output and echo alike
     this.row = 0;  // the cursor's row, counted from the row where the line began
     this.start = 0;  // the column where the line began
-    this.line = '';  // the line being edited, as shown
+    this.bytes = new Uint8Array(LINE_MAX + 1);  // the line being edited, ASCII, and its line feed
+    this.length = 0;
     this.cells = 0;  // the columns the line takes
     this.queue = [];  // typed and not yet edited: pieces, the first read from `at`
     this.at = 0;
     this.sent = null;  // the line sent and not yet read whole; empty: the end of the input
     this.sentAt = 0;
+  }
+
+  // The line being edited, as text.
+  get line() {
+    return decoder.decode(this.bytes.subarray(0, this.length));
   }
 
   // The program wrote `bytes`: the cursor moved. (It writes only while no
@@ -86,7 +103,7 @@ export class LineDiscipline {
   // The widget is now `columns` wide. Only while no line is being edited, so
   // that no echo is laid out anew under the editor; false otherwise.
   setColumns(columns) {
-    if (this.line !== '') {
+    if (this.length > 0) {
       return false;
     }
     this.columns = columns;
@@ -171,7 +188,7 @@ export class LineDiscipline {
         return this.#send('\n');
       case '\x7f':  // Backspace
       case '\b':
-        return this.#eraseTo(this.line.length - (this.line.length > 0 ? 1 : 0));
+        return this.#eraseTo(Math.max(0, this.length - 1));
       case '\x15':  // Ctrl+U: the whole line
         return this.#eraseTo(0);
       case '\x17':  // Ctrl+W: the last word
@@ -184,26 +201,26 @@ export class LineDiscipline {
   }
 
   #insert(c) {
-    const text = shown(c);
-    if (this.line === '') {
+    const code = c.charCodeAt(0);
+    if (this.length === 0) {
       this.start = this.column;
       this.row = 0;
     }
     // The whole line stays on the screen, where the cursor can reach it.
-    const room = Math.min(LINE_MAX, this.rows * this.columns - this.start - 1);
-    if (this.line.length >= LINE_MAX || this.cells + text.length > room) {
+    const room = this.rows * this.columns - this.start - 1;
+    if (this.length >= LINE_MAX || this.cells + width(code) > room) {
       return '';
     }
-    this.line += c;
-    this.cells += text.length;
-    for (let i = 0; i < text.length; ++i) {
+    this.bytes[this.length++] = code;
+    this.cells += width(code);
+    for (let i = 0; i < width(code); ++i) {
       if (this.column >= this.columns) {
         ++this.row;
         this.column = 0;
       }
       ++this.column;
     }
-    return text;
+    return shown(c);
   }
 
   // Erases the line from its character `length` on, as drawn: a blank
@@ -211,19 +228,19 @@ export class LineDiscipline {
   // waits at the end of a row, the cursor taken to the first column erased
   // and the rest of the screen cleared.
   #eraseTo(length) {
-    if (length >= this.line.length) {
+    if (length >= this.length) {
       return '';
     }
-    const cells = this.#width(this.line.slice(0, length));
-    const erased = this.cells - cells;
-    this.line = this.line.slice(0, length);
-    this.cells = cells;
-    const to = this.start + cells;
+    const cells = this.cells;
+    while (this.length > length) {
+      this.cells -= width(this.bytes[--this.length]);
+    }
+    const to = this.start + this.cells;
     const row = Math.floor(to / this.columns);
     const column = to % this.columns;
     let echo;
     if (row === this.row && this.column < this.columns) {
-      echo = '\b \b'.repeat(erased);
+      echo = '\b \b'.repeat(cells - this.cells);
     } else {
       echo = `${this.row > row ? `\x1b[${this.row - row}A` : ''}\x1b[${column + 1}G\x1b[J`;
     }
@@ -233,28 +250,24 @@ export class LineDiscipline {
   }
 
   #lastWordStart() {
-    let n = this.line.length;
-    while (n > 0 && /\s/.test(this.line[n - 1])) {
+    let n = this.length;
+    while (n > 0 && isBlank(this.bytes[n - 1])) {
       --n;
     }
-    while (n > 0 && !/\s/.test(this.line[n - 1])) {
+    while (n > 0 && !isBlank(this.bytes[n - 1])) {
       --n;
     }
     return n;
   }
 
-  #width(text) {
-    let cells = 0;
-    for (const c of text) {
-      cells += shown(c).length;
-    }
-    return cells;
-  }
-
   #send(end) {
-    this.sent = encoder.encode(this.line + end);
+    const line = this.bytes.slice(0, this.length + end.length);
+    if (end !== '') {
+      line[this.length] = end.charCodeAt(0);
+    }
+    this.sent = line;
     this.sentAt = 0;
-    this.line = '';
+    this.length = 0;
     this.cells = 0;
     if (end === '\n') {
       this.column = 0;

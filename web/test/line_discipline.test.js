@@ -235,3 +235,21 @@ test('after any typing and editing, the screen shows the line that is sent', () 
     assert.equal(decoder.decode(d.read(65536)), `${line}\n`, context);
   }
 });
+
+test('a line is at most 4095 characters, and what fits on the screen', () => {
+  const cases = [
+    // columns, rows, typed: the line sent
+    [80, 1000, '1'.repeat(5000), 4095],
+    [80, 24, '1'.repeat(5000), 80 * 24 - 24 - 1],
+    [80, 24, '\x01'.repeat(5000), Math.floor((80 * 24 - 24 - 1) / 2)],
+  ];
+  for (const [columns, rows, typed, length] of cases) {
+    const d = new LineDiscipline(columns, rows);
+    d.wrote(PROMPT);
+    const echo = d.type(`${typed}\r`);
+    const line = d.read(65536);
+    assert.equal(line.length, length + 1, JSON.stringify([columns, rows]));
+    assert.equal(line[length], 10, 'ended by its line feed');
+    assert.equal(echo.length, length * (typed[0] === '\x01' ? 2 : 1) + 1);
+  }
+});
