@@ -3,19 +3,15 @@
 // its line feed, to the reader. Pure: it returns the echo for the page to
 // write, and follows the widget's cursor as the widget moves it.
 //
-// The line holds only characters of one column each, so that the screen can
-// always show exactly what is sent: printable ASCII as it is, a control
-// character in caret notation (^[ for Escape: two columns), a tab as a space
-// (both are blanks between numbers), and any other character as `?`. A
-// number is ASCII, so the `?` marks where a character no number has was
-// typed (an accent, a dash or a space from a document), and the reader
-// refuses it as it refuses any typo.
+// So that the screen always shows what is sent, the line holds ASCII only,
+// one column a character: a control character shows in caret notation (^[,
+// two columns), a tab is typed as a space (both are blanks between numbers)
+// and any character outside ASCII as `?`, which no number has: it shows
+// where it was, and the reader refuses it as any typo.
 
 const TAB_WIDTH = 8;
 const LINE_MAX = 4095;  // as a terminal's line buffer
 const decoder = new TextDecoder();
-
-// ---- Characters --------------------------------------------------------------
 
 function isControl(code) {
   return code < 32 || code === 127;
@@ -47,8 +43,6 @@ function shown(c) {
   return isControl(code) ? `^${String.fromCharCode(code === 127 ? 63 : code + 64)}` : c;
 }
 
-// ---- The widget's cursor -----------------------------------------------------
-
 // The column after writing one byte at `column` of a row `columns` wide, as
 // the widget moves its cursor: after the last column it stays there, with
 // the wrap pending (`columns`), and the next character starts the next row.
@@ -68,8 +62,6 @@ export function advance(column, byte, columns) {
       return (column >= columns ? 0 : column) + 1;
   }
 }
-
-// ---- The line discipline -----------------------------------------------------
 
 export class LineDiscipline {
   constructor(columns = 80, rows = 24) {
@@ -123,14 +115,7 @@ export class LineDiscipline {
   edit() {
     let echo = '';
     while (this.sent === null && this.queue.length > 0) {
-      const piece = this.queue[0];
-      const c = String.fromCodePoint(piece.codePointAt(this.at));
-      this.at += c.length;
-      if (this.at >= piece.length) {
-        this.queue.shift();
-        this.at = 0;
-      }
-      echo += this.#key(c);
+      echo += this.#key(String.fromCodePoint(this.#next()));
     }
     return echo;
   }
@@ -166,9 +151,11 @@ export class LineDiscipline {
       this.read(1);
       return at < sent.length ? sent[at] : 4;  // an empty line: the Ctrl+D that ended the input
     }
-    if (this.queue.length === 0) {
-      return null;
-    }
+    return this.queue.length > 0 ? this.#next() : null;
+  }
+
+  // The code of the next character typed, taken from the queue.
+  #next() {
     const piece = this.queue[0];
     const code = piece.codePointAt(this.at);
     this.at += code > 0xffff ? 2 : 1;
@@ -178,8 +165,6 @@ export class LineDiscipline {
     }
     return code;
   }
-
-  // ---- Editing ---------------------------------------------------------------
 
   #key(c) {
     switch (c) {
