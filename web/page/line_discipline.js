@@ -84,12 +84,29 @@ export class LineDiscipline {
     return decoder.decode(this.bytes.subarray(0, this.length));
   }
 
-  // The program wrote `bytes`: the cursor moved. (It writes only while no
-  // line is being edited: it waits for the line to be sent.)
+  // The program writes `bytes`: returns what to show, and follows the
+  // cursor. (It writes only while no line is being edited: it waits for the
+  // line to be sent.) A tab whose stop is past the row's end shows as the
+  // blanks up to the next row's start, as if the row went on: the text after
+  // it, which the widget would start in the last column, starts the next
+  // row, and a table's column stays whole when its row wraps.
   wrote(bytes) {
-    for (const byte of bytes) {
+    let shown = null;
+    for (let i = 0; i < bytes.length; ++i) {
+      const byte = bytes[i];
+      if (byte === 9 && (this.column >= this.columns || this.column + TAB_WIDTH - (this.column % TAB_WIDTH) >= this.columns)) {
+        shown ??= Array.from(bytes.subarray(0, i));
+        const blanks = this.column >= this.columns ? TAB_WIDTH : this.columns - this.column;
+        for (let k = 0; k < blanks; ++k) {
+          shown.push(32);
+          this.column = advance(this.column, 32, this.columns);
+        }
+        continue;
+      }
+      shown?.push(byte);
       this.column = advance(this.column, byte, this.columns);
     }
+    return shown === null ? bytes : Uint8Array.from(shown);
   }
 
   // The widget is now `columns` wide. Only while no line is being edited, so

@@ -34,8 +34,7 @@ export class Session {
   // ---- The module's side -------------------------------------------------
 
   write(bytes) {
-    this.discipline.wrote(bytes);
-    this.screen.write(bytes);
+    this.screen.write(this.discipline.wrote(bytes));
   }
 
   readTyped(max) {

@@ -110,6 +110,23 @@ test('the cursor follows the output as the widget moves it: wrapping waits at th
   }
 });
 
+test('a tab whose stop is past the row end shows as blanks to the next row', () => {
+  const encoder = new TextEncoder();
+  const cases = [
+    // columns, written, shown
+    [80, '33\t377\t1\t-2178309\t1346269\n', '33\t377\t1\t-2178309\t1346269\n'],
+    [40, '33\t377\t1\t-2178309\t1346269\n', `33\t377\t1\t-2178309${' '.repeat(8)}1346269\n`],
+    [40, '12\t9227465\t1\t89\t-55\n', '12\t9227465\t1\t89\t-55\n'],  // every stop within the row
+    [40, `${'y'.repeat(37)}\tx`, `${'y'.repeat(37)}   x`],
+    [40, `${'y'.repeat(40)}\tx`, `${'y'.repeat(40)}${' '.repeat(8)}x`],  // the wrap waiting
+    [40, `${'y'.repeat(50)}\tx\t`, `${'y'.repeat(50)}\tx\t`],  // on the next row, as any row
+  ];
+  for (const [columns, written, shown] of cases) {
+    const d = new LineDiscipline(columns);
+    assert.equal(decoder.decode(d.wrote(encoder.encode(written))), shown, JSON.stringify([columns, written]));
+  }
+});
+
 test('the widget is laid out anew only while no line is being edited', () => {
   const d = new LineDiscipline();
   d.wrote(PROMPT);
@@ -211,8 +228,7 @@ test('after any typing and editing, the screen shows the line that is sent', () 
     const d = new LineDiscipline(columns, rows);
     const screen = new Screen(columns);
     const prompt = round % 2 === 0 ? '\nDIGITE O VALOR DE a\t' : `\n${'y'.repeat(columns)}`;
-    d.wrote(new TextEncoder().encode(prompt));
-    screen.write(prompt);
+    screen.write(decoder.decode(d.wrote(new TextEncoder().encode(prompt))));
     const [y, x] = [screen.y, screen.x];
     let typed = '';
     for (let i = random(60); i > 0; --i) {
