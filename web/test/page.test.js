@@ -235,8 +235,11 @@ test('the widget: 24 rows, the DOM renderer, a monospace font; as many columns a
     if (width === 480) {
       assert.ok(fit.cols < 80, JSON.stringify(fit));
     }
-    const page = await narrow.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-    assert.ok(page[0] <= page[1], `no sideways scroll at ${width} px`);
+    const still = await narrow.evaluate(() => {
+      const { scrollWidth, clientWidth } = document.documentElement;
+      return scrollWidth <= clientWidth;
+    });
+    assert.ok(still, `no sideways scroll at ${width} px`);
     await close(narrow);
   }
 });
