@@ -31,10 +31,7 @@ const terminal = new Terminal({
   rows: ROWS,
   convertEol: true,  // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  // A pixel below the smallest, so that fitting always sets the font: the
-  // widget then gives its accessibility rows their height (opened at the
-  // fitted size, they would keep none).
-  fontSize: SMALLEST_FONT - 1,
+  fontSize: LARGEST_FONT,
   scrollback: 5000,
   screenReaderMode: true,  // the rows as a list, and what is written in a live region
 });
@@ -60,22 +57,23 @@ function room() {
 }
 
 // A column's width per pixel of font, as the widget measured it.
-const perPixel = () => screenElement.offsetWidth / terminal.cols / terminal.options.fontSize;
+const measurePerPixel = () => screenElement.offsetWidth / terminal.cols / terminal.options.fontSize;
 
 // The largest font, up to 15 px, at which `columns` fit in `width`.
-function largestFont(width, perPx, columns) {
-  return Math.max(1, Math.min(LARGEST_FONT, Math.floor(width / (columns * perPx))));
+function largestFont(width, perPixel, columns) {
+  return Math.max(1, Math.min(LARGEST_FONT, Math.floor(width / (columns * perPixel))));
 }
 
-function columnsFor(width, perPx) {
-  const fitting = Math.floor(width / (SMALLEST_FONT * perPx));
+// The columns for `width`: 80, or the most that fit at 12 px, down to a tab stop.
+function columnsFor(width, perPixel) {
+  const fitting = Math.floor(width / (SMALLEST_FONT * perPixel));
   return fitting >= WIDEST ? WIDEST : Math.max(TAB_STOP, fitting - (fitting % TAB_STOP));
 }
 
 // The font for the columns shown now; a pixel less while a rounding still
 // leaves them too wide.
-function fitFont(width, perPx) {
-  let size = largestFont(width, perPx, terminal.cols);
+function fitFont(width, perPixel) {
+  let size = largestFont(width, perPixel, terminal.cols);
   for (;;) {
     if (size !== terminal.options.fontSize) {
       terminal.options.fontSize = size;
@@ -90,9 +88,9 @@ function fitFont(width, perPx) {
 // Before the session: the widget takes its width at once.
 {
   const width = room();
-  const perPx = perPixel();
-  terminal.resize(columnsFor(width, perPx), ROWS);
-  fitFont(width, perPx);
+  const perPixel = measurePerPixel();
+  terminal.resize(columnsFor(width, perPixel), ROWS);
+  fitFont(width, perPixel);
 }
 
 const session = new Session({
@@ -117,9 +115,9 @@ const session = new Session({
 let columnsAsked = terminal.cols;
 function refit() {
   const width = room();
-  const perPx = perPixel();
-  fitFont(width, perPx);
-  const columns = columnsFor(width, perPx);
+  const perPixel = measurePerPixel();
+  fitFont(width, perPixel);
+  const columns = columnsFor(width, perPixel);
   if (columns !== columnsAsked) {
     columnsAsked = columns;
     session.setColumns(columns, () => {
@@ -131,6 +129,37 @@ function refit() {
 window.addEventListener('resize', refit);
 window.addEventListener('orientationchange', refit);
 window.visualViewport?.addEventListener('resize', refit);
+
+// On a short screen (a phone held sideways, or with its keyboard up) the
+// terminal is taller than what shows: while one types there, the page
+// scrolls, as little as it can, to keep the cursor's row on the screen, and
+// with it what the program has just written above it. The widget's textarea
+// sits at the cursor; after each render an observer, watching it anew, is
+// told where it is once the browser has laid out the page, and no sooner.
+function shown() {
+  const view = window.visualViewport;
+  return view ? { top: view.offsetTop, height: view.height } : { top: 0, height: window.innerHeight };
+}
+function showCursor(cursor) {
+  if (document.activeElement !== terminal.textarea) {
+    return;
+  }
+  const view = shown();
+  const below = cursor.bottom - (view.top + view.height);
+  const above = view.top - cursor.top;
+  if (below > 0) {
+    window.scrollBy(0, Math.ceil(below));
+  } else if (above > 0) {
+    window.scrollBy(0, -Math.ceil(above));
+  }
+}
+const cursorWatch = new IntersectionObserver(([seen]) => showCursor(seen.boundingClientRect));
+terminal.onRender(() => {
+  cursorWatch.unobserve(terminal.textarea);
+  cursorWatch.observe(terminal.textarea);
+});
+// The keyboard coming up shrinks the visual viewport only.
+window.visualViewport?.addEventListener('resize', () => showCursor(terminal.textarea.getBoundingClientRect()));
 
 // ---- Keys ------------------------------------------------------------------
 

@@ -341,19 +341,18 @@ function sideways(page) {
   });
 }
 
-// Whether the cursor's row is in the terminal's rows shown, and on the
-// screen (the visual viewport).
-function cursorShown(page) {
-  return page.evaluate(() => {
-    const { terminal } = globalThis.diofantina;
-    const { viewportY, baseY, cursorY } = terminal.buffer.active;
-    const row = baseY + cursorY - viewportY;
-    if (row < 0 || row >= terminal.rows) {
-      return false;
-    }
-    const { top, bottom } = document.querySelectorAll('.xterm-rows > div')[row].getBoundingClientRect();
-    return top >= 0 && bottom <= window.visualViewport.height;
-  });
+// Runs in the page: whether the cursor's row is in the terminal's rows
+// shown, and on the screen (the visual viewport).
+function cursorOnScreen() {
+  const { terminal } = globalThis.diofantina;
+  const { viewportY, baseY, cursorY } = terminal.buffer.active;
+  const row = baseY + cursorY - viewportY;
+  if (row < 0 || row >= terminal.rows) {
+    return false;
+  }
+  const { top, bottom } = document.querySelectorAll('.xterm-rows > div')[row].getBoundingClientRect();
+  const view = window.visualViewport;
+  return top >= view.offsetTop && bottom <= view.offsetTop + view.height;
 }
 
 // Once the page has had a frame, with its resize events.
@@ -369,11 +368,14 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
     assert.ok(heights.every((height) => height >= 44), `${name}: ${heights}`);
 
     await page.keyboard.type('3 5');
-    assert.ok(await cursorShown(page), `${name}: the number being typed shows`);
+    assert.ok(await page.evaluate(cursorOnScreen), `${name}: the number being typed shows`);
     await page.keyboard.type(' 7');
     await page.keyboard.press('Enter');
     await until(page, CONTINUE, 1);
     assert.deepEqual(await screen(page), answered('solutions', 1), name);
+    // The page scrolls in a frame or two, if it has to.
+    await page.waitForFunction(cursorOnScreen, { timeout: 2000 })
+      .catch(() => assert.fail(`${name}: the verdict shows, and the cursor after it`));
     assert.deepEqual(await sideways(page), [], name);
     if (shots && name === '375x667') {
       await page.screenshot({ path: join(shots, 'pagina-375.png') });
