@@ -240,6 +240,17 @@ test('A screen reader: prompts, verdict, a live region; each control named in Po
   const verdict = 'X = 14 + 5t     Y = -7 - 3t';
   await spoken(page, verdict);
   assert.ok((await tree()).includes(verdict), 'the verdict');
+  // Each accessibility row lies over the row it reads, as high as it (where
+  // a screen reader draws its cursor, and where touch finds the row).
+  const misplaced = await page.evaluate(() => {
+    const read = document.querySelectorAll('.xterm-accessibility-tree > div');
+    const shown = document.querySelectorAll('.xterm-rows > div');
+    return [...shown].flatMap((row, i) => {
+      const [a, b] = [read[i].getBoundingClientRect(), row.getBoundingClientRect()];
+      return Math.abs(a.top - b.top) < 1 && Math.abs(a.height - b.height) < 1 ? [] : [i];
+    });
+  });
+  assert.deepEqual(misplaced, [], 'rows misplaced');
   // What the program writes is said through the live region.
   await page.waitForFunction(
     (wanted) => [...document.querySelectorAll('#terminal [aria-live]')]
