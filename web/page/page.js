@@ -38,6 +38,8 @@ const terminal = new Terminal({
 const box = document.getElementById('terminal');
 terminal.open(box);
 const screenElement = box.querySelector('.xterm-screen');
+// The rows as a screen reader reads them: a list, named.
+box.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Saída do terminal');
 
 // ---- The terminal's width ------------------------------------------------
 // 80 columns when they fit at 12 px, in the largest font up to 15 px that
@@ -159,7 +161,9 @@ terminal.onRender(() => {
   cursorWatch.observe(terminal.textarea);
 });
 // The keyboard coming up shrinks the visual viewport only.
-window.visualViewport?.addEventListener('resize', () => showCursor(terminal.textarea.getBoundingClientRect()));
+window.visualViewport?.addEventListener('resize', () => {
+  showCursor(terminal.textarea.getBoundingClientRect());
+});
 
 // ---- Keys ------------------------------------------------------------------
 

@@ -225,7 +225,7 @@ function spoken(page, text) {
   );
 }
 
-test('A screen reader: prompts, verdict, a live region; each control named in Portuguese', async () => {
+test('A screen reader: prompts, verdict, a live region; controls and rows named in Portuguese', async () => {
   const page = await open();
   assert.equal(await page.$eval('html', (html) => html.lang), 'pt');
   assert.equal(
@@ -267,6 +267,7 @@ test('A screen reader: prompts, verdict, a live region; each control named in Po
     ['#esc', 'button', 'Termina a execução, como a tecla ESC'],
     ['#recomecar', 'button', 'Recomeçar'],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
+    ['.xterm-accessibility-tree', 'list', 'Saída do terminal'],
   ];
   for (const [selector, role, name] of controls) {
     const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
