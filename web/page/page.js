@@ -39,7 +39,7 @@ const box = document.getElementById('terminal');
 terminal.open(box);
 const screenElement = box.querySelector('.xterm-screen');
 // The rows as a screen reader reads them: a list, named.
-box.querySelector('.xterm-accessibility-tree').setAttribute('aria-label', 'Saída do terminal');
+box.querySelector('.xterm-accessibility-tree')?.setAttribute('aria-label', 'Saída do terminal');
 
 // ---- The terminal's width ------------------------------------------------
 // 80 columns when they fit at 12 px, in the largest font up to 15 px that
