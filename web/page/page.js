@@ -6,8 +6,11 @@ import createDiofantina from './diofantina.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
-const COLUMNS = 80;
-const FONT_SIZE = 15;  // the largest; see fitFont
+const ROWS = 24;
+const WIDEST = 80;  // columns, whenever they fit at the smallest font
+const LARGEST_FONT = 15;  // px
+const SMALLEST_FONT = 12;  // px: still readable on a phone
+const TAB_STOP = 8;  // the program's tables are tab-separated: a row wraps at a tab stop
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const restart = document.getElementById('recomecar');
@@ -18,34 +21,83 @@ const asked = new URLSearchParams(window.location.search);
 passos.checked = asked.has('passos');
 geral.checked = asked.has('geral');
 
+// What a screen reader says of the widget (its textarea's name and the
+// notice of a long output): set before the widget makes its elements.
+Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';
+Terminal.strings.tooMuchOutput = 'Saída demais para anunciar; leia as linhas uma a uma';
+
 const terminal = new Terminal({
-  cols: COLUMNS,
-  rows: 24,
+  cols: WIDEST,
+  rows: ROWS,
   convertEol: true,  // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  fontSize: FONT_SIZE,
+  fontSize: LARGEST_FONT,
   scrollback: 5000,
+  screenReaderMode: true,  // the rows as a list, and what is written in a live region
 });
 const box = document.getElementById('terminal');
 terminal.open(box);
+const screenElement = box.querySelector('.xterm-screen');
+// The rows as a screen reader reads them: a list, named.
+box.querySelector('.xterm-accessibility-tree')?.setAttribute('aria-label', 'Saída do terminal');
 
-// On a narrow screen the font shrinks, down to 8 px, until the 80 columns fit.
-function fitFont() {
-  // A column's width per pixel of font size, as the widget measured it.
-  const perPixel = box.querySelector('.xterm-screen').offsetWidth / COLUMNS / terminal.options.fontSize;
-  const style = getComputedStyle(box);
-  const room = box.parentElement.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const size = Math.max(8, Math.min(FONT_SIZE, Math.floor(room / COLUMNS / perPixel)));
-  if (size !== terminal.options.fontSize) {
-    terminal.options.fontSize = size;
+// ---- The terminal's width ------------------------------------------------
+// 80 columns when they fit at 12 px, in the largest font up to 15 px that
+// fits them; on a narrower screen, the most columns that fit at 12 px, down
+// to a tab stop, and long lines wrap as at a terminal.
+
+const pixels = (value) => parseFloat(value) || 0;
+
+// The width the terminal's rows may take: the page's, less the paddings.
+function room() {
+  const page = getComputedStyle(box.parentElement);
+  const own = getComputedStyle(box);
+  return box.parentElement.clientWidth
+    - pixels(page.paddingLeft) - pixels(page.paddingRight)
+    - pixels(own.paddingLeft) - pixels(own.paddingRight)
+    - pixels(own.borderLeftWidth) - pixels(own.borderRightWidth);
+}
+
+// A column's width per pixel of font, as the widget measured it.
+const measurePerPixel = () => screenElement.offsetWidth / terminal.cols / terminal.options.fontSize;
+
+// The largest font, up to 15 px, at which `columns` fit in `width`.
+function largestFont(width, perPixel, columns) {
+  return Math.max(1, Math.min(LARGEST_FONT, Math.floor(width / (columns * perPixel))));
+}
+
+// The columns for `width`: 80, or the most that fit at 12 px, down to a tab stop.
+function columnsFor(width, perPixel) {
+  const fitting = Math.floor(width / (SMALLEST_FONT * perPixel));
+  return fitting >= WIDEST ? WIDEST : Math.max(TAB_STOP, fitting - (fitting % TAB_STOP));
+}
+
+// The font for the columns shown now; a pixel less while a rounding still
+// leaves them too wide.
+function fitFont(width, perPixel) {
+  let size = largestFont(width, perPixel, terminal.cols);
+  for (;;) {
+    if (size !== terminal.options.fontSize) {
+      terminal.options.fontSize = size;
+    }
+    if (size === 1 || screenElement.offsetWidth <= width) {
+      return;
+    }
+    size -= 1;
   }
 }
-fitFont();
-window.addEventListener('resize', fitFont);
+
+// Before the session: the widget takes its width at once.
+{
+  const width = room();
+  const perPixel = measurePerPixel();
+  terminal.resize(columnsFor(width, perPixel), ROWS);
+  fitFont(width, perPixel);
+}
 
 const session = new Session({
   screen: terminal,
-  columns: COLUMNS,
+  columns: terminal.cols,
   options: () => ({ passos: passos.checked, geral: geral.checked }),
   onEnd: () => {
     restart.hidden = false;
@@ -59,6 +111,62 @@ const session = new Session({
   },
 });
 
+// On a new width the session is asked for new columns; it applies them once
+// the line being edited is sent, and until then the font shrinks as far as
+// the columns shown need, so that nothing scrolls sideways.
+let columnsAsked = terminal.cols;
+function refit() {
+  const width = room();
+  const perPixel = measurePerPixel();
+  fitFont(width, perPixel);
+  const columns = columnsFor(width, perPixel);
+  if (columns !== columnsAsked) {
+    columnsAsked = columns;
+    session.setColumns(columns, () => {
+      terminal.resize(columns, ROWS);
+      refit();
+    });
+  }
+}
+window.addEventListener('resize', refit);
+window.addEventListener('orientationchange', refit);
+window.visualViewport?.addEventListener('resize', refit);
+
+// On a short screen (a phone held sideways, or with its keyboard up) the
+// terminal is taller than what shows: while one types there, the page
+// scrolls, as little as it can, to keep the cursor's row on the screen, and
+// with it what the program has just written above it. The widget's textarea
+// sits at the cursor; after each render an observer, watching it anew, is
+// told where it is once the browser has laid out the page, and no sooner.
+function shown() {
+  const view = window.visualViewport;
+  return view ? { top: view.offsetTop, height: view.height } : { top: 0, height: window.innerHeight };
+}
+function showCursor(cursor) {
+  if (document.activeElement !== terminal.textarea) {
+    return;
+  }
+  const view = shown();
+  const below = cursor.bottom - (view.top + view.height);
+  const above = view.top - cursor.top;
+  if (below > 0) {
+    window.scrollBy(0, Math.ceil(below));
+  } else if (above > 0) {
+    window.scrollBy(0, -Math.ceil(above));
+  }
+}
+const cursorWatch = new IntersectionObserver(([seen]) => showCursor(seen.boundingClientRect));
+terminal.onRender(() => {
+  cursorWatch.unobserve(terminal.textarea);
+  cursorWatch.observe(terminal.textarea);
+});
+// The keyboard coming up shrinks the visual viewport only.
+window.visualViewport?.addEventListener('resize', () => {
+  showCursor(terminal.textarea.getBoundingClientRect());
+});
+
+// ---- Keys ------------------------------------------------------------------
+
 // Copy and paste keep the browser's shortcuts; the widget pastes as typing.
 function isClipboardShortcut(event) {
   const key = event.key.toLowerCase();
@@ -66,21 +174,26 @@ function isClipboardShortcut(event) {
   return command && (key === 'v' || (key === 'c' && (event.shiftKey || terminal.hasSelection())));
 }
 
+// Tab and Shift+Tab move the focus, here as anywhere on a page: the browser
+// does that, and nothing is typed. With Ctrl, Alt or Cmd they are the
+// browser's (or the system's) shortcuts.
+const isFocusKey = (event) => event.key === 'Tab';
+
 // The key step takes its key from the keydown itself, which the widget then
 // ignores; its default action is prevented, so that no keypress or input
 // types it into the next number. Elsewhere the widget types as usual.
 terminal.attachCustomKeyEventHandler((event) => {
   if (event.type !== 'keydown') {
-    return true;
+    return !isFocusKey(event);
   }
   if (session.awaitingKey()) {
     const key = keyOf(event);
     if (key === null) {
       return true;  // a modifier alone, or text still to come
     }
-    // Tab would move the focus, F5 reload the page. The browser's own
-    // shortcuts (Ctrl or Cmd) keep working: they type nothing.
-    if (!event.ctrlKey && !event.metaKey) {
+    // F5 would reload the page. Tab still moves the focus, and the browser's
+    // own shortcuts (Ctrl or Cmd) keep working: they type nothing.
+    if (!event.ctrlKey && !event.metaKey && !isFocusKey(event)) {
       event.preventDefault();
     }
     // Told of the user's input (with no data), the widget parses the
@@ -91,9 +204,13 @@ terminal.attachCustomKeyEventHandler((event) => {
     session.key(key);
     return false;
   }
-  return !isClipboardShortcut(event);
+  return !isFocusKey(event) && !isClipboardShortcut(event);
 });
 terminal.onData((data) => session.typed(data));
+
+// ---- Buttons -----------------------------------------------------------------
+// A toggle keeps the focus (Space or a click sets it, Tab goes on); after a
+// button has acted, typing goes on in the terminal.
 
 // Escape for keyboards that have none (a phone's, a tablet's).
 escape.addEventListener('click', () => {
@@ -106,10 +223,6 @@ restart.addEventListener('click', () => {
   session.restart();
   terminal.focus();
 });
-// Typing goes on in the terminal after an option is set.
-for (const box of [passos, geral]) {
-  box.addEventListener('change', () => terminal.focus());
-}
 
 // For the page's tests, and for anyone at the browser's console.
 globalThis.diofantina = { terminal, session };

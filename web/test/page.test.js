@@ -3,98 +3,19 @@
 // check.
 //   node page.test.js DIST SESSIONS [SCREENSHOT]
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { END_LINE } from '../page/session.js';
-import { launch, serve } from './browser.js';
+import {
+  assertFit, chord, close, CONTINUE, needChromium, pageServer, PROMPT_A, screen, solve, terminalFit, until,
+} from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
 const [dist, sessions, screenshot] = process.argv.slice(2);
-if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
-  console.log('no Chromium (Debian: chromium)');
-  process.exit(process.env.CI ? 1 : 77);  // skipped, except in CI
-}
+needChromium();
 
-const PROMPT_A = 'DIGITE O VALOR DE a';
-const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
 const NOT_A_NUMBER = '\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A';
-
-let server;
-let browser;
-before(async () => {
-  server = await serve(dist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// A fresh page with the program waiting for a; what it writes to the
-// browser's console, and any error, goes to `messages`.
-async function open(query = '', viewport = null) {
-  const page = await browser.newPage();
-  if (viewport) {
-    await page.setViewport(viewport);
-  }
-  page.messages = [];
-  page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
-  page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
-  page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
-  await page.goto(server.url + query);
-  await until(page, PROMPT_A, 1);
-  return page;
-}
-
-async function close(page) {
-  assert.deepEqual(page.messages, [], 'the browser console stays empty');
-  await page.close();
-}
-
-// The widget's text: one entry per line (rows joined where a long line
-// wrapped), without blanks at the ends, up to the cursor's line.
-function screen(page) {
-  return page.evaluate(() => {
-    const buffer = globalThis.diofantina.terminal.buffer.active;
-    const lines = [];
-    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
-      const line = buffer.getLine(y);
-      const text = line.translateToString(true);
-      if (line.isWrapped) {
-        lines[lines.length - 1] += text;
-      } else {
-        lines.push(text);
-      }
-    }
-    return lines.map((line) => line.trimEnd());
-  });
-}
-
-// Waits until `text` shows on `count` lines.
-async function until(page, text, count) {
-  await page.waitForFunction(
-    (wanted, n) => {
-      const buffer = globalThis.diofantina?.terminal.buffer.active;
-      let found = 0;
-      for (let y = 0; buffer && y < buffer.length; ++y) {
-        found += buffer.getLine(y).translateToString(true).includes(wanted) ? 1 : 0;
-      }
-      return found >= n;
-    },
-    { timeout: 10000 },
-    text,
-    count,
-  );
-}
-
-// Types an equation at the prompt and waits for the key step.
-async function solve(page, line, cycle) {
-  await page.keyboard.type(line);
-  await page.keyboard.press('Enter');
-  await until(page, CONTINUE, cycle);
-}
+const { open } = pageServer(dist);
 
 const output = (name) => sessionOutput(sessions, name);
 const lines = (name) => sessionLines(sessions, name);
@@ -125,6 +46,12 @@ test('the equations of a session give its verdicts; only a key goes on', async (
         await page.keyboard.press(key);
       }
       await until(page, PROMPT_A, i + 2);
+      if (keys[i].includes('Tab')) {
+        // Tab also moved the focus on, past the terminal, the page's last
+        // control; Shift+Tab comes back to it.
+        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        await chord(page, ['Shift'], 'Tab');
+      }
       const view = await page.evaluate(() => {
         const { viewportY, baseY } = globalThis.diofantina.terminal.buffer.active;
         return { viewportY, baseY };
@@ -227,6 +154,8 @@ test('the options are taken when a run starts: --passos shows the table', async 
   const page = await open();
   await solve(page, '1 1 1', 1);
   await page.click('#passos');  // for the next run
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'passos', 'the toggle keeps the focus');
+  await page.click('#terminal');
   await page.keyboard.press('x');
   await solve(page, '3 5 7', 2);
   const lastRun = async () => (await screen(page)).slice(-12).join('\n');
@@ -271,33 +200,46 @@ test('typed as at a terminal: Backspace edits the line, and a paste types', asyn
   await close(page);
 });
 
-test('the widget: 80 by 24, the DOM renderer, a monospace font that shrinks to fit', async () => {
+test('the widget: 24 rows, the DOM renderer, a monospace font; as many columns as fit at 12 px', async () => {
   const page = await open();
   const widget = await page.evaluate(() => {
     const { terminal } = globalThis.diofantina;
     const rows = document.querySelector('.xterm-rows');
     return {
-      cols: terminal.cols,
-      rows: terminal.rows,
       dom: rows !== null && document.querySelector('.xterm-screen canvas') === null,
       font: getComputedStyle(rows).fontFamily,
       title: document.title,
+      screenReader: terminal.options.screenReaderMode,
     };
   });
-  assert.ok(widget.cols >= 80 && widget.rows >= 24, JSON.stringify(widget));
   assert.ok(widget.dom);
   assert.match(widget.font, /monospace/);
   assert.match(widget.title, /diofantina/);
+  assert.ok(widget.screenReader);
+  // 80 columns at a desktop's width, in the largest font.
+  const wide = await terminalFit(page);
+  assert.ok(wide.cols === 80 && wide.font === 15, JSON.stringify(wide));
+  assertFit(wide);
   await close(page);
 
-  // A phone held upright: the 80 columns fit without scrolling sideways.
-  const narrow = await open('', { width: 480, height: 800 });
-  const fit = await narrow.evaluate(() => ({
-    cols: globalThis.diofantina.terminal.cols,
-    font: globalThis.diofantina.terminal.options.fontSize,
-    page: document.documentElement.scrollWidth,
-    view: document.documentElement.clientWidth,
-  }));
-  assert.ok(fit.cols === 80 && fit.font < 15 && fit.page <= fit.view, JSON.stringify(fit));
-  await close(narrow);
+  // Narrower: 80 columns at a smaller font while they fit at 12 px, then
+  // fewer columns, a multiple of 8; never a sideways scroll.
+  const widths = [700, 600, 480];
+  for (const width of widths) {
+    const narrow = await open('', { width, height: 800 });
+    const fit = await terminalFit(narrow);
+    assertFit(fit);
+    if (width === 700) {
+      assert.equal(fit.cols, 80, JSON.stringify(fit));
+    }
+    if (width === 480) {
+      assert.ok(fit.cols < 80, JSON.stringify(fit));
+    }
+    const still = await narrow.evaluate(() => {
+      const { scrollWidth, clientWidth } = document.documentElement;
+      return scrollWidth <= clientWidth;
+    });
+    assert.ok(still, `no sideways scroll at ${width} px`);
+    await close(narrow);
+  }
 });

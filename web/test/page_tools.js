@@ -1,0 +1,141 @@
+// What the page's tests in Chromium share: the page served and a browser
+// started around the tests, a fresh page with the program waiting, and what
+// its terminal shows.
+
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { after, before } from 'node:test';
+
+import { launch, serve } from './browser.js';
+
+export const PROMPT_A = 'DIGITE O VALOR DE a';
+export const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
+
+// Without Chromium the tests are skipped, except in CI.
+export function needChromium() {
+  if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
+    console.log('no Chromium (Debian: chromium)');
+    process.exit(process.env.CI ? 1 : 77);
+  }
+}
+
+// Serves `dist` and starts the browser before the tests, and stops both
+// after them. `open(query, viewport)` gives a fresh page with the program
+// waiting for a; what it writes to the browser's console, and any error,
+// goes to `page.messages`.
+export function pageServer(dist) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serve(dist);
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return {
+    async open(query = '', viewport = null) {
+      const page = await browser.newPage();
+      if (viewport) {
+        await page.setViewport(viewport);
+      }
+      page.messages = [];
+      page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
+      page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
+      page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
+      page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
+      await page.goto(server.url + query);
+      await until(page, PROMPT_A, 1);
+      return page;
+    },
+  };
+}
+
+export async function close(page) {
+  assert.deepEqual(page.messages, [], 'the browser console stays empty');
+  await page.close();
+}
+
+// Runs in the page: the terminal's lines, rows joined where a long line
+// wrapped (a row that wraps keeps its blanks), up to the cursor's line, or
+// all of them.
+function terminalLines(all) {
+  const buffer = globalThis.diofantina.terminal.buffer.active;
+  const last = all ? buffer.length - 1 : buffer.baseY + buffer.cursorY;
+  const lines = [];
+  for (let y = 0; y <= last; ++y) {
+    const row = buffer.getLine(y);
+    const text = row.translateToString(!buffer.getLine(y + 1)?.isWrapped);
+    if (row.isWrapped) {
+      lines[lines.length - 1] += text;
+    } else {
+      lines.push(text);
+    }
+  }
+  return lines;
+}
+
+// The widget's text: one entry per line, without blanks at the ends.
+export async function screen(page) {
+  return (await page.evaluate(terminalLines, false)).map((line) => line.trimEnd());
+}
+
+// Waits until `text` shows on `count` lines.
+export function until(page, text, count) {
+  const found = `(${terminalLines})(true).filter((line) => line.includes(${JSON.stringify(text)})).length`;
+  return page.waitForFunction(`globalThis.diofantina && ${found} >= ${count}`, { timeout: 10000 });
+}
+
+// Types an equation at the prompt and waits for the key step.
+export async function solve(page, line, cycle) {
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, cycle);
+}
+
+// Presses `key` with the modifiers held.
+export async function chord(page, modifiers, key) {
+  for (const modifier of modifiers) {
+    await page.keyboard.down(modifier);
+  }
+  await page.keyboard.press(key);
+  for (const modifier of [...modifiers].reverse()) {
+    await page.keyboard.up(modifier);
+  }
+}
+
+// The terminal's size and font, and the width its rows may take (the page's
+// content less the terminal's own padding and border).
+export function terminalFit(page) {
+  return page.evaluate(() => {
+    const { terminal } = globalThis.diofantina;
+    const box = document.getElementById('terminal');
+    const px = (value) => parseFloat(value) || 0;
+    const outer = getComputedStyle(box.parentElement);
+    const own = getComputedStyle(box);
+    const room = box.parentElement.clientWidth
+      - px(outer.paddingLeft) - px(outer.paddingRight) - px(own.paddingLeft) - px(own.paddingRight)
+      - px(own.borderLeftWidth) - px(own.borderRightWidth);
+    const width = box.querySelector('.xterm-screen').offsetWidth;
+    return { cols: terminal.cols, rows: terminal.rows, font: terminal.options.fontSize, room, width };
+  });
+}
+
+// The width rule: 80 columns when they fit at 12 px, in the largest font up
+// to 15 px that fits them; else the most columns that fit at 12 px, down to
+// a multiple of 8, in the largest font (up to 15 px) that fits those.
+export function assertFit(fit) {
+  const text = JSON.stringify(fit);
+  const perPixel = fit.width / fit.cols / fit.font;
+  const fits = (columns, font) => columns * font * perPixel <= fit.room;
+  assert.equal(fit.rows, 24, text);
+  assert.ok(fit.width <= fit.room, `the columns fit: ${text}`);
+  assert.ok(fit.font >= 12 && fit.font <= 15, `a font of 12 to 15 px: ${text}`);
+  assert.ok(fit.font === 15 || !fits(fit.cols, fit.font + 1), `the largest font: ${text}`);
+  if (fit.cols === 80) {
+    return;
+  }
+  assert.ok(fit.cols < 80 && fit.cols % 8 === 0, `a multiple of 8: ${text}`);
+  assert.ok(!fits(80, 12) && !fits(fit.cols + 8, 12), `the most columns at 12 px: ${text}`);
+}
