@@ -3,40 +3,18 @@
 // one on the screen.
 //   node editor.test.js DIST
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch, serve } from './browser.js';
+import { close, CONTINUE, needChromium, pageServer, paste, screen, until } from './page_tools.js';
 
 const [dist] = process.argv.slice(2);
-if (!existsSync(process.env.CHROMIUM || '/usr/bin/chromium')) {
-  console.log('no Chromium (Debian: chromium)');
-  process.exit(process.env.CI ? 1 : 77);  // skipped, except in CI
-}
-
-const PROMPT_A = 'DIGITE O VALOR DE a';
-const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
-
-let server;
-let browser;
-before(async () => {
-  server = await serve(dist);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+needChromium();
+const server = pageServer(dist);
 
 // A fresh page with the program waiting for a; every line the program reads
 // goes to globalThis.sent.
 async function open() {
-  const page = await browser.newPage();
-  page.messages = [];
-  page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
-  page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
-  await page.goto(server.url);
-  await until(page, PROMPT_A, 1);
+  const page = await server.open();
   await page.evaluate(() => {
     const { discipline } = globalThis.diofantina.session;
     const read = discipline.read.bind(discipline);
@@ -51,54 +29,6 @@ async function open() {
     };
   });
   return page;
-}
-
-async function close(page) {
-  assert.deepEqual(page.messages, [], 'the browser console stays empty');
-  await page.close();
-}
-
-// Counts the lines that show `text`, rows joined where a line wrapped.
-function lines(page) {
-  return page.evaluate(() => {
-    const buffer = globalThis.diofantina.terminal.buffer.active;
-    const all = [];
-    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
-      const line = buffer.getLine(y);
-      const text = line.translateToString(true);
-      if (line.isWrapped) {
-        all[all.length - 1] += text;
-      } else {
-        all.push(text);
-      }
-    }
-    return all;
-  });
-}
-
-async function until(page, text, count) {
-  await page.waitForFunction(
-    (wanted, n) => {
-      const buffer = globalThis.diofantina?.terminal.buffer.active;
-      let found = 0;
-      for (let y = 0; buffer && y < buffer.length; ++y) {
-        found += buffer.getLine(y).translateToString(true).includes(wanted) ? 1 : 0;
-      }
-      return found >= n;
-    },
-    { timeout: 20000 },
-    text,
-    count,
-  );
-}
-
-function paste(page, text) {
-  return page.evaluate((t) => {
-    const data = new DataTransfer();
-    data.setData('text/plain', t);
-    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
-    document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
-  }, text);
 }
 
 // Types a sequence of steps: [how, what], how being 'type', 'paste' or a key.
@@ -223,24 +153,26 @@ test('after random typing, pasting and erasing, the line read is the line shown'
     const from = await cursor(page);
     await enter(page, typed);
     const shown = await lineShown(page, from);
-    const screen = (await lines(page)).slice(-6).join('\n');
+    const context = `${round}: ${JSON.stringify(typed)}\n${(await screen(page)).slice(-6).join('\n')}`;
     // A control character shows in caret notation: ^[ for Escape.
-    const read = (await answer(page)).replace(/\n$/, '').replace(/[\x00-\x1f]/g, (c) => `^${String.fromCharCode(c.charCodeAt(0) + 64)}`);
-    assert.equal(read.trimEnd(), shown, `${round}: ${JSON.stringify(typed)}\n${screen}`);
-    if (process.env.DEBUG_EDITOR) console.log(round, JSON.stringify(typed), JSON.stringify((await lines(page)).slice(-8)));
+    const caret = (c) => `^${String.fromCharCode(c.charCodeAt(0) + 64)}`;
+    const read = (await answer(page)).replace(/\n$/, '').replace(/[\x00-\x1f]/g, caret);
+    assert.equal(read.trimEnd(), shown, context);
   }
   await close(page);
 });
 
-test('a paste of many equations gives each its verdict, in order', async () => {
+test('a paste of many equations is read a line at a time, each line after its key', async () => {
   const page = await open();
   const count = 2000;
   // Each line after the first begins with the key that goes on.
   await paste(page, `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
-  await until(page, CONTINUE, 1);
   await page.waitForFunction((n) => globalThis.sent.length >= n, { timeout: 60000 }, count);
+  await until(page, CONTINUE, 1);
   const sent = await page.evaluate(() => globalThis.sent);
   assert.deepEqual(new Set(sent), new Set(['3 5 7\n']));
   assert.equal(sent.length, count);
+  await drawn(page);
+  assert.deepEqual((await screen(page)).slice(-3), ['DIGITE O VALOR DE c     Solucao:', 'X = 14 + 5t     Y = -7 - 3t', CONTINUE]);
   await close(page);
 });

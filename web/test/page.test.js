@@ -7,7 +7,7 @@ import { test } from 'node:test';
 
 import { END_LINE } from '../page/session.js';
 import {
-  assertFit, chord, close, CONTINUE, needChromium, pageServer, PROMPT_A, screen, solve, terminalFit, until,
+  assertFit, chord, close, CONTINUE, needChromium, pageServer, paste, PROMPT_A, screen, solve, terminalFit, until,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -180,19 +180,12 @@ test('typed as at a terminal: Backspace edits the line, and a paste types', asyn
   await until(page, CONTINUE, 1);
   await page.keyboard.press('x');
   await until(page, PROMPT_A, 2);
-  const paste = (text) =>
-    page.evaluate((t) => {
-      const data = new DataTransfer();
-      data.setData('text/plain', t);
-      const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
-      document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
-    }, text);
-  await paste('4 6 10');
+  await paste(page, '4 6 10');
   await page.keyboard.press('Enter');
   await until(page, CONTINUE, 2);
   await page.keyboard.press('x');
   await until(page, PROMPT_A, 3);
-  await paste('4 6 7\n');  // the line feed of the paste is an Enter
+  await paste(page, '4 6 7\n');  // the line feed of the paste is an Enter
   await until(page, CONTINUE, 3);
   const expected = output('solutions').split(CONTINUE).slice(0, 3).join(CONTINUE) + CONTINUE;
   // The 8 was echoed and then erased with a blank: its column ends blank.

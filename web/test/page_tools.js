@@ -94,6 +94,16 @@ export async function solve(page, line, cycle) {
   await until(page, CONTINUE, cycle);
 }
 
+// Pastes `text` into the terminal, as the browser's paste does.
+export function paste(page, text) {
+  return page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
+  }, text);
+}
+
 // Presses `key` with the modifiers held.
 export async function chord(page, modifiers, key) {
   for (const modifier of modifiers) {
