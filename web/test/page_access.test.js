@@ -425,10 +425,7 @@ test('A new width with a number half typed: the line is kept, the columns follow
   }
 });
 
-// The fields of each line, blanks aside: what a wrapped table still shows.
-const fields = (screenLines) => screenLines.map((line) => line.split(/\s+/).filter((f) => f !== ''));
-
-test('At 320 px the --passos table of a long equation wraps at a tab stop and loses nothing', async () => {
+test('At 320 px the --passos table of a long equation wraps at a tab stop and keeps every field whole', async () => {
   const equation = '1134903170 1836311903 1';
   const wide = await open('?passos');
   await solve(wide, equation, 1);
@@ -439,7 +436,10 @@ test('At 320 px the --passos table of a long equation wraps at a tab stop and lo
   await solve(page, equation, 1);
   const fit = await terminalFit(page);
   assert.ok(fit.cols % 8 === 0 && fit.cols < 80, JSON.stringify(fit));
-  assert.deepEqual(fields(await screen(page)), fields(reference));
+  // Rows joined where they wrapped, the text is the wide screen's, blanks
+  // and all: a tab whose stop is past the row's end shows as blanks, and the
+  // field after it starts the next row whole.
+  assert.deepEqual(await screen(page), reference);
   assert.deepEqual(await sideways(page), []);
   if (shots) {
     // The middle of the table, where its rows are widest.
