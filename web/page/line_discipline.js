@@ -86,27 +86,36 @@ export class LineDiscipline {
 
   // The program writes `bytes`: returns what to show, and follows the
   // cursor. (It writes only while no line is being edited: it waits for the
-  // line to be sent.) A tab whose stop is past the row's end shows as the
-  // blanks up to the next row's start, as if the row went on: the text after
-  // it, which the widget would start in the last column, starts the next
-  // row, and a table's column stays whole when its row wraps.
+  // line to be sent.) A table's field is never cut by a row's end: a tab
+  // whose field would cross it, or whose stop is past it, shows as the
+  // blanks up to the next row, where the field then starts whole.
   wrote(bytes) {
     let shown = null;
     for (let i = 0; i < bytes.length; ++i) {
       const byte = bytes[i];
-      if (byte === 9 && (this.column >= this.columns || this.column + TAB_WIDTH - (this.column % TAB_WIDTH) >= this.columns)) {
+      if (byte === 9 && this.#wrapsField(bytes, i)) {
         shown ??= Array.from(bytes.subarray(0, i));
-        const blanks = this.column >= this.columns ? TAB_WIDTH : this.columns - this.column;
-        for (let k = 0; k < blanks; ++k) {
+        for (let blanks = Math.max(0, this.columns - this.column); blanks > 0; --blanks) {
           shown.push(32);
-          this.column = advance(this.column, 32, this.columns);
         }
+        this.column = this.columns;
         continue;
       }
       shown?.push(byte);
       this.column = advance(this.column, byte, this.columns);
     }
     return shown === null ? bytes : Uint8Array.from(shown);
+  }
+
+  // Whether the field after the tab at `bytes[i]` starts the next row.
+  #wrapsField(bytes, i) {
+    const stop = this.column + TAB_WIDTH - (this.column % TAB_WIDTH);
+    let end = i + 1;
+    while (end < bytes.length && bytes[end] !== 9 && bytes[end] !== 10 && bytes[end] !== 13) {
+      ++end;
+    }
+    const field = end - i - 1;
+    return this.column >= this.columns || stop >= this.columns || (stop + field > this.columns && field <= this.columns);
   }
 
   // The widget is now `columns` wide. Only while no line is being edited, so

@@ -10,7 +10,7 @@ const ROWS = 24;
 const WIDEST = 80;  // columns, whenever they fit at the smallest font
 const LARGEST_FONT = 15;  // px
 const SMALLEST_FONT = 12;  // px: still readable on a phone
-const TAB_STOP = 8;  // the program's tables are tab-separated: a row wraps at a tab stop
+const NARROWEST = 20;  // columns: fewer would hold no prompt and its number
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const restart = document.getElementById('recomecar');
@@ -43,8 +43,9 @@ box.querySelector('.xterm-accessibility-tree')?.setAttribute('aria-label', 'Saí
 
 // ---- The terminal's width ------------------------------------------------
 // 80 columns when they fit at 12 px, in the largest font up to 15 px that
-// fits them; on a narrower screen, the most columns that fit at 12 px, down
-// to a tab stop, and long lines wrap as at a terminal.
+// fits them; on a narrower screen, the most columns that fit at 12 px, and
+// long lines wrap as at a terminal (a table's field starts the next row
+// whole: see the line discipline).
 
 const pixels = (value) => parseFloat(value) || 0;
 
@@ -66,10 +67,9 @@ function largestFont(width, perPixel, columns) {
   return Math.max(1, Math.min(LARGEST_FONT, Math.floor(width / (columns * perPixel))));
 }
 
-// The columns for `width`: 80, or the most that fit at 12 px, down to a tab stop.
+// The columns for `width`: 80, or the most that fit at 12 px.
 function columnsFor(width, perPixel) {
-  const fitting = Math.floor(width / (SMALLEST_FONT * perPixel));
-  return fitting >= WIDEST ? WIDEST : Math.max(TAB_STOP, fitting - (fitting % TAB_STOP));
+  return Math.max(NARROWEST, Math.min(WIDEST, Math.floor(width / (SMALLEST_FONT * perPixel))));
 }
 
 // The font for the columns shown now; a pixel less while a rounding still

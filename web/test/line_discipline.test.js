@@ -110,15 +110,19 @@ test('the cursor follows the output as the widget moves it: wrapping waits at th
   }
 });
 
-test('a tab whose stop is past the row end shows as blanks to the next row', () => {
+test('a table\'s field is never cut by a row\'s end: it starts the next row whole', () => {
   const encoder = new TextEncoder();
   const cases = [
     // columns, written, shown
     [80, '33\t377\t1\t-2178309\t1346269\n', '33\t377\t1\t-2178309\t1346269\n'],
-    [40, '33\t377\t1\t-2178309\t1346269\n', `33\t377\t1\t-2178309${' '.repeat(8)}1346269\n`],
-    [40, '12\t9227465\t1\t89\t-55\n', '12\t9227465\t1\t89\t-55\n'],  // every stop within the row
-    [40, `${'y'.repeat(37)}\tx`, `${'y'.repeat(37)}   x`],
-    [40, `${'y'.repeat(40)}\tx`, `${'y'.repeat(40)}${' '.repeat(8)}x`],  // the wrap waiting
+    [40, '33\t377\t1\t-2178309\t1346269\n', `33\t377\t1\t-2178309${' '.repeat(8)}1346269\n`],  // a stop at the end
+    [41, '9\t39088169\t1\t-21\t13\n', `9\t39088169\t1\t-21${' '.repeat(6)}13\n`],  // a field that would cross it
+    [42, '9\t39088169\t1\t-21\t13\n', '9\t39088169\t1\t-21\t13\n'],  // ends in the last column
+    [40, '12\t9227465\t1\t89\t-55\n', '12\t9227465\t1\t89\t-55\n'],  // every field within the row
+    [49, 'X = -701408733 + 1836311903t\tY = 433494437 - 1134903170t\n',
+      `X = -701408733 + 1836311903t${' '.repeat(21)}Y = 433494437 - 1134903170t\n`],
+    [20, `x\t${'y'.repeat(30)}\n`, `x\t${'y'.repeat(30)}\n`],  // longer than a row: cut anyway
+    [40, `${'y'.repeat(40)}\tx`, `${'y'.repeat(40)}x`],  // the wrap waiting: the field starts the next row
     [40, `${'y'.repeat(50)}\tx\t`, `${'y'.repeat(50)}\tx\t`],  // on the next row, as any row
   ];
   for (const [columns, written, shown] of cases) {

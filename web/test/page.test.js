@@ -216,7 +216,7 @@ test('the widget: 24 rows, the DOM renderer, a monospace font; as many columns a
   await close(page);
 
   // Narrower: 80 columns at a smaller font while they fit at 12 px, then
-  // fewer columns, a multiple of 8; never a sideways scroll.
+  // fewer columns; never a sideways scroll.
   const widths = [700, 600, 480];
   for (const width of widths) {
     const narrow = await open('', { width, height: 800 });

@@ -425,28 +425,54 @@ test('A new width with a number half typed: the line is kept, the columns follow
   }
 });
 
-test('At 320 px the --passos table of a long equation wraps at a tab stop and keeps every field whole', async () => {
+// The terminal's rows, up to the cursor's, grouped by line: a line that
+// wrapped has several.
+function rows(page) {
+  return page.evaluate(() => {
+    const buffer = globalThis.diofantina.terminal.buffer.active;
+    const lines = [];
+    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
+      const row = buffer.getLine(y);
+      const text = row.translateToString(true);
+      if (row.isWrapped) {
+        lines[lines.length - 1].push(text);
+      } else {
+        lines.push([text]);
+      }
+    }
+    return lines;
+  });
+}
+
+// The fields of the lines of the table and of the solution (tab-separated:
+// other lines wrap as text does at a terminal), blanks aside, row after row.
+const fieldsByRow = (lines) => lines
+  .filter((line) => /^(linha|\d+ |X = )/.test(line[0]))
+  .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
+
+test('On phones the --passos table of a long equation wraps, and keeps every field whole', async () => {
   const equation = '1134903170 1836311903 1';
   const wide = await open('?passos');
   await solve(wide, equation, 1);
-  const reference = await screen(wide);
+  const reference = (await screen(wide)).map((line) => [line]);
   await close(wide);
 
-  const page = await open('?passos', PHONES[0]);
-  await solve(page, equation, 1);
-  const fit = await terminalFit(page);
-  assert.ok(fit.cols % 8 === 0 && fit.cols < 80, JSON.stringify(fit));
-  // Rows joined where they wrapped, the text is the wide screen's, blanks
-  // and all: a tab whose stop is past the row's end shows as blanks, and the
-  // field after it starts the next row whole.
-  assert.deepEqual(await screen(page), reference);
-  assert.deepEqual(await sideways(page), []);
-  if (shots) {
-    // The middle of the table, where its rows are widest.
-    await page.evaluate(() => globalThis.diofantina.terminal.scrollToLine(30));
-    await page.screenshot({ path: join(shots, 'pagina-320-passos.png'), fullPage: true });
+  for (const phone of PHONES.filter((p) => !p.isLandscape)) {
+    const page = await open('?passos', phone);
+    await solve(page, equation, 1);
+    const fit = await terminalFit(page);
+    assert.ok(fit.cols < 80, JSON.stringify(fit));
+    // Each line's fields, row after row, are the wide screen's: no field is
+    // cut where a row ends (it would show as two).
+    assert.deepEqual(fieldsByRow(await rows(page)), fieldsByRow(reference), `${phone.width} px`);
+    assert.deepEqual(await sideways(page), []);
+    if (shots && phone.width === 320) {
+      // The middle of the table, where its rows are widest.
+      await page.evaluate(() => globalThis.diofantina.terminal.scrollToLine(30));
+      await page.screenshot({ path: join(shots, 'pagina-320-passos.png'), fullPage: true });
+    }
+    await close(page);
   }
-  await close(page);
 });
 
 test('At a desktop\'s width: 80 columns in the largest font', async () => {

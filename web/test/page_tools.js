@@ -133,8 +133,8 @@ export function terminalFit(page) {
 }
 
 // The width rule: 80 columns when they fit at 12 px, in the largest font up
-// to 15 px that fits them; else the most columns that fit at 12 px, down to
-// a multiple of 8, in the largest font (up to 15 px) that fits those.
+// to 15 px that fits them; else the most columns that fit at 12 px, in the
+// largest font (up to 15 px) that fits those.
 export function assertFit(fit) {
   const text = JSON.stringify(fit);
   const perPixel = fit.width / fit.cols / fit.font;
@@ -146,6 +146,5 @@ export function assertFit(fit) {
   if (fit.cols === 80) {
     return;
   }
-  assert.ok(fit.cols < 80 && fit.cols % 8 === 0, `a multiple of 8: ${text}`);
-  assert.ok(!fits(80, 12) && !fits(fit.cols + 8, 12), `the most columns at 12 px: ${text}`);
+  assert.ok(fit.cols < 80 && !fits(fit.cols + 1, 12), `the most columns at 12 px: ${text}`);
 }
