@@ -43,6 +43,11 @@ function shown(c) {
   return isControl(code) ? `^${String.fromCharCode(code === 127 ? 63 : code + 64)}` : c;
 }
 
+// The tab stop after `column`.
+function nextStop(column) {
+  return column + TAB_WIDTH - (column % TAB_WIDTH);
+}
+
 // The column after writing one byte at `column` of a row `columns` wide, as
 // the widget moves its cursor: after the last column it stays there, with
 // the wrap pending (`columns`), and the next character starts the next row.
@@ -54,7 +59,7 @@ export function advance(column, byte, columns) {
     case 8:
       return Math.max(0, Math.min(column, columns - 1) - 1);
     case 9:
-      return column >= columns ? column : Math.min(columns - 1, column + TAB_WIDTH - (column % TAB_WIDTH));
+      return column >= columns ? column : Math.min(columns - 1, nextStop(column));
     default:
       if (isControl(byte)) {
         return column;
@@ -109,7 +114,7 @@ export class LineDiscipline {
 
   // Whether the field after the tab at `bytes[i]` starts the next row.
   #wrapsField(bytes, i) {
-    const stop = this.column + TAB_WIDTH - (this.column % TAB_WIDTH);
+    const stop = nextStop(this.column);
     let end = i + 1;
     while (end < bytes.length && bytes[end] !== 9 && bytes[end] !== 10 && bytes[end] !== 13) {
       ++end;

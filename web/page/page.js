@@ -98,6 +98,7 @@ function fitFont(width, perPixel) {
 const session = new Session({
   screen: terminal,
   columns: terminal.cols,
+  rows: ROWS,
   options: () => ({ passos: passos.checked, geral: geral.checked }),
   onEnd: () => {
     restart.hidden = false;

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { close, CONTINUE, needChromium, pageServer, paste, screen, until } from './page_tools.js';
+import { chord, close, CONTINUE, needChromium, pageServer, paste, screen, until } from './page_tools.js';
 
 const [dist] = process.argv.slice(2);
 needChromium();
@@ -31,7 +31,7 @@ async function open() {
   return page;
 }
 
-// Types a sequence of steps: [how, what], how being 'type', 'paste' or a key.
+// Types a sequence of steps: [how, what], how being 'type', 'paste', 'ctrl' or a key.
 async function enter(page, steps) {
   for (const [how, what] of steps) {
     if (how === 'type') {
@@ -39,9 +39,7 @@ async function enter(page, steps) {
     } else if (how === 'paste') {
       await paste(page, what);
     } else if (how === 'ctrl') {
-      await page.keyboard.down('Control');
-      await page.keyboard.press(what);
-      await page.keyboard.up('Control');
+      await chord(page, ['Control'], what);
     } else {
       await page.keyboard.press(how);
     }

@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 
 import { END_LINE } from '../page/session.js';
 import {
-  assertFit, chord, close, CONTINUE, needChromium, pageServer, PROMPT_A, screen, solve, terminalFit, until,
+  assertFit, chord, close, CONTINUE, needChromium, pageServer, PROMPT_A, rows, screen, solve, terminalFit, until,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -424,25 +424,6 @@ test('A new width with a number half typed: the line is kept, the columns follow
     await close(page);
   }
 });
-
-// The terminal's rows, up to the cursor's, grouped by line: a line that
-// wrapped has several.
-function rows(page) {
-  return page.evaluate(() => {
-    const buffer = globalThis.diofantina.terminal.buffer.active;
-    const lines = [];
-    for (let y = 0; y <= buffer.baseY + buffer.cursorY; ++y) {
-      const row = buffer.getLine(y);
-      const text = row.translateToString(true);
-      if (row.isWrapped) {
-        lines[lines.length - 1].push(text);
-      } else {
-        lines.push([text]);
-      }
-    }
-    return lines;
-  });
-}
 
 // The fields of the lines of the table and of the solution (tab-separated:
 // other lines wrap as text does at a terminal), blanks aside, row after row.

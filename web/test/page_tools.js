@@ -57,10 +57,10 @@ export async function close(page) {
   await page.close();
 }
 
-// Runs in the page: the terminal's lines, rows joined where a long line
-// wrapped (a row that wraps keeps its blanks), up to the cursor's line, or
-// all of them.
-function terminalLines(all) {
+// Runs in the page: the terminal's lines, each the rows it takes (more than
+// one where a long line wrapped; a row that wraps keeps its blanks), up to
+// the cursor's line, or all of them.
+function terminalRows(all) {
   const buffer = globalThis.diofantina.terminal.buffer.active;
   const last = all ? buffer.length - 1 : buffer.baseY + buffer.cursorY;
   const lines = [];
@@ -68,22 +68,27 @@ function terminalLines(all) {
     const row = buffer.getLine(y);
     const text = row.translateToString(!buffer.getLine(y + 1)?.isWrapped);
     if (row.isWrapped) {
-      lines[lines.length - 1] += text;
+      lines[lines.length - 1].push(text);
     } else {
-      lines.push(text);
+      lines.push([text]);
     }
   }
   return lines;
 }
 
-// The widget's text: one entry per line, without blanks at the ends.
+// The terminal's lines up to the cursor's, each as the rows it takes.
+export function rows(page) {
+  return page.evaluate(terminalRows, false);
+}
+
+// The widget's text: one entry per line, rows joined, without blanks at the ends.
 export async function screen(page) {
-  return (await page.evaluate(terminalLines, false)).map((line) => line.trimEnd());
+  return (await rows(page)).map((line) => line.join('').trimEnd());
 }
 
 // Waits until `text` shows on `count` lines.
 export function until(page, text, count) {
-  const found = `(${terminalLines})(true).filter((line) => line.includes(${JSON.stringify(text)})).length`;
+  const found = `(${terminalRows})(true).filter((line) => line.join('').includes(${JSON.stringify(text)})).length`;
   return page.waitForFunction(`globalThis.diofantina && ${found} >= ${count}`, { timeout: 10000 });
 }
 
