@@ -19,9 +19,10 @@ struct Flag {
   bool Options::*option;
   Action action;
 };
-constexpr std::array<Flag, 4> kFlags = {{
+constexpr std::array<Flag, 5> kFlags = {{
     {'p', "passos", &Options::passos, Action::kRun},
     {'g', "geral", &Options::geral, Action::kRun},
+    {'n', "naturais", &Options::naturais, Action::kRun},
     {'h', "help", nullptr, Action::kHelp},
     {'V', "version", nullptr, Action::kVersion},
 }};

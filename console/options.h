@@ -21,7 +21,7 @@ struct CommandLine {
 };
 
 // Reads argv[1] to argv[argc - 1] in order: short flags, alone or together
-// (-p, -g, -h, -V, -pg), long ones or any unambiguous prefix of them
+// (-p, -g, -n, -h, -V, -pg), long ones or any unambiguous prefix of them
 // (--passos, --pass), "--" to end the options. The first unknown option, or
 // a flag given a value (--passos=1), or --help or --version decides; failing
 // those, any argument that is not an option is an error, as the program

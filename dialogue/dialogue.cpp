@@ -114,8 +114,8 @@ void judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
 }  // namespace
 
 void judge(TextOutput& out, int a, int b, int c, Options options) {
-  if (options.geral) {
-    judge_general(out, a, b, c, options.passos);
+  if (options.geral || options.naturais) {
+    judge_general(out, a, b, c, options);
   } else {
     judge_plain(out, a, b, c, options.passos);
   }

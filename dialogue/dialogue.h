@@ -8,10 +8,11 @@
 
 namespace diofantina {
 
-// The teaching options; both off, the dialogue is the plain one.
+// The teaching options; all off, the dialogue is the plain one.
 struct Options {
-  bool passos = false;  // after each verdict, the steps that led to it
-  bool geral = false;   // the complete solution set, for every a and b
+  bool passos = false;    // after each verdict, the steps that led to it
+  bool geral = false;     // the complete solution set, for every a and b
+  bool naturais = false;  // geral, and how many solutions are natural, positive
 };
 
 // How reading an equation went: kOk, or the read that failed, at a, b or c.

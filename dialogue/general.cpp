@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialogue/naturals.h"
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
 #include "euclid/euclid.h"
@@ -23,11 +24,15 @@ std::int64_t magnitude(int n) {
 
 }  // namespace
 
-void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
+void judge_general(TextOutput& out, int a, int b, int c, Options options) {
+  const bool passos = options.passos;
   if (a == 0 && b == 0) {
     out.text(c == 0 ? texts::kEveryPair : texts::kNoPair);
     if (passos) {
       steps::zero_equation(out, c);
+    }
+    if (options.naturais && c == 0) {
+      naturals_of_every_pair(out);
     }
     return;
   }
@@ -71,6 +76,12 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos) {
     } else {
       steps::coefficients_of_t(out, a, b, d);
     }
+  }
+  if (options.naturais) {
+    // The family as printed; a free unknown is t itself.
+    naturals(out, a == 0   ? Family{0, 1, k * y, 0}
+                  : b == 0 ? Family{k * x, 0, 0, 1}
+                           : Family{k * x, b / d, k * y, -(a / d)});
   }
 }
 

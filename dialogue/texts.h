@@ -66,6 +66,24 @@ inline constexpr std::string_view kNoPair = "\nNenhum par de inteiros X, Y e sol
 inline constexpr std::string_view kThenY = "\tY = ";
 inline constexpr std::string_view kThenFreeY = "\tY = t";
 
+// ---- --naturais ------------------------------------------------------------
+
+// kNaturals, a count, kPositives, a count; then, for 1 to 10 natural
+// solutions, kPairs and each "(x, y)" after kComma. A count is kNone,
+// kOneSolution and t, n kSolutionsFrom low kTo high, or kInfinite alone or
+// followed by kTAtLeast low, kTAtMost high or kEveryT.
+inline constexpr std::string_view kNaturals = "\nEm naturais (X >= 0, Y >= 0): ";
+inline constexpr std::string_view kPositives = "\nEm positivos (X > 0, Y > 0): ";
+inline constexpr std::string_view kNone = "nenhuma solucao";
+inline constexpr std::string_view kOneSolution = "1 solucao, t = ";
+inline constexpr std::string_view kSolutionsFrom = " solucoes, t de ";
+inline constexpr std::string_view kTo = " a ";
+inline constexpr std::string_view kInfinite = "infinitas solucoes";
+inline constexpr std::string_view kTAtLeast = ", t >= ";
+inline constexpr std::string_view kTAtMost = ", t <= ";
+inline constexpr std::string_view kEveryT = ", todo t";
+inline constexpr std::string_view kPairs = "\n(X, Y) = ";
+
 // ---- --passos --------------------------------------------------------------
 
 // The arithmetic of the steps; a negative factor or term in parentheses.

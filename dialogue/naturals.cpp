@@ -1,0 +1,76 @@
+#include "dialogue/naturals.h"
+
+#include <cstdint>
+
+#include "dialogue/texts.h"
+
+namespace diofantina {
+
+namespace {
+
+// The natural pairs are listed when there are at most this many.
+constexpr std::uint64_t kListed = 10;
+
+void count(TextOutput& out, const TRange& range) {
+  if (range.empty) {
+    out.text(texts::kNone);
+  } else if (range.bounded() && range.count() == 1) {
+    out.text(texts::kOneSolution);
+    out.number(*range.low);
+  } else if (range.bounded()) {
+    out.number(range.count());
+    out.text(texts::kSolutionsFrom);
+    out.number(*range.low);
+    out.text(texts::kTo);
+    out.number(*range.high);
+  } else {
+    out.text(texts::kInfinite);
+    if (range.low) {
+      out.text(texts::kTAtLeast);
+      out.number(*range.low);
+    } else if (range.high) {
+      out.text(texts::kTAtMost);
+      out.number(*range.high);
+    } else {
+      out.text(texts::kEveryT);
+    }
+  }
+}
+
+// Each (X, Y) of the range, in increasing t. A bounded range of natural
+// solutions has |X|, |Y| <= 2^31: xt*t and yt*t, X - x0 and Y - y0, fit.
+void pairs(TextOutput& out, const Family& f, const TRange& range) {
+  out.text(texts::kPairs);
+  for (std::int64_t t = *range.low; t <= *range.high; ++t) {
+    if (t != *range.low) {
+      out.text(texts::kComma);
+    }
+    out.text(texts::kOpen);
+    out.number(f.x0 + f.xt * t);
+    out.text(texts::kComma);
+    out.number(f.y0 + f.yt * t);
+    out.text(texts::kClose);
+  }
+}
+
+}  // namespace
+
+void naturals(TextOutput& out, const Family& family) {
+  const TRange natural = at_least(family, 0);
+  out.text(texts::kNaturals);
+  count(out, natural);
+  out.text(texts::kPositives);
+  count(out, at_least(family, 1));
+  if (natural.bounded() && natural.count() <= kListed) {
+    pairs(out, family, natural);
+  }
+}
+
+void naturals_of_every_pair(TextOutput& out) {
+  out.text(texts::kNaturals);
+  out.text(texts::kInfinite);
+  out.text(texts::kPositives);
+  out.text(texts::kInfinite);
+}
+
+}  // namespace diofantina

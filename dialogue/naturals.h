@@ -1,0 +1,17 @@
+// --naturais: how many solutions of a family have X >= 0 and Y >= 0, and
+// how many X > 0 and Y > 0, with the values of t; the natural ones
+// themselves when there are 1 to 10 of them.
+#pragma once
+
+#include "dialogue/io.h"
+#include "euclid/family.h"
+
+namespace diofantina {
+
+// The lines for the family's solutions, t as in the family.
+void naturals(TextOutput& out, const Family& family);
+
+// The lines for 0.X + 0.Y = 0, whose solutions are every pair.
+void naturals_of_every_pair(TextOutput& out);
+
+}  // namespace diofantina
