@@ -41,6 +41,10 @@ TEST(Batch, SessionsGiveTheirExpectedOutput) {
        read_failure(2, 'c', not_a_number("x"))},
       {"steps", {"--passos"}, 0, ""},   // the table and the lines after a family
       {"general", {"--geral"}, 0, ""},  // every sign, a free unknown, a = b = 0
+      // Counts of 0, 1, 10, 11 and past 2^31, each kind of end, no lines
+      // without a solution, and the same with -g given too.
+      {"naturals", {"--naturais"}, 0, ""},
+      {"naturals", {"-gn"}, 0, ""},
   };
   for (const auto& c : cases) {
     const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;
