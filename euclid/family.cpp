@@ -14,8 +14,8 @@ std::int64_t ceil_div(std::int64_t n, std::int64_t d) {
   return n / d + (n % d != 0 && n > 0 ? 1 : 0);
 }
 
-// Narrows `range` to the t with v0 + vt*t >= least. With |v0|, |least| <=
-// 2^62 the difference fits, and so does its quotient by |vt| >= 1.
+// Narrows `range` to the t with v0 + vt*t >= least. With |v0| <= 2^62 and
+// least 0 or 1 the difference fits, and so does its quotient by |vt| >= 1.
 void narrow(TRange& range, std::int64_t v0, std::int64_t vt, std::int64_t least) {
   if (vt == 0) {
     range.empty = range.empty || v0 < least;

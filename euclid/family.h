@@ -26,7 +26,8 @@ struct TRange {
   [[nodiscard]] std::uint64_t count() const;
 };
 
-// The t for which X >= least and Y >= least. Requires |least| <= 2^62.
+// The t for which X >= least and Y >= least: `least` is 0 for the natural
+// solutions, 1 for the positive ones.
 TRange at_least(const Family& family, std::int64_t least);
 
 }  // namespace diofantina

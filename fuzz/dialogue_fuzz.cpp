@@ -3,7 +3,8 @@
 // own texts and numbers, every verdict must be right for the equation that
 // was read, every printed family must solve it (and start from Euclid's pair,
 // or be the complete one), the steps must be those worked out independently,
-// and the run must end.
+// every count of natural and positive solutions must be the one the
+// inequalities give, worked out here in 128 bits, and the run must end.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -12,6 +13,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "check.h"
@@ -69,6 +71,79 @@ class RecordingInput final : public NumberInput {
   std::array<std::int64_t, 3> current_{};
 };
 
+// Exact for the products of two int64 and their sums.
+using Wide = __int128;
+
+// Rounded down and up, for d > 0.
+Wide floor_div(Wide n, Wide d) {
+  const Wide q = n / d;
+  return q * d > n ? q - 1 : q;
+}
+Wide ceil_div(Wide n, Wide d) {
+  const Wide q = n / d;
+  return q * d < n ? q + 1 : q;
+}
+
+// A count of --naturais against the t with X >= least and Y >= least.
+void check_count(const Verdict& v, const Verdict::Count& count, Wide least) {
+  using K = Verdict::Count::Kind;
+  bool empty = false;
+  bool has_low = false;
+  bool has_high = false;
+  Wide low = 0;
+  Wide high = 0;
+  for (const auto& [v0, vt] : {std::pair{v.x0, v.xt}, std::pair{v.y0, v.yt}}) {
+    if (vt == 0) {
+      empty = empty || v0 < least;
+    } else if (vt > 0) {
+      const Wide end = ceil_div(least - v0, vt);
+      low = has_low ? std::max(low, end) : end;
+      has_low = true;
+    } else {
+      const Wide end = floor_div(v0 - least, -Wide{vt});
+      high = has_high ? std::min(high, end) : end;
+      has_high = true;
+    }
+  }
+  empty = empty || (has_low && has_high && low > high);
+  if (empty) {
+    check(count.kind == K::kNone);
+  } else if (has_low && has_high) {
+    check(count.kind == K::kBounded && count.low == low && count.high == high &&
+          Wide{count.n} == high - low + 1);
+  } else if (has_low) {
+    check(count.kind == K::kFrom && count.low == low);
+  } else if (has_high) {
+    check(count.kind == K::kUpTo && count.high == high);
+  } else {
+    check(count.kind == K::kEveryT);
+  }
+}
+
+void check_naturals(const Equation& e, const Verdict& v) {
+  using K = Verdict::Kind;
+  if (v.kind != K::kSolution && v.kind != K::kEveryPair) {
+    check(!v.natural && !v.positive);
+    return;
+  }
+  check(v.natural && v.positive);
+  if (v.kind == K::kEveryPair) {
+    check(v.natural->kind == Verdict::Count::Kind::kEveryPair &&
+          v.positive->kind == Verdict::Count::Kind::kEveryPair && v.pairs.empty());
+    return;
+  }
+  check_count(v, *v.natural, 0);
+  check_count(v, *v.positive, 1);
+  const bool listed = v.natural->kind == Verdict::Count::Kind::kBounded && v.natural->n <= 10;
+  check(v.pairs.size() == (listed ? v.natural->n : 0));
+  for (std::size_t i = 0; i < v.pairs.size(); ++i) {
+    const Wide t = Wide{v.natural->low} + static_cast<Wide>(i);
+    const auto [x, y] = v.pairs[i];
+    check(x == v.x0 + v.xt * t && y == v.y0 + v.yt * t && x >= 0 && y >= 0);
+    check(e.a * Wide{x} + e.b * Wide{y} == e.c);
+  }
+}
+
 Verdict::Kind expected_verdict(const Equation& e, bool geral) {
   using K = Verdict::Kind;
   if (geral && e.a == 0 && e.b == 0) {
@@ -85,7 +160,14 @@ Verdict::Kind expected_verdict(const Equation& e, bool geral) {
 }
 
 void check_verdict(const Equation& e, const Verdict& v, diofantina::Options options) {
+  // --naturais is --geral with the counts after it.
+  options.geral = options.geral || options.naturais;
   check(v.kind == expected_verdict(e, options.geral));
+  if (options.naturais) {
+    check_naturals(e, v);
+  } else {
+    check(!v.natural && !v.positive && v.pairs.empty());
+  }
   if (options.passos) {
     check(v.steps == diofantina::testing::expected_steps(static_cast<int>(e.a),
                                                          static_cast<int>(e.b),
@@ -125,12 +207,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Byte 0: a console or not, typed or not, and the piece size of the input.
   // Byte 1: how many keys follow, each one byte (0x1B is Escape), and the
-  // options. The rest is the input.
+  // options (0x08 --passos, 0x10 --geral, 0x20 --naturais). The rest is the
+  // input.
   const bool console = (data[0] & 0x80U) != 0;
   const bool typed = (data[0] & 0x40U) != 0;
   const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
   const diofantina::Options options{.passos = (data[1] & 0x08U) != 0,
-                                    .geral = (data[1] & 0x10U) != 0};
+                                    .geral = (data[1] & 0x10U) != 0,
+                                    .naturais = (data[1] & 0x20U) != 0};
   std::size_t n_keys = data[1] % 8;
   n_keys = std::min(n_keys, size - 2);
   std::deque<diofantina::Key> keys;
@@ -147,7 +231,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const diofantina::RunEnd end = diofantina::run_dialogue(in, out, key_source, options);
 
   // Every equation read whole is judged, and nothing else.
-  const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos);
+  // Parsed for the counts whatever the options: without --naturais there
+  // must be none.
+  const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos, true);
   check(verdicts.has_value());
   check(verdicts->size() == in.read_whole.size());
   for (std::size_t i = 0; i < verdicts->size(); ++i) {

@@ -83,6 +83,36 @@ inline std::string on_terminal(std::string_view text) {
 inline const std::string kEveryPair = "\nTodo par de inteiros X, Y e solucao";
 inline const std::string kNoPair = "\nNenhum par de inteiros X, Y e solucao";
 
+// ---- --naturais ------------------------------------------------------------
+
+// The lines after a family: how many of its solutions are natural, how many
+// positive, and the natural pairs as given ("(0, 6), (5, 3)"), if listed.
+inline std::string naturals(std::string_view natural, std::string_view positive,
+                            std::string_view pairs = "") {
+  std::string lines = "\nEm naturais (X >= 0, Y >= 0): " + std::string(natural) +
+                      "\nEm positivos (X > 0, Y > 0): " + std::string(positive);
+  if (!pairs.empty()) {
+    lines += "\n(X, Y) = " + std::string(pairs);
+  }
+  return lines;
+}
+// The counts.
+inline const std::string kNoneCounted = "nenhuma solucao";
+inline const std::string kInfinitelyMany = "infinitas solucoes";
+inline std::string one_solution(std::int64_t t) {
+  return "1 solucao, t = " + std::to_string(t);
+}
+inline std::string solutions(std::uint64_t n, std::int64_t low, std::int64_t high) {
+  return std::to_string(n) + " solucoes, t de " + std::to_string(low) + " a " +
+         std::to_string(high);
+}
+inline std::string infinitely_many_from(std::int64_t low) {
+  return kInfinitelyMany + ", t >= " + std::to_string(low);
+}
+inline std::string infinitely_many_up_to(std::int64_t high) {
+  return kInfinitelyMany + ", t <= " + std::to_string(high);
+}
+
 // ---- The command line ------------------------------------------------------
 
 inline const std::string kUsage =
@@ -90,12 +120,15 @@ inline const std::string kUsage =
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
     "\n"
-    "  -p, --passos   mostra os passos: a tabela do algoritmo de Euclides\n"
-    "                 estendido, a verificacao de Bezout e a solucao particular\n"
-    "  -g, --geral    todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
-    "                 X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
-    "  -h, --help     mostra esta ajuda e sai\n"
-    "  -V, --version  mostra a versao e sai\n"
+    "  -p, --passos    mostra os passos: a tabela do algoritmo de Euclides\n"
+    "                  estendido, a verificacao de Bezout e a solucao particular\n"
+    "  -g, --geral     todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
+    "                  X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
+    "  -n, --naturais  --geral, e quantas dessas solucoes sao naturais (X >= 0 e\n"
+    "                  Y >= 0) e quantas positivas, com os valores de t; e quais\n"
+    "                  sao as naturais, se forem de 1 a 10\n"
+    "  -h, --help      mostra esta ajuda e sai\n"
+    "  -V, --version   mostra a versao e sai\n"
     "\n"
     "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
     "\n"
@@ -107,6 +140,13 @@ inline const std::string kUsage =
     "\n"
     "Exemplo, a equacao 3.X + 5.Y = 7 lida de um pipe:\n"
     "  echo 3 5 7 | diofantina\n"
+    "\n"
+    "Exemplo, as solucoes naturais de 3.X + 5.Y = 30 (X = 60 + 5t, Y = -30 - 3t):\n"
+    "  echo 3 5 30 | diofantina --naturais\n"
+    "  ...\n"
+    "  Em naturais (X >= 0, Y >= 0): 3 solucoes, t de -12 a -10\n"
+    "  Em positivos (X > 0, Y > 0): 1 solucao, t = -11\n"
+    "  (X, Y) = (0, 6), (5, 3), (10, 0)\n"
     "\n"
     "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; --help, --version),\n"
     "1 (valor ilegivel com a entrada de um arquivo ou pipe; erro de entrada ou de\n"

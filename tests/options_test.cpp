@@ -38,6 +38,7 @@ const Options kPlain{};
 const Options kPassos{.passos = true};
 const Options kGeral{.geral = true};
 const Options kBoth{.passos = true, .geral = true};
+const Options kNaturais{.naturais = true};
 
 const Case kCases[] = {
     {{}, Action::kRun, kPlain, ""},
@@ -49,6 +50,9 @@ const Case kCases[] = {
     {{"-g"}, Action::kRun, kGeral, ""},
     {{"--geral"}, Action::kRun, kGeral, ""},
     {{"--g"}, Action::kRun, kGeral, ""},
+    {{"-n"}, Action::kRun, kNaturais, ""},
+    {{"--naturais"}, Action::kRun, kNaturais, ""},
+    {{"--n"}, Action::kRun, kNaturais, ""},
     {{"-h"}, Action::kHelp, {}, ""},
     {{"--help"}, Action::kHelp, {}, ""},
     {{"--he"}, Action::kHelp, {}, ""},
@@ -60,6 +64,10 @@ const Case kCases[] = {
     {{"-gp"}, Action::kRun, kBoth, ""},
     {{"-g", "--passos"}, Action::kRun, kBoth, ""},
     {{"-pp", "--passos"}, Action::kRun, kPassos, ""},
+    {{"-pgn"}, Action::kRun, {.passos = true, .geral = true, .naturais = true}, ""},
+    {{"-np"}, Action::kRun, {.passos = true, .naturais = true}, ""},
+    {{"--nat", "-g"}, Action::kRun, {.geral = true, .naturais = true}, ""},
+    {{"-nh"}, Action::kHelp, {}, ""},
     {{"-pgV"}, Action::kVersion, {}, ""},
     {{"-gh"}, Action::kHelp, {}, ""},
     // "--" ends the options, and is not itself an argument.
@@ -122,6 +130,7 @@ const Case kCases[] = {
     {{"--passos=1"}, Action::kError, {}, takes_no_value("--passos")},
     {{"--pass=1"}, Action::kError, {}, takes_no_value("--passos")},
     {{"--g="}, Action::kError, {}, takes_no_value("--geral")},
+    {{"--na=sim"}, Action::kError, {}, takes_no_value("--naturais")},
     {{"--help=x"}, Action::kError, {}, takes_no_value("--help")},
     {{"--vers=2"}, Action::kError, {}, takes_no_value("--version")},
     // The first error, --help or --version decides; an argument only counts
@@ -161,6 +170,7 @@ TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
     if (c.action == Action::kRun) {
       EXPECT_EQ(line.options.passos, c.options.passos) << shown(c.args);
       EXPECT_EQ(line.options.geral, c.options.geral) << shown(c.args);
+      EXPECT_EQ(line.options.naturais, c.options.naturais) << shown(c.args);
     }
     EXPECT_EQ(joined(line.error), c.error) << shown(c.args);
   }
@@ -177,7 +187,8 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
 // The usage names every option in both forms.
 TEST(HelpText, NamesEveryOptionInBothForms) {
   const std::string_view help = help_text();
-  for (const char* option : {"-p, --passos", "-g, --geral", "-h, --help", "-V, --version"}) {
+  for (const char* option :
+       {"-p, --passos", "-g, --geral", "-n, --naturais", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
   }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -208,7 +209,7 @@ std::vector<Verdict> judged(const std::vector<Equation>& equations, Options opti
   StringOutput out;
   ScriptedKeys no_console({}, false);
   EXPECT_EQ(run_dialogue(in, out, no_console, options).status, 0);
-  auto verdicts = parse_transcript(out.out, options.passos);
+  auto verdicts = parse_transcript(out.out, options.passos, options.naturais);
   EXPECT_TRUE(verdicts.has_value()) << "output that is not the program's own";
   EXPECT_EQ(verdicts.value_or(std::vector<Verdict>{}).size(), equations.size());
   return verdicts.value_or(std::vector<Verdict>(equations.size()));
@@ -340,6 +341,131 @@ TEST(Oracle, GeneralFamiliesAreExactAndComplete) {
   RecordProperty("every_pair", static_cast<int>(kinds[3]));
   RecordProperty("no_pair", static_cast<int>(kinds[4]));
   RecordProperty("one_variable", static_cast<int>(one_variable));
+}
+
+// --naturais: a count against the t with x0 + xt*t >= least and y0 + yt*t >=
+// least (least 0 for the natural solutions, 1 for the positive ones), the
+// inequalities solved here in GMP, for the family printed (which the test
+// above finds complete).
+std::string check_count(const Verdict& v, const Verdict::Count& count, std::int64_t least) {
+  using K = Verdict::Count::Kind;
+  bool empty = false;
+  std::optional<Mpz> low;
+  std::optional<Mpz> high;
+  Mpz gap;
+  Mpz end;
+  for (const auto& [v0, vt] : {std::pair{v.x0, v.xt}, std::pair{v.y0, v.yt}}) {
+    if (vt == 0) {
+      empty = empty || v0 < least;
+      continue;
+    }
+    // vt*t >= least - v0: t at least the quotient rounded up, or, for vt < 0,
+    // at most the quotient rounded down.
+    mpz_sub(gap.get(), Mpz(least).get(), Mpz(v0).get());
+    const Mpz step(vt);
+    if (vt > 0) {
+      mpz_cdiv_q(end.get(), gap.get(), step.get());
+      if (!low || mpz_cmp(end.get(), low->get()) > 0) {
+        low.emplace();
+        mpz_set(low->get(), end.get());
+      }
+    } else {
+      mpz_fdiv_q(end.get(), gap.get(), step.get());
+      if (!high || mpz_cmp(end.get(), high->get()) < 0) {
+        high.emplace();
+        mpz_set(high->get(), end.get());
+      }
+    }
+  }
+  empty = empty || (low && high && mpz_cmp(low->get(), high->get()) > 0);
+  if (empty) {
+    return count.kind == K::kNone ? "" : "solutions where the inequalities have none";
+  }
+  if (low && high) {
+    Mpz n;
+    mpz_sub(n.get(), high->get(), low->get());
+    mpz_add_ui(n.get(), n.get(), 1);
+    if (count.kind != K::kBounded || mpz_cmp(Mpz(count.low).get(), low->get()) != 0 ||
+        mpz_cmp(Mpz(count.high).get(), high->get()) != 0) {
+      return "not the ends of t the inequalities give";
+    }
+    // Through a decimal string: the count may pass what a long holds.
+    Mpz printed;
+    mpz_set_str(printed.get(), std::to_string(count.n).c_str(), 10);
+    return mpz_cmp(n.get(), printed.get()) == 0 ? "" : "not as many as the ends give";
+  }
+  if (low) {
+    return count.kind == K::kFrom && mpz_cmp(Mpz(count.low).get(), low->get()) == 0
+               ? ""
+               : "not infinitely many from the least t";
+  }
+  if (high) {
+    return count.kind == K::kUpTo && mpz_cmp(Mpz(count.high).get(), high->get()) == 0
+               ? ""
+               : "not infinitely many up to the greatest t";
+  }
+  return count.kind == K::kEveryT ? "" : "not every t";
+}
+
+// The counts, and the natural pairs listed, for each verdict.
+std::string check_naturals(const Equation& e, const Verdict& v) {
+  using K = Verdict::Kind;
+  if (v.kind == K::kNoSolution || v.kind == K::kNoPair) {
+    return v.natural || v.positive ? "counts with no solution" : "";
+  }
+  if (!v.natural || !v.positive) {
+    return "no counts";
+  }
+  if (v.kind == K::kEveryPair) {
+    return v.natural->kind == Verdict::Count::Kind::kEveryPair &&
+                   v.positive->kind == Verdict::Count::Kind::kEveryPair && v.pairs.empty()
+               ? ""
+               : "not every pair";
+  }
+  for (const auto& [count, least] :
+       {std::pair{*v.natural, std::int64_t{0}}, std::pair{*v.positive, std::int64_t{1}}}) {
+    if (std::string wrong = check_count(v, count, least); !wrong.empty()) {
+      return wrong + (least == 0 ? " (natural)" : " (positive)");
+    }
+  }
+  const Verdict::Count& natural = *v.natural;
+  const bool listed = natural.kind == Verdict::Count::Kind::kBounded && natural.n <= 10;
+  if (v.pairs.size() != (listed ? natural.n : 0)) {
+    return "not the natural pairs listed when 1 to 10";
+  }
+  for (std::size_t i = 0; i < v.pairs.size(); ++i) {
+    const std::int64_t t = natural.low + static_cast<std::int64_t>(i);
+    const auto [x, y] = v.pairs[i];
+    if (x != v.x0 + v.xt * t || y != v.y0 + v.yt * t || x < 0 || y < 0 ||
+        std::int64_t{e.a} * x + std::int64_t{e.b} * y != e.c) {
+      return "a listed pair that is not the natural solution at its t";
+    }
+  }
+  return "";
+}
+
+// Every count exact, for every 32-bit equation the generator makes: the
+// ends of t and the counts as large as they come.
+TEST(Oracle, NaturalCountsAreExact) {
+  const std::size_t total = equation_count(300000);
+  std::size_t bounded = 0;
+  std::size_t listed = 0;
+  std::size_t unbounded = 0;
+  for_equations(total, {.naturais = true}, [&](const Equation& e, const Verdict& v) {
+    if (v.natural) {
+      bounded += v.natural->kind == Verdict::Count::Kind::kBounded ? 1 : 0;
+      unbounded += v.natural->kind == Verdict::Count::Kind::kFrom ||
+                           v.natural->kind == Verdict::Count::Kind::kUpTo
+                       ? 1
+                       : 0;
+      listed += v.pairs.empty() ? 0 : 1;
+    }
+    std::string wrong = check_general(e, v);
+    return wrong.empty() ? check_naturals(e, v) : wrong;
+  });
+  RecordProperty("bounded", static_cast<int>(bounded));
+  RecordProperty("listed", static_cast<int>(listed));
+  RecordProperty("unbounded", static_cast<int>(unbounded));
 }
 
 // Whether (x, y) is X = x0 + xt*t, Y = y0 + yt*t for some integer t.

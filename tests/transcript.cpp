@@ -78,6 +78,70 @@ bool take_verdict(std::string_view& out, Verdict& v) {
          take_unknown(out, v.y0, v.yt);
 }
 
+// A count as --naturais prints it.
+bool take_count(std::string_view& s, Verdict::Count& count) {
+  using K = Verdict::Count::Kind;
+  if (take(s, kNoneCounted)) {
+    count.kind = K::kNone;
+    return true;
+  }
+  if (take(s, kInfinitelyMany)) {
+    if (take(s, ", t >= ")) {
+      count.kind = K::kFrom;
+      return take_number(s, count.low);
+    }
+    if (take(s, ", t <= ")) {
+      count.kind = K::kUpTo;
+      return take_number(s, count.high);
+    }
+    count.kind = take(s, ", todo t") ? K::kEveryT : K::kEveryPair;
+    return true;
+  }
+  count.kind = K::kBounded;
+  if (take(s, "1 solucao, t = ")) {
+    count.n = 1;
+    if (!take_number(s, count.low)) {
+      return false;
+    }
+    count.high = count.low;
+    return true;
+  }
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), count.n);
+  if (ec != std::errc{} || s[0] == '0') {
+    return false;
+  }
+  s.remove_prefix(static_cast<std::size_t>(end - s.data()));
+  return take(s, " solucoes, t de ") && take_number(s, count.low) && take(s, " a ") &&
+         take_number(s, count.high);
+}
+
+// The lines of --naturais, all of `s`.
+bool take_naturals(std::string_view s, Verdict& v) {
+  Verdict::Count natural;
+  Verdict::Count positive;
+  if (!take(s, "\nEm naturais (X >= 0, Y >= 0): ") || !take_count(s, natural) ||
+      !take(s, "\nEm positivos (X > 0, Y > 0): ") || !take_count(s, positive)) {
+    return false;
+  }
+  v.natural = natural;
+  v.positive = positive;
+  if (s.empty()) {
+    return true;
+  }
+  if (!take(s, "\n(X, Y) = ")) {
+    return false;
+  }
+  do {
+    std::pair<std::int64_t, std::int64_t> pair;
+    if (!take(s, "(") || !take_number(s, pair.first) || !take(s, ", ") ||
+        !take_number(s, pair.second) || !take(s, ")")) {
+      return false;
+    }
+    v.pairs.push_back(pair);
+  } while (take(s, ", "));
+  return s.empty();
+}
+
 }  // namespace
 
 namespace {
@@ -108,7 +172,8 @@ Asked take_prompts(std::string_view& out) {
 
 }  // namespace
 
-std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps) {
+std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps,
+                                                     bool naturals) {
   std::vector<Verdict> verdicts;
   while (!out.empty()) {
     Verdict v{};
@@ -119,22 +184,31 @@ std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool 
     if (asked == Asked::kNotPrompts || !take_verdict(out, v)) {
       return std::nullopt;
     }
-    if (steps) {
-      const std::size_t end = out.find(kContinue);
-      if (end == std::string_view::npos) {
-        return std::nullopt;
+    const std::size_t end = out.find(kContinue);
+    if (end == std::string_view::npos) {
+      return std::nullopt;
+    }
+    std::string_view lines = out.substr(0, end);
+    if (naturals) {
+      const std::size_t counts = lines.find("\nEm naturais (");
+      if (counts != std::string_view::npos) {
+        if (!take_naturals(lines.substr(counts), v)) {
+          return std::nullopt;
+        }
+        lines = lines.substr(0, counts);
       }
-      std::string_view lines = out.substr(0, end);
+    }
+    if (steps) {
       while (take(lines, "\n")) {
         const std::size_t eol = std::min(lines.find('\n'), lines.size());
         v.steps.emplace_back(lines.substr(0, eol));
         lines.remove_prefix(eol);
       }
-      if (!lines.empty()) {
-        return std::nullopt;
-      }
-      out.remove_prefix(end);
     }
+    if (!lines.empty()) {
+      return std::nullopt;
+    }
+    out.remove_prefix(end);
     if (!take(out, kContinue)) {
       return std::nullopt;
     }

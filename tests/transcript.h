@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace diofantina::testing {
@@ -22,14 +23,34 @@ struct Verdict {
   std::int64_t yt = 0;
   // The lines between the verdict and the prompt for the key (--passos).
   std::vector<std::string> steps;
+
+  // --naturais: how many solutions are natural, and positive, as printed.
+  struct Count {
+    enum class Kind {
+      kNone,
+      kBounded,   // n of them, t from low to high
+      kFrom,      // infinitely many, t >= low
+      kUpTo,      // infinitely many, t <= high
+      kEveryT,    // infinitely many, every t
+      kEveryPair  // infinitely many: a = b = 0 = c
+    };
+    Kind kind = Kind::kNone;
+    std::uint64_t n = 0;
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+  };
+  std::optional<Count> natural;
+  std::optional<Count> positive;
+  std::vector<std::pair<std::int64_t, std::int64_t>> pairs;  // the natural ones listed
 };
 
 // The verdicts of the cycles in `out`, or nothing if `out` holds anything but
 // whole cycles, and at the end the prompts of one that stopped at a read.
 // A prompt may come again after a typed value that could not be read.
 // Without `steps`, nothing may stand between a verdict and the prompt for
-// the key.
-std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps = false);
+// the key but, with `naturals`, the counts of --naturais, which come last.
+std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps = false,
+                                                     bool naturals = false);
 
 // The lines --passos should print for a, b and c, worked out here with a
 // table of this test's own.
