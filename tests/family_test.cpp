@@ -85,6 +85,7 @@ TEST(Family, CountsPastTheSignedRange) {
 // t beyond them do not, and an open side is one where neither unknown
 // shrinks. Families as large as the dialogue's, edges weighted.
 TEST(Family, EveryRangeIsExactlyTheSolutionsOfTheInequalities) {
+  // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same cases every run
   std::mt19937_64 rng(20261224);
   const std::int64_t edges[] = {0, 1, -1, 2, -2, k62, -k62, k62 - 1, -k62 + 1, k31, -k31};
   auto pick = [&](std::int64_t bound) {
