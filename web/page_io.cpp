@@ -25,7 +25,7 @@ EM_ASYNC_JS(int, page_read_key_is_escape, (), {
 
 EM_ASYNC_JS(int, page_wait_for_run, (), {
   const options = await Module["page"].waitForRun();
-  return (options.passos ? 1 : 0) | (options.geral ? 2 : 0);
+  return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0);
 });
 
 EM_JS(void, page_run_ended, (), {
@@ -51,7 +51,7 @@ std::ptrdiff_t read_typed(char* buf, std::size_t size) {
 
 Options wait_for_run() {
   const int bits = page_wait_for_run();
-  return {.passos = (bits & 1) != 0, .geral = (bits & 2) != 0};
+  return {.passos = (bits & 1) != 0, .geral = (bits & 2) != 0, .naturais = (bits & 4) != 0};
 }
 
 void run_ended() {

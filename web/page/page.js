@@ -1,4 +1,4 @@
-// The page: the terminal widget, the two options and the restart button,
+// The page: the terminal widget, the three options and the restart button,
 // around the program compiled to WebAssembly.
 
 import { Terminal } from './xterm.mjs';
@@ -13,13 +13,15 @@ const SMALLEST_FONT = 12;  // px: still readable on a phone
 const NARROWEST = 20;  // columns: fewer would hold no prompt and its number
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
+const naturais = document.getElementById('naturais');
 const restart = document.getElementById('recomecar');
 const escape = document.getElementById('esc');
 
-// A link can set the options: index.html?passos&geral.
+// A link can set the options: index.html?passos&geral, ?naturais.
 const asked = new URLSearchParams(window.location.search);
 passos.checked = asked.has('passos');
 geral.checked = asked.has('geral');
+naturais.checked = asked.has('naturais');
 
 // What a screen reader says of the widget (its textarea's name and the
 // notice of a long output): set before the widget makes its elements.
@@ -99,7 +101,7 @@ const session = new Session({
   screen: terminal,
   columns: terminal.cols,
   rows: ROWS,
-  options: () => ({ passos: passos.checked, geral: geral.checked }),
+  options: () => ({ passos: passos.checked, geral: geral.checked, naturais: naturais.checked }),
   onEnd: () => {
     restart.hidden = false;
   },

@@ -68,6 +68,7 @@ test('every session gives what the console program prints, with the options a li
     ['syntax', ''],
     ['steps', '?passos'],
     ['general', '?geral'],
+    ['naturals', '?naturais'],
   ];
   for (const [name, query] of cases) {
     const page = await open(query);
@@ -80,6 +81,33 @@ test('every session gives what the console program prints, with the options a li
       }
     }
     assert.deepEqual(await screen(page), layOut(withEcho(output(name), equations)), name);
+    await close(page);
+  }
+});
+
+test('a link ticks the toggles it names, and only those; the run takes them all', async () => {
+  const toggles = ['passos', 'geral', 'naturais'];
+  const cases = [
+    ['', []],
+    ['?passos', ['passos']],
+    ['?geral', ['geral']],
+    ['?naturais', ['naturais']],
+    ['?passos&naturais', ['passos', 'naturais']],
+    ['?naturais&geral&passos', ['passos', 'geral', 'naturais']],
+  ];
+  for (const [query, ticked] of cases) {
+    const page = await open(query);
+    const states = await page.$$eval(toggles.map((id) => `#${id}`).join(','), (boxes) =>
+      boxes.map((box) => box.checked));
+    assert.deepEqual(states, toggles.map((id) => ticked.includes(id)), query);
+    if (query === '?passos&naturais') {
+      // Both reach the program: the steps, then the counts after them.
+      await solve(page, '3 5 30', 1);
+      const all = await screen(page);
+      const steps = all.findIndex((line) => line.startsWith('Euclides estendido'));
+      const counts = all.findIndex((line) => line.startsWith('Em naturais'));
+      assert.ok(steps >= 0 && counts > steps, all.join('\n'));
+    }
     await close(page);
   }
 });
@@ -168,6 +196,45 @@ test('the options are taken when a run starts: --passos shows the table', async 
   const steps = layOut(withEcho(output('steps'), lines('steps')));
   assert.deepEqual(all.slice(-steps.length), steps);
   assert.equal(all[all.length - steps.length - 1], END_LINE);
+  await close(page);
+});
+
+// The page's lines for the equation `index` of session `name`, from the
+// empty line that starts its cycle to its key step.
+function cycle(name, index) {
+  const piece = output(name).split(CONTINUE)[index];
+  return layOut(withEcho(`${piece}${CONTINUE}`, [lines(name)[index]]));
+}
+
+test('the --naturais toggle, by a click or Space, counts from the next run; unticked, the run is plain', async () => {
+  const equation = '4 6 10';
+  const plain = cycle('solutions', lines('solutions').indexOf(equation));
+  const counted = cycle('naturals', lines('naturals').indexOf(equation));
+  assert.notDeepEqual(plain, counted);
+  const page = await open();
+  await page.click('#naturais');  // for the next run
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'naturais', 'the toggle keeps the focus');
+  await page.click('#terminal');
+  await solve(page, equation, 1);
+  assert.deepEqual(await screen(page), plain, 'the run under way stays plain');
+  // Each run ends at its key step; the toggle is set between two runs.
+  const endRun = async (runs) => {
+    await page.keyboard.press('Escape');
+    await until(page, END_LINE, runs);
+  };
+  const nextRun = async (runs) => {
+    await page.click('#recomecar');
+    await solve(page, equation, runs);
+    const all = await screen(page);
+    return all.slice(all.lastIndexOf(END_LINE));
+  };
+  await endRun(1);
+  assert.deepEqual(await nextRun(2), [END_LINE, ...counted], 'ticked');
+  await endRun(2);
+  await page.focus('#naturais');
+  await page.keyboard.press('Space');
+  assert.equal(await page.$eval('#naturais', (box) => box.checked), false);
+  assert.deepEqual(await nextRun(3), [END_LINE, ...plain], 'unticked');
   await close(page);
 });
 

@@ -86,9 +86,9 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
   // page's last control; the ESC button is disabled, Recomeçar hidden.
   await page.keyboard.type('3 5');
   const forward = await tour(page, []);
-  assert.deepEqual(forward.seen, ['passos', 'geral'], 'Tab');
+  assert.deepEqual(forward.seen, ['passos', 'geral', 'naturais'], 'Tab');
   const backward = await tour(page, ['Shift']);
-  assert.deepEqual(backward.seen, ['geral', 'passos'], 'Shift+Tab');
+  assert.deepEqual(backward.seen, ['naturais', 'geral', 'passos'], 'Shift+Tab');
   // Ctrl+Tab is the browser's: it types nothing either.
   await chord(page, ['Control'], 'Tab');
   assert.equal(await focused(page), 'terminal');
@@ -116,7 +116,7 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
   await solve(page, lines('solutions')[1], 2);
   await chord(page, ['Shift'], 'Tab');
   await until(page, PROMPT_A, 3);
-  assert.equal(await focused(page), 'geral');
+  assert.equal(await focused(page), 'naturais');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'terminal');
 
@@ -157,12 +157,12 @@ function assertOutline(seen, what) {
   assert.ok(clear, `${what}: ${JSON.stringify(seen)}`);
 }
 
-test('The keyboard alone: a toggle keeps the focus, both options run, Recomeçar starts again', async () => {
+test('The keyboard alone: a toggle keeps the focus, all three options run, Recomeçar starts again', async () => {
   const page = await open();
   assertOutline(await outline(page, '#terminal'), 'the terminal');
   const checked = (id) => page.$eval(`#${id}`, (box) => box.checked);
   // Shift+Tab to each toggle, Space sets it, and the focus stays there.
-  for (const id of ['geral', 'passos']) {
+  for (const id of ['naturais', 'geral', 'passos']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
     assertOutline(await outline(page, `#${id}`), id);
@@ -183,7 +183,7 @@ test('The keyboard alone: a toggle keeps the focus, both options run, Recomeçar
   await until(page, PROMPT_A, 2);
   assert.equal(await focused(page), 'terminal', 'typing goes on in the terminal');
 
-  // The run with both options shows what the link with both gives.
+  // The run with the three options shows what the link with the three gives.
   const equations = lines('general').slice(0, 2);
   for (const [i, equation] of equations.entries()) {
     await solve(page, equation, i + 2);
@@ -191,7 +191,7 @@ test('The keyboard alone: a toggle keeps the focus, both options run, Recomeçar
     await until(page, PROMPT_A, i + 3);
   }
   const run = await screen(page);
-  const reference = await open('?passos&geral');
+  const reference = await open('?passos&geral&naturais');
   for (const [i, equation] of equations.entries()) {
     await solve(reference, equation, i + 1);
     await reference.keyboard.press('x');
@@ -202,6 +202,7 @@ test('The keyboard alone: a toggle keeps the focus, both options run, Recomeçar
   await page.bringToFront();
   assert.deepEqual(run.slice(-expected.length), expected);
   assert.ok(expected.some((line) => line.startsWith('Euclides estendido')), 'the steps');
+  assert.ok(expected.some((line) => line.startsWith('Em naturais')), 'the counts');
 
   // A click sets a toggle and leaves the focus on it too.
   await page.click('#passos');
@@ -261,17 +262,23 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
 
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
+  // The toggles are also described by the note that they count from the next run.
+  const note = '(valem a partir da próxima execução)';
   const controls = [
-    ['#passos', 'checkbox', 'mostrar os passos (--passos)'],
-    ['#geral', 'checkbox', 'todas as soluções, quaisquer sinais (--geral)'],
+    ['#passos', 'checkbox', 'mostrar os passos (--passos)', note],
+    ['#geral', 'checkbox', 'todas as soluções, quaisquer sinais (--geral)', note],
+    ['#naturais', 'checkbox', 'contar as soluções naturais e positivas (--naturais, inclui --geral)', note],
     ['#esc', 'button', 'Termina a execução, como a tecla ESC'],
     ['#recomecar', 'button', 'Recomeçar'],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
     ['.xterm-accessibility-tree', 'list', 'Saída do terminal'],
   ];
-  for (const [selector, role, name] of controls) {
+  for (const [selector, role, name, description] of controls) {
     const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
     assert.deepEqual([node?.role, node?.name], [role, name], selector);
+    if (description) {
+      assert.equal(node.description, description, selector);
+    }
   }
   await close(page);
 
