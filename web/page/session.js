@@ -10,9 +10,9 @@ export const END_LINE =
 
 export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
-  // geral, naturais }; onEnd() and onStart() tell the page when a run ends and begins,
-  // onWait(kind) what the program now waits for ('typed', 'key', 'run', or
-  // null once it goes on).
+  // geral, naturais }; onEnd() and onStart() tell the page when a run ends
+  // and begins, onWait(kind) what the program now waits for ('typed', 'key',
+  // 'run', or null once it goes on).
   constructor({
     screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, columns = 80, rows = 24,
   }) {
