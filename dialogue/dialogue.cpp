@@ -115,7 +115,7 @@ void judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
 
 void judge(TextOutput& out, int a, int b, int c, Options options) {
   if (options.geral || options.naturais) {
-    judge_general(out, a, b, c, options);
+    judge_general(out, a, b, c, options.passos, options.naturais);
   } else {
     judge_plain(out, a, b, c, options.passos);
   }
@@ -157,6 +157,8 @@ RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options o
     if (const Reading reading = menu(in, out, a, b, c); reading.status != ReadStatus::kOk) {
       return failed_read(in, reading, equation, lost);
     }
+    // judge() tests two flags each time; choosing once before the loop saved
+    // 0.2 % of the instructions, yet ran 9 % slower on 10^6 (bench/ab.sh).
     judge(out, a, b, c, options);
     out.text(texts::kContinue);
     if (out.failed()) {

@@ -24,14 +24,13 @@ std::int64_t magnitude(int n) {
 
 }  // namespace
 
-void judge_general(TextOutput& out, int a, int b, int c, Options options) {
-  const bool passos = options.passos;
+void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais) {
   if (a == 0 && b == 0) {
     out.text(c == 0 ? texts::kEveryPair : texts::kNoPair);
     if (passos) {
       steps::zero_equation(out, c);
     }
-    if (options.naturais && c == 0) {
+    if (naturais && c == 0) {
       naturals_of_every_pair(out);
     }
     return;
@@ -77,7 +76,7 @@ void judge_general(TextOutput& out, int a, int b, int c, Options options) {
       steps::coefficients_of_t(out, a, b, d);
     }
   }
-  if (options.naturais) {
+  if (naturais) {
     // The family as printed; a free unknown is t itself.
     naturals(out, a == 0   ? Family{0, 1, k * y, 0}
                   : b == 0 ? Family{k * x, 0, 0, 1}

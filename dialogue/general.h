@@ -1,7 +1,6 @@
 // The complete solution set of a.X + b.Y = c, for every a and b.
 #pragma once
 
-#include "dialogue/dialogue.h"
 #include "dialogue/io.h"
 
 namespace diofantina {
@@ -10,6 +9,6 @@ namespace diofantina {
 // Y = Y0 - (a/d)t for one integer t; one unknown is free when its
 // coefficient is 0, and a = b = 0 has every pair or none. With `passos`, the
 // steps follow the verdict; with `naturais`, then, the natural solutions.
-void judge_general(TextOutput& out, int a, int b, int c, Options options);
+void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais);
 
 }  // namespace diofantina

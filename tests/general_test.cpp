@@ -19,7 +19,7 @@ using testing::kNoSolution;
 
 std::string judged(int a, int b, int c) {
   testing::StringOutput out;
-  judge_general(out, a, b, c, {});
+  judge_general(out, a, b, c, /*passos=*/false, /*naturais=*/false);
   return out.out;
 }
 
