@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "dialogue/escaped_byte.h"
 #include "dialogue/texts.h"
 
 namespace diofantina {
@@ -101,29 +102,13 @@ std::size_t character_size(std::string_view s) {
   return size;
 }
 
-// A byte that begins no whole character (one from 0x80 up), as \xHH: one
-// text per byte, made when compiled, so that naming it takes no buffer.
-constexpr std::size_t kEscapedSize = texts::kByteEscape.size() + 2;
-constexpr std::array<char, 128 * kEscapedSize> kEscapedBytes = [] {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::array<char, 128 * kEscapedSize> all{};
-  char* end = all.data();
-  for (std::size_t byte = 0x80; byte < 0x100; ++byte) {
-    end = std::copy(texts::kByteEscape.begin(), texts::kByteEscape.end(), end);
-    *end++ = kHex[byte / 16];
-    *end++ = kHex[byte % 16];
-  }
-  return all;
-}();
-
 // The character of a cluster that starts `rest`, whole, or its byte escaped.
 std::string_view character_at(std::string_view rest) {
   const std::size_t size = character_size(rest);
   if (size > 0) {
     return {rest.data(), size};
   }
-  const std::size_t byte = static_cast<unsigned char>(rest[0]);
-  return {kEscapedBytes.data() + (byte - 0x80) * kEscapedSize, kEscapedSize};
+  return escaped_byte(static_cast<unsigned char>(rest[0]));
 }
 
 const Flag* find_short(char letter) {

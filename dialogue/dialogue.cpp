@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/escaped_byte.h"
 #include "dialogue/general.h"
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
@@ -183,16 +184,14 @@ namespace {
 // A failed read's bytes as printable ASCII: others as \xHH, and a backslash
 // doubled so that it cannot be taken for one of those.
 void printable(TextOutput& out, std::string_view bytes) {
-  constexpr std::string_view kHex = "0123456789ABCDEF";
   for (const char ch : bytes.substr(0, NumberInput::kShownBytes)) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte == '\\') {
-      out.text("\\\\");
+      out.text(texts::kEscapedBackslash);
     } else if (byte >= ' ' && byte <= '~') {
       out.text({&ch, 1});
     } else {
-      const char escaped[] = {'\\', 'x', kHex[byte >> 4U], kHex[byte & 0xFU]};
-      out.text({escaped, sizeof escaped});
+      out.text(escaped_byte(byte));
     }
   }
   if (bytes.size() > NumberInput::kShownBytes) {
