@@ -132,6 +132,36 @@ void read_both(int fd1, std::string& out1, int fd2, std::string& out2, int timeo
   }
 }
 
+// In a batch's child: one end of a new pseudo-terminal, the other closed,
+// so that it has hung up.
+int hung_up_pty(bool master_end) {
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    _exit(126);
+  }
+  close(master_end ? slave : master);
+  return master_end ? master : slave;
+}
+
+// In a batch's child: standard input as `kind` says, `pipe` for kPipe.
+void redirect_stdin(Stdin kind, int pipe) {
+  switch (kind) {
+    case Stdin::kPipe:
+      dup2(pipe, STDIN_FILENO);
+      break;
+    case Stdin::kDirectory:
+      dup2(open("/", O_RDONLY), STDIN_FILENO);
+      break;
+    case Stdin::kClosed:
+      close(STDIN_FILENO);
+      break;
+    case Stdin::kHungUpPty:
+      dup2(hung_up_pty(/*master_end=*/true), STDIN_FILENO);
+      break;
+  }
+}
+
 // In a batch's child: standard output as `kind` says, `pipe` for kPipe.
 void redirect_stdout(Stdout kind, int pipe) {
   switch (kind) {
@@ -144,16 +174,9 @@ void redirect_stdout(Stdout kind, int pipe) {
     case Stdout::kReadOnly:
       dup2(open("/dev/null", O_RDONLY), STDOUT_FILENO);
       break;
-    case Stdout::kHungUpPty: {
-      int master = -1;
-      int slave = -1;
-      if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-        _exit(126);
-      }
-      close(master);
-      dup2(slave, STDOUT_FILENO);
+    case Stdout::kHungUpPty:
+      dup2(hung_up_pty(/*master_end=*/false), STDOUT_FILENO);
       break;
-    }
     case Stdout::kUnconnectedSocket:
       dup2(socket(AF_UNIX, SOCK_STREAM, 0), STDOUT_FILENO);
       break;
@@ -202,27 +225,7 @@ BatchProgram::BatchProgram(const BatchOptions& options) {
     if (options.ignore_sigpipe) {
       (void)signal(SIGPIPE, SIG_IGN);
     }
-    switch (options.stdin_kind) {
-      case Stdin::kPipe:
-        dup2(in[0], STDIN_FILENO);
-        break;
-      case Stdin::kDirectory:
-        dup2(open("/", O_RDONLY), STDIN_FILENO);
-        break;
-      case Stdin::kClosed:
-        close(STDIN_FILENO);
-        break;
-      case Stdin::kHungUpPty: {
-        int master = -1;
-        int slave = -1;
-        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-          _exit(126);
-        }
-        close(slave);
-        dup2(master, STDIN_FILENO);
-        break;
-      }
-    }
+    redirect_stdin(options.stdin_kind, in[0]);
     if (options.file_size_limit >= 0) {
       const auto limit = static_cast<rlim_t>(options.file_size_limit);
       const rlimit size{limit, limit};
