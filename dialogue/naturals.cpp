@@ -14,16 +14,7 @@ constexpr std::uint64_t kListed = 10;
 void count(TextOutput& out, const TRange& range) {
   if (range.empty) {
     out.text(texts::kNone);
-  } else if (range.bounded() && range.count() == 1) {
-    out.text(texts::kOneSolution);
-    out.number(*range.low);
-  } else if (range.bounded()) {
-    out.number(range.count());
-    out.text(texts::kSolutionsFrom);
-    out.number(*range.low);
-    out.text(texts::kTo);
-    out.number(*range.high);
-  } else {
+  } else if (!range.bounded()) {
     out.text(texts::kInfinite);
     if (range.low) {
       out.text(texts::kTAtLeast);
@@ -34,6 +25,15 @@ void count(TextOutput& out, const TRange& range) {
     } else {
       out.text(texts::kEveryT);
     }
+  } else if (range.count() == 1) {
+    out.text(texts::kOneSolution);
+    out.number(*range.low);
+  } else {
+    out.number(range.count());
+    out.text(texts::kSolutionsFrom);
+    out.number(*range.low);
+    out.text(texts::kTo);
+    out.number(*range.high);
   }
 }
 
