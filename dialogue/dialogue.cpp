@@ -141,7 +141,8 @@ RunEnd failed_read(const NumberInput& in, const Reading& reading, std::int64_t e
 
 }  // namespace
 
-RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options) {
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options,
+                    JudgedEquations* judged) {
   int a = 0;
   int b = 0;
   int c = 0;
@@ -161,6 +162,9 @@ RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options o
     // judge() tests two flags each time; choosing once before the loop saved
     // 0.2 % of the instructions, yet ran 9 % slower on 10^6 (bench/ab.sh).
     judge(out, a, b, c, options);
+    if (judged != nullptr) {
+      judged->judged(a, b, c);
+    }
     out.text(texts::kContinue);
     if (out.failed()) {
       return {.status = 1, .failure = {}};

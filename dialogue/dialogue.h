@@ -47,8 +47,10 @@ struct RunEnd {
 // or the input read to its end (typed, at any prompt; otherwise between
 // equations), and 1 after a value that could not be read (not typed), an
 // equation cut short (not typed), input that could not be read, output that
-// could not be written, or a console that went away.
-RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {});
+// could not be written, or a console that went away. `judged`, if given, is
+// told of each equation judged.
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {},
+                    JudgedEquations* judged = nullptr);
 
 // The failure's line for standard error, with its bytes as printable ASCII:
 // "diofantina: equacao 2, valor de b: 'x7' nao e um numero inteiro".

@@ -6,6 +6,7 @@
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
 #include "euclid/euclid.h"
+#include "euclid/solution.h"
 
 namespace diofantina {
 
@@ -25,23 +26,21 @@ std::int64_t magnitude(int n) {
 }  // namespace
 
 void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais) {
+  WideEuclidTable table;
+  const Solution solution = solve(a, b, c, table);
   if (a == 0 && b == 0) {
-    out.text(c == 0 ? texts::kEveryPair : texts::kNoPair);
+    const bool every = solution.kind == Solution::Kind::kEveryPair;
+    out.text(every ? texts::kEveryPair : texts::kNoPair);
     if (passos) {
       steps::zero_equation(out, c);
     }
-    if (naturais && c == 0) {
+    if (naturais && every) {
       naturals_of_every_pair(out);
     }
     return;
   }
-  // In 64 bits: |INT_MIN| is 2^31, and so may be d, b/d and a/d.
-  WideEuclidTable table;
-  std::int64_t s = magnitude(a);
-  std::int64_t t = magnitude(b);
-  mdcab(s, t, table);
-  const std::int64_t d = table.answer()[WideEuclidTable::kR];
-  if (c % d != 0) {
+  const std::int64_t d = solution.d;
+  if (solution.kind == Solution::Kind::kNotDivisible) {
     out.text(texts::kNoSolution);
     if (passos) {
       steps::table(out, magnitude(a), magnitude(b), table);
@@ -49,27 +48,28 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool natur
     }
     return;
   }
-  const std::int64_t x = a < 0 ? -s : s;
-  const std::int64_t y = b < 0 ? -t : t;
-  const std::int64_t k = c / d;  // |k*x| <= 2^31 * 2^31: no overflow
+  const Family& family = solution.family;
   out.text(texts::kSolutionX);
   if (a == 0) {
     out.text(texts::kTThenY);
-    out.number(k * y);
+    out.number(family.y0);
   } else if (b == 0) {
-    out.number(k * x);
+    out.number(family.x0);
     out.text(texts::kThenFreeY);
   } else {
-    out.number(k * x);
-    term_in_t(out, b / d);
+    out.number(family.x0);
+    term_in_t(out, family.xt);
     out.text(texts::kThenY);
-    out.number(k * y);
-    term_in_t(out, -(a / d));
+    out.number(family.y0);
+    term_in_t(out, family.yt);
   }
   if (passos) {
+    // The table's answer row holds the Bezout pair of |a| and |b|.
+    const std::int64_t s = table.answer()[WideEuclidTable::kS];
+    const std::int64_t t = table.answer()[WideEuclidTable::kT];
     steps::table(out, magnitude(a), magnitude(b), table);
     steps::carried_signs(out, a, b, s, t);
-    steps::particular(out, a, b, c, d, x, y);
+    steps::particular(out, a, b, c, d, a < 0 ? -s : s, b < 0 ? -t : t);
     if (a == 0 || b == 0) {
       steps::free_unknown(out, a);
     } else {
@@ -77,10 +77,7 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool natur
     }
   }
   if (naturais) {
-    // The family as printed; a free unknown is t itself.
-    naturals(out, a == 0   ? Family{0, 1, k * y, 0}
-                  : b == 0 ? Family{k * x, 0, 0, 1}
-                           : Family{k * x, b / d, k * y, -(a / d)});
+    naturals(out, family);  // as printed: a free unknown is t itself
   }
 }
 

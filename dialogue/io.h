@@ -108,4 +108,12 @@ class KeySource {
   virtual Key read_key() = 0;
 };
 
+// Told of each equation the dialogue has judged, once its verdict is
+// written: the page draws its solutions.
+class JudgedEquations {
+ public:
+  virtual ~JudgedEquations() = default;
+  virtual void judged(int a, int b, int c) = 0;
+};
+
 }  // namespace diofantina

@@ -11,6 +11,7 @@ int main() {
     const diofantina::Options options = diofantina::wait_for_run();
     diofantina::PageOutput out;
     diofantina::PageKeySource keys;
+    diofantina::PageJudged judged;
     // The prompts go out before the program waits for what is typed.
     diofantina::NumberReader in(
         [&out](char* buf, std::size_t size) {
@@ -21,7 +22,7 @@ int main() {
     // The page's console stays, its output cannot fail and what is typed can
     // always be read: a run ends by Escape or by Ctrl+D at a prompt, both
     // with status 0, which nobody here needs.
-    (void)diofantina::run_dialogue(in, out, keys, options);
+    (void)diofantina::run_dialogue(in, out, keys, options, &judged);
     out.flush();
     diofantina::run_ended();
   }

@@ -2,6 +2,12 @@
 
 #include <emscripten.h>
 
+#include <array>
+#include <cstdint>
+
+#include "euclid/family.h"
+#include "euclid/solution.h"
+
 // The page's script passes an object `page` to the module; see page/session.js.
 // JavaScript strings and promises stay on that side: here there are only
 // bytes and integers.
@@ -28,6 +34,26 @@ EM_ASYNC_JS(int, page_wait_for_run, (), {
   return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0);
 });
 
+// The record of PageJudged::judged: 12 signed 64-bit numbers, each two
+// 32-bit words, the low one first. Given to the page as BigInts; the solutions
+// of 32-bit equations reach 2^62.
+EM_JS(void, page_judged, (const void* record), {
+  const words = HEAP32.subarray(record >> 2, (record >> 2) + 24);
+  const at = (i) => BigInt(words[2 * i + 1]) * BigInt(4294967296) + BigInt(words[2 * i] >>> 0);
+  const kinds = ["every", "none", "notDivisible", "family"];
+  const flags = Number(at(9));
+  Module["page"].judged({
+    kind: kinds[Number(at(0))],
+    a: at(1), b: at(2), c: at(3), d: at(4),
+    x0: at(5), xt: at(6), y0: at(7), yt: at(8),
+    naturals: {
+      empty: (flags & 1) !== 0,
+      low: (flags & 2) !== 0 ? at(10) : null,
+      high: (flags & 4) !== 0 ? at(11) : null,
+    },
+  });
+});
+
 EM_JS(void, page_run_ended, (), {
   Module["page"].runEnded();
 });
@@ -42,6 +68,45 @@ bool PageOutput::write_out(std::string_view s) {
 
 Key PageKeySource::read_key() {
   return page_read_key_is_escape() != 0 ? Key::kEscape : Key::kOther;
+}
+
+namespace {
+
+// The kind's index in the page's list of kinds (page_judged).
+std::int64_t kind_index(Solution::Kind kind) {
+  switch (kind) {
+    case Solution::Kind::kEveryPair:
+      return 0;
+    case Solution::Kind::kNoPair:
+      return 1;
+    case Solution::Kind::kNotDivisible:
+      return 2;
+    case Solution::Kind::kFamily:
+      break;
+  }
+  return 3;
+}
+
+}  // namespace
+
+void PageJudged::judged(int a, int b, int c) {
+  const Solution solution = solve(a, b, c);
+  const Family& f = solution.family;
+  const TRange naturals = solution.kind == Solution::Kind::kFamily ? at_least(f, 0) : TRange{};
+  const std::array<std::int64_t, 12> record = {
+      kind_index(solution.kind),
+      a,
+      b,
+      c,
+      solution.d,
+      f.x0,
+      f.xt,
+      f.y0,
+      f.yt,
+      (naturals.empty ? 1 : 0) | (naturals.low ? 2 : 0) | (naturals.high ? 4 : 0),
+      naturals.low.value_or(0),
+      naturals.high.value_or(0)};
+  page_judged(record.data());
 }
 
 std::ptrdiff_t read_typed(char* buf, std::size_t size) {

@@ -31,6 +31,14 @@ class PageKeySource final : public KeySource {
   Key read_key() override;
 };
 
+// Tells the page each equation judged, with all its integer solutions, for
+// its figure: whatever the options, the complete family and its natural
+// members.
+class PageJudged final : public JudgedEquations {
+ public:
+  void judged(int a, int b, int c) override;
+};
+
 // The next piece of what was typed, as a terminal in cooked mode gives it:
 // at most one line, with its line feed. 0 at the end of the input.
 std::ptrdiff_t read_typed(char* buf, std::size_t size);

@@ -1,8 +1,10 @@
 // The page: the terminal widget, the three options and the restart button,
-// around the program compiled to WebAssembly.
+// around the program compiled to WebAssembly, and the figure of the last
+// equation judged.
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
+import { Figure } from './figure.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
@@ -97,6 +99,8 @@ function fitFont(width, perPixel) {
   fitFont(width, perPixel);
 }
 
+const figure = new Figure(document.getElementById('figura'));
+
 const session = new Session({
   screen: terminal,
   columns: terminal.cols,
@@ -112,6 +116,7 @@ const session = new Session({
   onWait: (kind) => {
     escape.disabled = kind !== 'key';
   },
+  onJudged: (equation, options) => figure.show(equation, options),
 });
 
 // On a new width the session is asked for new columns; it applies them once
@@ -228,7 +233,7 @@ restart.addEventListener('click', () => {
 });
 
 // For the page's tests, and for anyone at the browser's console.
-globalThis.diofantina = { terminal, session };
+globalThis.diofantina = { terminal, session, figure };
 terminal.focus();
 
 createDiofantina({

@@ -1,6 +1,7 @@
 // Runs of the program in the widget. The module calls write, readTyped,
-// readKey, waitForRun and runEnded (it gets this object as Module.page); the
-// page hands over what is typed and the key presses of the key step.
+// readKey, waitForRun, judged and runEnded (it gets this object as
+// Module.page); the page hands over what is typed and the key presses of the
+// key step.
 
 import { typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
@@ -12,15 +13,19 @@ export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
   // geral, naturais }; onEnd() and onStart() tell the page when a run ends
   // and begins, onWait(kind) what the program now waits for ('typed', 'key',
-  // 'run', or null once it goes on).
+  // 'run', or null once it goes on), onJudged(equation, options) each
+  // equation the program judged, with the options of its run.
   constructor({
-    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, columns = 80, rows = 24,
+    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, onJudged = () => {},
+    columns = 80, rows = 24,
   }) {
     this.screen = screen;
     this.options = options;
     this.onEnd = onEnd;
     this.onStart = onStart;
     this.onWait = onWait;
+    this.onJudged = onJudged;
+    this.runOptions = null;  // those the run under way took
     this.columns = columns;
     this.rows = rows;
     this.discipline = new LineDiscipline(columns, rows);
@@ -47,6 +52,12 @@ export class Session {
 
   waitForRun() {
     return this.#wait({ kind: 'run' });
+  }
+
+  // An equation judged: { kind, a, b, c, d, x0, xt, y0, yt, naturals }, see
+  // figure.js.
+  judged(equation) {
+    this.onJudged(equation, this.runOptions);
   }
 
   runEnded() {
@@ -154,7 +165,8 @@ export class Session {
         if (this.phase === 'starting') {
           this.phase = 'running';
           this.onStart();
-          this.#resolve(this.options());
+          this.runOptions = this.options();
+          this.#resolve(this.runOptions);
         }
         break;
       default:
