@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "dialogue/number_reader.h"
 #include "expected_texts.h"
@@ -306,6 +309,53 @@ TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
   ScriptedKeys keys({kOther, kEscape}, true);
   EXPECT_EQ(run_dialogue(in, out, keys).status, 0);
   EXPECT_EQ(out.flushes, 2);
+}
+
+// Records each equation it is told of, and the output written by then.
+struct JudgedRecorder final : JudgedEquations {
+  explicit JudgedRecorder(const StringOutput& out) : out(out) {}
+  void judged(int a, int b, int c) override {
+    equations.push_back({a, b, c});
+    written.push_back(out.out);
+  }
+  const StringOutput& out;
+  std::vector<std::array<int, 3>> equations;
+  std::vector<std::string> written;
+};
+
+TEST(Dialogue, TellsOfEachEquationJudgedOnceItsVerdictIsWritten) {
+  using Equations = std::vector<std::array<int, 3>>;
+  const struct {
+    const char* input;
+    NumberReader::Kind kind;
+    Equations judged;
+  } cases[] = {
+      {"3 5 7\n4 6 7\n0 0 0\n", kFile, {{3, 5, 7}, {4, 6, 7}, {0, 0, 0}}},
+      // Not an equation cut short, nor one with a value that cannot be read.
+      {"3 5 7\n4 6\n", kFile, {{3, 5, 7}}},
+      {"3 5 7\n4 x 7\n", kFile, {{3, 5, 7}}},
+      // Typed: a value typed again is the one judged.
+      {"3 x\n5 7\n-2147483648 99999999999\n0 5\n", kTyped, {{3, 5, 7}, {INT_MIN, 0, 5}}},
+  };
+  const Options options[] = {{}, {.passos = true}, {.geral = true}, {.naturais = true}};
+  for (const auto& c : cases) {
+    for (const Options& o : options) {
+      NumberReader in(from_string(c.input), c.kind);
+      StringOutput out;
+      ScriptedKeys keys({kOther, kOther, kOther, kOther}, true);
+      JudgedRecorder judged(out);
+      (void)run_dialogue(in, out, keys, o, &judged);
+      EXPECT_EQ(judged.equations, c.judged) << c.input;
+      // Each was told once its verdict was out, and before its key step.
+      for (std::size_t i = 0; i < judged.written.size(); ++i) {
+        const std::string& before = judged.written[i];
+        StringOutput verdict;
+        const auto& [a, b, cc] = judged.equations[i];
+        judge(verdict, a, b, cc, o);
+        EXPECT_TRUE(before.ends_with(verdict.out)) << c.input << " equation " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

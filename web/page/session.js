@@ -165,7 +165,7 @@ export class Session {
         if (this.phase === 'starting') {
           this.phase = 'running';
           this.onStart();
-          this.runOptions = this.options();
+          this.runOptions = { ...this.options() };  // as they were when it started
           this.#resolve(this.runOptions);
         }
         break;

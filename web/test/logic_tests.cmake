@@ -3,4 +3,5 @@
 set(DIOFANTINA_WEB_LOGIC_TESTS
   ${CMAKE_CURRENT_LIST_DIR}/keys.test.js
   ${CMAKE_CURRENT_LIST_DIR}/line_discipline.test.js
+  ${CMAKE_CURRENT_LIST_DIR}/plot.test.js
   ${CMAKE_CURRENT_LIST_DIR}/session.test.js)

@@ -1,0 +1,108 @@
+// Every integer solution of a.X + b.Y = c: the kind of answer, gcd and the
+// complete family.
+#include "euclid/solution.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <numeric>
+#include <random>
+
+namespace diofantina {
+namespace {
+
+// Exact for every product of two int64.
+__extension__ using Int128 = __int128;
+
+using Kind = Solution::Kind;
+
+TEST(Solution, KindsGcdAndFamilies) {
+  const struct {
+    int a, b, c;
+    Kind kind;
+    std::int64_t d;
+    Family family;
+  } cases[] = {
+      {3, 5, 30, Kind::kFamily, 1, {60, 5, -30, -3}},
+      {4, 6, 10, Kind::kFamily, 2, {-5, 3, 5, -2}},
+      {-3, 5, 7, Kind::kFamily, 1, {-14, 5, -7, 3}},
+      {3, -5, 7, Kind::kFamily, 1, {14, -5, 7, -3}},
+      {4, 6, 7, Kind::kNotDivisible, 2, {}},
+      {0, 0, 0, Kind::kEveryPair, 0, {}},
+      {0, 0, 5, Kind::kNoPair, 0, {}},
+      // One coefficient 0: the other unknown is t itself.
+      {0, 5, 10, Kind::kFamily, 5, {0, 1, 2, 0}},
+      {0, -5, 10, Kind::kFamily, 5, {0, 1, -2, 0}},
+      {5, 0, 10, Kind::kFamily, 5, {2, 0, 0, 1}},
+      {0, 5, 7, Kind::kNotDivisible, 5, {}},
+      // 2^31 as d, as a step, and in X0.
+      {INT_MIN, INT_MIN, INT_MIN, Kind::kFamily, std::int64_t{1} << 31, {0, -1, 1, 1}},
+      {INT_MIN, 0, INT_MIN, Kind::kFamily, std::int64_t{1} << 31, {1, 0, 0, 1}},
+      {2147483647, -1, 5, Kind::kFamily, 1, {0, -1, -5, -2147483647}},
+  };
+  for (const auto& c : cases) {
+    const Solution s = solve(c.a, c.b, c.c);
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+    EXPECT_EQ(s.kind, c.kind);
+    EXPECT_EQ(s.d, c.d);
+    if (c.kind == Kind::kFamily) {
+      EXPECT_EQ(s.family.x0, c.family.x0);
+      EXPECT_EQ(s.family.xt, c.family.xt);
+      EXPECT_EQ(s.family.y0, c.family.y0);
+      EXPECT_EQ(s.family.yt, c.family.yt);
+    }
+  }
+}
+
+// For edge-weighted random equations: d is the gcd, the kind is right, and
+// a family solves the equation at every t and holds all its solutions: its
+// steps are b/d and -a/d (or, with a coefficient 0, the free unknown).
+TEST(Solution, FamiliesAreExactAndComplete) {
+  std::mt19937_64 random(22);
+  const int edges[] = {0, 1,       -1,      2,           -2,         3,
+                       6, INT_MAX, INT_MIN, INT_MIN + 1, 1134903170, 1836311903};
+  auto value = [&]() {
+    switch (random() % 4) {
+      case 0:
+        return edges[random() % std::size(edges)];
+      case 1:
+        return static_cast<int>(random() % 61) - 30;
+      default:
+        return static_cast<int>(static_cast<std::uint32_t>(random()));
+    }
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const int a = value();
+    const int b = value();
+    const int c = value();
+    const Solution s = solve(a, b, c);
+    const std::int64_t d = std::gcd(std::int64_t{a}, std::int64_t{b});
+    ASSERT_EQ(s.d, d) << a << " " << b;
+    if (d == 0) {
+      ASSERT_EQ(s.kind, c == 0 ? Kind::kEveryPair : Kind::kNoPair);
+      continue;
+    }
+    if (c % d != 0) {
+      ASSERT_EQ(s.kind, Kind::kNotDivisible) << a << " " << b << " " << c;
+      continue;
+    }
+    ASSERT_EQ(s.kind, Kind::kFamily) << a << " " << b << " " << c;
+    const Family& f = s.family;
+    for (const Int128 t : {Int128{0}, Int128{1}, Int128{-7}, Int128{1} << 31}) {
+      const Int128 x = f.x0 + f.xt * t;
+      const Int128 y = f.y0 + f.yt * t;
+      ASSERT_EQ(Int128{a} * x + Int128{b} * y, c) << a << " " << b << " " << c;
+    }
+    if (a == 0) {
+      EXPECT_TRUE(f.xt == 1 && f.yt == 0 && f.x0 == 0);
+    } else if (b == 0) {
+      EXPECT_TRUE(f.xt == 0 && f.yt == 1 && f.y0 == 0);
+    } else {
+      EXPECT_TRUE(f.xt == b / d && f.yt == -(a / d)) << a << " " << b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace diofantina
