@@ -59,7 +59,7 @@ TEST(Solution, KindsGcdAndFamilies) {
 // a family solves the equation at every t and holds all its solutions: its
 // steps are b/d and -a/d (or, with a coefficient 0, the free unknown).
 TEST(Solution, FamiliesAreExactAndComplete) {
-  std::mt19937_64 random(22);
+  std::mt19937_64 random(22);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
   const int edges[] = {0, 1,       -1,      2,           -2,         3,
                        6, INT_MAX, INT_MIN, INT_MIN + 1, 1134903170, 1836311903};
   auto value = [&]() {
