@@ -257,57 +257,58 @@ function widened(low, high) {
   return [l, h];
 }
 
-// The ranges of t to show, best first: the natural solutions, if they are
-// few, with the particular one (t = 0, and t = 1 for the step) if it is near
-// and the point (0, 0);
-// else the particular one and its neighbours, with the first natural ones
-// if they are near, and the point (0, 0) if it is.
+// The ranges of t to show, best first, each [low, high, with (0, 0)]: the
+// natural solutions, if they are few, with the particular one (t = 0, and
+// t = 1 for the step) if that keeps them at least half as large, and the
+// point (0, 0); else the particular one and its neighbours, with the first
+// natural ones if they are near, and the point (0, 0) if it is.
 function choices({ low, high, empty }) {
   const around = [-1n, 1n];
   const list = [];
   if (!empty && low !== null && high !== null) {
     const [l, h] = widened(low, high);
-    list.push([min(l, 0n), max(h, 1n), true], [l, h, true], [l, h, false]);
+    list.push({ range: [min(l, 0n), max(h, 1n), true], rival: 1 }, { range: [l, h, true] }, { range: [l, h, false] });
   } else if (!empty && low !== null) {
-    list.push([min(-1n, low), max(1n, low + 2n), true]);
+    list.push({ range: [min(-1n, low), max(1n, low + 2n), true] });
   } else if (!empty && high !== null) {
-    list.push([min(-1n, high - 2n), max(1n, high), true]);
+    list.push({ range: [min(-1n, high - 2n), max(1n, high), true] });
   }
-  list.push([...around, true], [...around, false]);
+  list.push({ range: [...around, true] }, { range: [...around, false] });
   return list;
 }
 
-// The window for a family, its origin (the solution at tOrigin) and the
-// members of the family in view.
-function familyWindow(e) {
+// The window for [low, high] of family `e` (with the point (0, 0)), its
+// origin (the solution at tOrigin) and the members of the family in view.
+function windowOf(e, [low, high, withZero]) {
   const vx = Number(e.xt);
   const vy = Number(e.yt);
-  const length = Math.hypot(vx, vy);
-  let best = null;
-  for (const [low, high, withZero] of choices(e.naturals)) {
-    const tOrigin = (low + high) / 2n;
-    const origin = at(e, tOrigin);
-    const ends = [Number(low - tOrigin), Number(high - tOrigin)];
-    const xs = ends.map((t) => t * vx);
-    const ys = ends.map((t) => t * vy);
-    if (withZero) {
-      xs.push(Number(-origin.x));
-      ys.push(Number(-origin.y));
-    }
-    const window = windowAround({
-      x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys),
-    });
-    // Members whose marker lies whole inside the plot.
-    const inset = MARKER / window.scale;
-    const [first, last] = membersIn({
-      x0: window.x0 + inset, x1: window.x1 - inset, y0: window.y0 + inset, y1: window.y1 - inset,
-    }, vx, vy);
-    best = { window, origin, tOrigin, first, last };
-    if (length * window.scale >= MIN_GAP && last - first < MAX_MARKERS) {
-      return best;
-    }
+  const tOrigin = (low + high) / 2n;
+  const origin = at(e, tOrigin);
+  const ends = [Number(low - tOrigin), Number(high - tOrigin)];
+  const xs = ends.map((t) => t * vx);
+  const ys = ends.map((t) => t * vy);
+  if (withZero) {
+    xs.push(Number(-origin.x));
+    ys.push(Number(-origin.y));
   }
-  return best;  // the particular solution and its neighbours always fit
+  const window = windowAround({
+    x0: Math.min(...xs), x1: Math.max(...xs), y0: Math.min(...ys), y1: Math.max(...ys),
+  });
+  // Members whose marker lies whole inside the plot.
+  const inset = MARKER / window.scale;
+  const [first, last] = membersIn({
+    x0: window.x0 + inset, x1: window.x1 - inset, y0: window.y0 + inset, y1: window.y1 - inset,
+  }, vx, vy);
+  const fits = Math.hypot(vx, vy) * window.scale >= MIN_GAP && last - first < MAX_MARKERS;
+  return { window, origin, tOrigin, first, last, fits };
+}
+
+function familyWindow(e) {
+  const list = choices(e.naturals);
+  const windows = list.map((choice) => windowOf(e, choice.range));
+  const chosen = windows.find((w, i) => w.fits
+    && (list[i].rival === undefined || w.window.scale >= windows[list[i].rival].window.scale / 2));
+  return chosen ?? windows.at(-1);  // the particular solution and its neighbours always fit
 }
 
 // ---- The figure ----------------------------------------------------------------
