@@ -4,7 +4,8 @@
 // was read, every printed family must solve it (and start from Euclid's pair,
 // or be the complete one), the steps must be those worked out independently,
 // every count of natural and positive solutions must be the one the
-// inequalities give, worked out here in 128 bits, and the run must end.
+// inequalities give, worked out here in 128 bits, each equation judged must
+// be told of with its complete solution right, and the run must end.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -20,6 +21,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
 #include "euclid/euclid.h"
+#include "euclid/solution.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -199,6 +201,34 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
   }
 }
 
+// Each equation the dialogue says it judged, with its complete solution
+// checked at once: the kind, the gcd, and a family that solves it with the
+// steps b/d and -a/d (or a free unknown).
+class CheckedJudged final : public diofantina::JudgedEquations {
+ public:
+  void judged(int a, int b, int c) override {
+    equations.push_back({a, b, c});
+    const diofantina::Solution s = diofantina::solve(a, b, c);
+    const std::int64_t d = std::gcd(std::int64_t{a}, std::int64_t{b});
+    check(s.d == d);
+    if (d == 0) {
+      check(s.kind == (c == 0 ? diofantina::Solution::Kind::kEveryPair
+                              : diofantina::Solution::Kind::kNoPair));
+      return;
+    }
+    check((s.kind == diofantina::Solution::Kind::kNotDivisible) == (c % d != 0));
+    if (c % d != 0) {
+      return;
+    }
+    const diofantina::Family& f = s.family;
+    check(Wide{a} * f.x0 + Wide{b} * f.y0 == c);
+    check(a == 0   ? f.xt == 1 && f.yt == 0
+          : b == 0 ? f.xt == 0 && f.yt == 1
+                   : f.xt == b / d && f.yt == -(a / d));
+  }
+  std::vector<Equation> equations;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -228,7 +258,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingInput in(reader);
   diofantina::testing::StringOutput out;
   diofantina::testing::ScriptedKeys key_source(keys, console);
-  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, key_source, options);
+  CheckedJudged judged;
+  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, key_source, options, &judged);
 
   // Every equation read whole is judged, and nothing else.
   // Parsed for the counts whatever the options: without --naturais there
@@ -236,6 +267,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos, true);
   check(verdicts.has_value());
   check(verdicts->size() == in.read_whole.size());
+  // And told of as judged, each once, in turn.
+  check(judged.equations.size() == in.read_whole.size());
+  for (std::size_t i = 0; i < judged.equations.size(); ++i) {
+    const Equation& e = in.read_whole[i];
+    const Equation& told = judged.equations[i];
+    check(e.a == told.a && e.b == told.b && e.c == told.c);
+  }
   for (std::size_t i = 0; i < verdicts->size(); ++i) {
     check_verdict(in.read_whole[i], (*verdicts)[i], options);
   }
