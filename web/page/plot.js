@@ -138,7 +138,7 @@ function plainNote(e, options) {
   }
   const own = familyText({ ...e, xt: e.b, yt: -e.a });
   return `Sem --geral o programa escreveu ${own}, com os coeficientes b e a: `
-    + `essa família passa só por um em cada ${e.d} destes pontos.`;
+    + `essa família passa só por um em cada ${e.d} destes pontos, os de t múltiplo de ${e.d}.`;
 }
 
 // ---- Ticks ---------------------------------------------------------------------

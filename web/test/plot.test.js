@@ -212,7 +212,12 @@ test('without --geral, the program\'s own family is said to take every d-th poin
   assertSound(e, plain);
   assert.equal(plain.step.label, '(3, -2)');
   assert.match(plain.caption.join(' '),
-    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos/);
+    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos, os de t múltiplo de 2\./);
+  // Those points are the program's: X = -5 + 6t' is X = -5 + 3t at t = 2t'.
+  for (const m of plain.markers) {
+    const even = m.t % 2n === 0n;
+    assert.equal(even, (m.x + 5n) % 6n === 0n && (m.y - 5n) % 4n === 0n, LINE(m));
+  }
   for (const options of [{ geral: true }, { naturais: true }, null]) {
     assert.doesNotMatch(plot(e, options).caption.join(' '), /um em cada/);
   }
