@@ -181,6 +181,21 @@ const slug = (line) => line.trim().split(/\s+/).join('_');
 
 // ---- The figure's content ------------------------------------------------------
 
+test('before the first equation no empty figure shows, only the words that it will', async () => {
+  const page = await open();
+  const before = await shown(page);
+  assert.equal(before.display, 'none', 'the empty figure is not drawn');
+  assert.equal(before.svg.bottom - before.svg.top, 0, 'and takes no room');
+  assert.equal(before.keyShown, false, 'nor its key');
+  assert.match(await page.$eval('#legenda', (e) => e.textContent), /Depois de cada equação/);
+  await solveDrawn(page, '3 5 7', 1, '3X + 5Y = 7');
+  const after = await shown(page);
+  assert.notEqual(after.display, 'none');
+  assert.ok(after.svg.bottom - after.svg.top > 100, JSON.stringify(after.svg));
+  assert.equal(after.keyShown, true);
+  await close(page);
+});
+
 test('3 5 30: the solutions on the line, the naturals filled, one step apart, the equation named', async () => {
   const page = await open();
   await solveDrawn(page, '3 5 30', 1, '3X + 5Y = 30');
