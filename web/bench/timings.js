@@ -1,6 +1,6 @@
 // How long the page takes to show its first prompt, to answer a key at the
-// key step with the next cycle's prompt, and to answer a paste of many
-// equations; and how much it loads.
+// key step with the next cycle's prompt, to answer a paste of many
+// equations, and to draw the figure of an equation; and how much it loads.
 //   node web/bench/timings.js DIST      (CHROMIUM: the browser, default /usr/bin/chromium)
 // A benchmark: it prints figures and checks no limit.
 import { readdirSync, readFileSync } from 'node:fs';
@@ -14,6 +14,8 @@ const CONTINUE = 'continuar';  // end of the key step's line
 const LOADS = 5;
 const CYCLES = 20;
 const PASTES = [10000, 100000];
+const FIGURES = ['3 5 30', '4 6 10', '1134903170 1836311903 1', '0 0 0'];
+const REDRAWS = 200;
 const WIDGET = ['xterm.mjs', 'xterm.css'];
 
 const dist = process.argv[2];
@@ -69,6 +71,63 @@ function occurrences(text) {
 }
 const until = (page, text, count) => page.waitForFunction(
   `(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
+
+// Runs in the page: keeps each equation the program tells the page, with
+// the options of its run, in globalThis.judged.
+function keepJudged() {
+  const { session } = globalThis.diofantina;
+  const told = session.onJudged;
+  globalThis.judged = [];
+  session.onJudged = (equation, options) => {
+    globalThis.judged.push({ equation, options });
+    told(equation, options);
+  };
+}
+
+// Runs in the page: draws the figure of each equation kept `count` times,
+// each draw with the style and layout it forces; the times, and how much
+// the figure holds.
+function redraw(count) {
+  const { figure } = globalThis.diofantina;
+  const svg = document.getElementById('grafico');
+  return globalThis.judged.map(({ equation, options }) => {
+    const times = [];
+    for (let i = 0; i < count; ++i) {
+      const start = performance.now();
+      figure.draw(equation, options);
+      svg.getBoundingClientRect();
+      times.push(performance.now() - start);
+    }
+    return { times, circles: svg.querySelectorAll('circle').length, elements: svg.querySelectorAll('*').length };
+  });
+}
+
+// Runs in the page: for each Enter (its keydown, in the capture phase
+// before the widget sees it), when the figure first changes after it and
+// when the rows end with the key step's line.
+function watchFigure(CONTINUE) {
+  const svg = document.getElementById('grafico');
+  const rows = document.querySelector('.xterm-rows');
+  const watch = { cycles: [], pending: null };
+  globalThis.figureWatch = watch;
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') watch.pending = { key: event.timeStamp, figure: null, rows: null };
+  }, true);
+  const seen = (what) => {
+    const cycle = watch.pending;
+    if (cycle && cycle[what] === null) {
+      cycle[what] = performance.now();
+      if (cycle.figure !== null && cycle.rows !== null) {
+        watch.cycles.push(cycle);
+        watch.pending = null;
+      }
+    }
+  };
+  new MutationObserver(() => seen('figure')).observe(svg, { childList: true, subtree: true });
+  new MutationObserver(() => {
+    if (rows.textContent.trimEnd().endsWith(CONTINUE)) seen('rows');
+  }).observe(rows, { childList: true, subtree: true, characterData: true });
+}
 
 // A page in a browser context of its own, so that nothing is cached; what
 // the browser reports goes to `messages`, the files it loaded to `loaded`.
@@ -181,7 +240,45 @@ try {
   const ratio = (key) => (pasted[1][key] / pasted[0][key]).toFixed(1);
   console.log(`  ${PASTES[1]} against ${PASTES[0]}: ${ratio('program')} times (answered), ${ratio('drawn')} times (drawn)\n`);
 
-  // 4. What the page loads (as requested on the last load), raw and gzip -9.
+  // 4. The figure: each equation's record drawn again and again; then from
+  // Enter to the figure of the equation in the DOM, cycle after cycle.
+  const { page: figurePage, context: figureContext } = await open(browser, url, messages, []);
+  await figurePage.evaluate(keepJudged);
+  for (const [i, line] of FIGURES.entries()) {
+    await figurePage.keyboard.type(line);
+    await figurePage.keyboard.press('Enter');
+    await until(figurePage, CONTINUE, i + 1);
+    await figurePage.keyboard.press('x');
+    await until(figurePage, PROMPT, i + 2);
+  }
+  const redraws = await figurePage.evaluate(redraw, REDRAWS);
+  const ms2 = (x) => `${x.toFixed(2)} ms`;
+  console.log(`Figure: redraw (figure.draw of the equation's record, then svg.getBoundingClientRect(), ${REDRAWS} times each):`);
+  for (const [i, line] of FIGURES.entries()) {
+    const { times, circles, elements } = redraws[i];
+    const shape = `${circles} circles, ${elements} elements`;
+    console.log(`  ${line.padEnd(24)} median ${ms2(median(times))}, max ${ms2(Math.max(...times))}  (${shape})`);
+  }
+  console.log('');
+  await figurePage.evaluate(watchFigure, CONTINUE);
+  const shownBefore = FIGURES.length;
+  for (let i = 1; i <= CYCLES; ++i) {
+    await figurePage.keyboard.type(i % 2 ? '3 5 30' : '1134903170 1836311903 1');
+    await figurePage.keyboard.press('Enter');
+    await until(figurePage, CONTINUE, shownBefore + i);
+    await figurePage.waitForFunction(`globalThis.figureWatch.cycles.length >= ${i}`);
+    await figurePage.keyboard.press('x');
+    await until(figurePage, PROMPT, shownBefore + i + 1);
+  }
+  const figureCycles = await figurePage.evaluate(() => globalThis.figureWatch.cycles);
+  await figureContext.close();
+  const toFigure = figureCycles.map((c) => c.figure - c.key);
+  const toRows = figureCycles.map((c) => c.rows - c.key);
+  console.log(`Figure: from Enter to the figure (${figureCycles.length} cycles, 3 5 30 and 1134903170 1836311903 1 in turns, from keydown):`);
+  console.log(`  the figure changed in the DOM: median ${ms(median(toFigure))}, max ${ms(Math.max(...toFigure))}`);
+  console.log(`  the key step's line in the DOM rows: median ${ms(median(toRows))}, max ${ms(Math.max(...toRows))}\n`);
+
+  // 5. What the page loads (as requested on the last load), raw and gzip -9.
   const files = [...new Set(loaded.map((f) => f.path.replace(/\/$/, '/index.html').slice(1)))];
   const sizes = files.map((name) => {
     const body = readFileSync(join(dist, name));

@@ -214,7 +214,7 @@ export class Figure {
   draw(equation, options) {
     const p = plot(equation, options);
     this.svg.innerHTML = markup(p);
-    this.svg.hidden = false;
+    this.svg.removeAttribute('hidden');  // an SVG element has no hidden property
     this.key.hidden = p.markers.length === 0;
     this.caption.replaceChildren(...p.caption.map((text) => {
       const line = document.createElement('span');
