@@ -2,7 +2,7 @@
 // equation judged and its integer solutions, drawn as SVG from what plot.js
 // works out.
 
-import { CHARACTER, PLOT, plot, VIEW } from './plot.js';
+import { labelWidth, PLOT, plot, VIEW } from './plot.js';
 
 const escaped = (text) => String(text).replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
 const fixed = (n) => n.toFixed(1);
@@ -35,6 +35,17 @@ function crosses(u, v, box) {
   return low <= high;
 }
 
+const LINE_HEIGHT = 13;  // units from one line of a label to the next
+const SMALL = 9 / 11;  // the smaller font's size (9 px, see style.css) to the labels' own
+
+// A label's box: `lines` of text, the first with its baseline at ly, running
+// right from lx (ahead) or left.
+function boxOf(lines, lx, ly, ahead, scale) {
+  const room = Math.max(...lines.map((line) => labelWidth(line, true))) * scale;
+  const x0 = ahead ? lx : lx - room;
+  return { x0, x1: x0 + room, y0: ly - 10, y1: ly + 3 + LINE_HEIGHT * (lines.length - 1) };
+}
+
 class Labels {
   constructor(p) {
     this.line = p.line;
@@ -42,57 +53,70 @@ class Labels {
     this.taken = [];
   }
 
-  // The box of `text` with its baseline at (lx, ly), running right from lx
-  // (ahead) or left.
-  static box(text, lx, ly, ahead) {
-    const room = text.length * CHARACTER;
-    const x0 = ahead ? lx : lx - room;
-    return { x0, x1: x0 + room, y0: ly - 10, y1: ly + 3 };
-  }
-
   clear(box) {
     const inside = box.x0 >= PLOT.left + 2 && box.x1 <= PLOT.right - 2
       && box.y0 >= PLOT.top + 2 && box.y1 <= PLOT.bottom - 2;
     const wide = { x0: box.x0 - 5, x1: box.x1 + 5, y0: box.y0 - 5, y1: box.y1 + 5 };
+    const near = { x0: box.x0 - 2, x1: box.x1 + 2, y0: box.y0 - 2, y1: box.y1 + 2 };
     return inside
-      && !(this.line && crosses(this.line[0], this.line[1], { x0: box.x0 - 2, x1: box.x1 + 2, y0: box.y0 - 2, y1: box.y1 + 2 }))
+      && !(this.line && crosses(this.line[0], this.line[1], near))
       && !this.markers.some((m) => m.px > wide.x0 && m.px < wide.x1 && m.py > wide.y0 && m.py < wide.y1)
       && !this.taken.some((t) => overlap(t, box));
   }
 
-  // Places `text` at the first of `spots` ({ lx, ly, ahead, side }) that is
-  // clear, else at a clear corner; its markup, and the spot's side, or null
-  // where nothing is clear.
-  place(text, kind, spots) {
-    const corners = [
-      { lx: PLOT.right - 4, ly: PLOT.top + 14, ahead: false },
-      { lx: PLOT.left + 4, ly: PLOT.bottom - 5, ahead: true },
-      { lx: PLOT.left + 4, ly: PLOT.top + 14, ahead: true },
-      { lx: PLOT.right - 4, ly: PLOT.bottom - 5, ahead: false },
-    ];
-    for (const spot of [...spots, ...corners]) {
-      const box = Labels.box(text, spot.lx, spot.ly, spot.ahead);
-      if (this.clear(box)) {
-        this.taken.push(box);
-        return {
-          markup: `<text class="${kind}" x="${fixed(spot.lx)}" y="${fixed(spot.ly)}" `
-            + `text-anchor="${spot.ahead ? 'start' : 'end'}">${escaped(text)}</text>`,
-          side: spot.side ?? null,
-        };
+  // Places a label, in the first of its `layouts` ({ lines, scale }) that fits,
+  // at the first clear spot of spots(width, height) ({ lx, ly, ahead, side },
+  // ly the first baseline), else at a clear corner: its markup, and the
+  // spot's side; no markup where nothing is clear.
+  place(layouts, kind, spots) {
+    for (const { lines, scale } of layouts) {
+      const width = Math.max(...lines.map((line) => labelWidth(line, true))) * scale;
+      const height = LINE_HEIGHT * lines.length;
+      const last = LINE_HEIGHT * (lines.length - 1);
+      const corners = [
+        { lx: PLOT.right - 4, ly: PLOT.top + 14, ahead: false },
+        { lx: PLOT.left + 4, ly: PLOT.bottom - 5 - last, ahead: true },
+        { lx: PLOT.left + 4, ly: PLOT.top + 14, ahead: true },
+        { lx: PLOT.right - 4, ly: PLOT.bottom - 5 - last, ahead: false },
+      ];
+      for (const spot of [...spots(width, height), ...corners]) {
+        const box = boxOf(lines, spot.lx, spot.ly, spot.ahead, scale);
+        if (this.clear(box)) {
+          this.taken.push(box);
+          const x = fixed(spot.lx);
+          const text = lines.map((line, i) => `<tspan x="${x}" dy="${i ? LINE_HEIGHT : 0}">${escaped(line)}</tspan>`);
+          return {
+            markup: `<text class="${kind}${scale === 1 ? '' : ' pequeno'}" x="${x}" y="${fixed(spot.ly)}" `
+              + `text-anchor="${spot.ahead ? 'start' : 'end'}">`
+              + `${text.join('')}</text>`,
+            side: spot.side ?? null,
+          };
+        }
       }
     }
     return { markup: '', side: null };
   }
 }
 
+// A label's text "name (x, y)" on one line, on two ("name", "(x, y)"), or,
+// for long numbers, on three ("name", "(x,", "y)"), and those three in a
+// smaller font: the first that fits.
+function layouts(name, pair) {
+  const [x, y] = pair.split(', ');
+  const three = [name, `${x},`, y];
+  return [[`${name} ${pair}`], [name, pair], three].map((lines) => ({ lines, scale: 1 }))
+    .concat({ lines: three, scale: SMALL });
+}
+
 // Spots beside the point (x, y) of a line going (ux, uy) (plot units,
-// ux >= 0) for `text`, those on `side` first: 'first' is above the line
-// (right of it when it is nearly vertical), 'second' the other side.
-function beside(x, y, [ux, uy], side, text) {
-  const room = text.length * CHARACTER;
+// ux >= 0) for a label `width` by `height`, those on `side` first: 'first'
+// is above the line (right of it when it is nearly vertical), 'second' the
+// other side. ly is the first line's baseline.
+function beside(x, y, [ux, uy], side, width, height) {
   const sides = side === 'first' ? ['first', 'second'] : ['second', 'first'];
   if (ux < 0.2) {
-    // Just above the point, clear of an axis through it.
+    // Level with the point, its first line just above it (clear of an axis
+    // through it).
     return sides.map((where) => ({ lx: where === 'first' ? x + 9 : x - 9, ly: y - 5, ahead: where === 'first', side: where }));
   }
   // Running right from a point above a line going down moves away from it,
@@ -104,14 +128,54 @@ function beside(x, y, [ux, uy], side, text) {
       const above = where === 'first';
       const ahead = (above === uy > 0) === away;
       const lx = ahead ? x + 4 : x - 4;
-      const far = ahead ? lx + room : lx - room;
-      const ly = above ? Math.min(lineAt(lx), lineAt(far), y - 5) - 8 : Math.max(lineAt(lx), lineAt(far), y + 5) + 15;
-      if (Math.abs(ly - y) <= 32) {  // near enough to be read as its label
-        spots.push({ lx, ly, ahead, side: where });
+      const far = ahead ? lx + width : lx - width;
+      // The box's bottom above the line along its width and the marker, or
+      // its top below them.
+      const top = above
+        ? Math.min(lineAt(lx), lineAt(far), y - 5) - 5 - height
+        : Math.max(lineAt(lx), lineAt(far), y + 5) + 5;
+      if (Math.abs(top + height / 2 - y) <= 36) {  // near enough to be read as its label
+        spots.push({ lx, ly: top + 10, ahead, side: where });
       }
     }
   }
   return spots;
+}
+
+// The ticks' labels, each whole inside the figure and none touching
+// another: an X label that would run past the figure's edge ends at it; one
+// that would then touch its neighbour, or a Y label that would touch an X
+// label (in the corner), is left out, its grid line kept.
+function tickLabels(p) {
+  const { left, bottom } = PLOT;
+  const parts = [];
+  const taken = [];
+  for (const tick of p.xAxis.ticks) {
+    const x = left + tick.at;
+    const width = labelWidth(tick.label);
+    let anchor = 'middle';
+    let box = { x0: x - width / 2, x1: x + width / 2, y0: bottom + 5, y1: bottom + 18 };
+    let at = x;
+    if (box.x1 > VIEW.width - 1) {
+      anchor = 'end';
+      at = VIEW.width - 1;
+      box = { ...box, x0: at - width, x1: at };
+    }
+    if (!taken.some((t) => overlap({ ...t, x1: t.x1 + 4 }, box))) {
+      taken.push(box);
+      parts.push(`<text class="marca-eixo" x="${fixed(at)}" y="${bottom + 15}" text-anchor="${anchor}">${escaped(tick.label)}</text>`);
+    }
+  }
+  // The Y axis's name, above the plot's top left corner.
+  taken.push({ x0: 4, x1: 4 + labelWidth(p.yAxis.name), y0: 4, y1: 17 });
+  for (const tick of p.yAxis.ticks) {
+    const y = bottom - tick.at + 4;
+    const box = { x0: left - 5 - labelWidth(tick.label), x1: left - 5, y0: y - 10, y1: y + 3 };
+    if (!taken.some((t) => overlap(t, box))) {
+      parts.push(`<text class="marca-eixo" x="${left - 5}" y="${fixed(y)}" text-anchor="end">${escaped(tick.label)}</text>`);
+    }
+  }
+  return parts;
 }
 
 // The SVG elements of `p`, as markup.
@@ -128,13 +192,12 @@ function markup(p) {
   for (const tick of p.xAxis.ticks) {
     const x = fixed(left + tick.at);
     parts.push(`<line class="grade" x1="${x}" y1="${top}" x2="${x}" y2="${bottom}"/>`);
-    parts.push(`<text class="marca-eixo" x="${x}" y="${bottom + 15}" text-anchor="middle">${escaped(tick.label)}</text>`);
   }
   for (const tick of p.yAxis.ticks) {
     const y = fixed(bottom - tick.at);
     parts.push(`<line class="grade" x1="${left}" y1="${y}" x2="${right}" y2="${y}"/>`);
-    parts.push(`<text class="marca-eixo" x="${left - 5}" y="${fixed(bottom - tick.at + 4)}" text-anchor="end">${escaped(tick.label)}</text>`);
   }
+  parts.push(...tickLabels(p));
   parts.push(`<text class="nome-eixo" x="${right}" y="${VIEW.height - 6}" text-anchor="end">${escaped(p.xAxis.name)}</text>`);
   parts.push(`<text class="nome-eixo" x="4" y="14">${escaped(p.yAxis.name)}</text>`);
   parts.push('<g clip-path="url(#recorte)">');
@@ -165,8 +228,10 @@ function markup(p) {
     const labels = new Labels(p);
     let side = 'first';
     if (p.particular) {
-      const text = `t = 0: (${p.particular.x}, ${p.particular.y})`;
-      const placed = labels.place(text, 'rotulo', beside(p.particular.px, p.particular.py, p.direction, 'first', text));
+      const { px, py, x, y } = p.particular;
+      // Where even those do not fit, "t = 0" alone: the caption has the numbers.
+      const placed = labels.place([...layouts('t = 0:', `(${x}, ${y})`), { lines: ['t = 0'], scale: 1 }], 'rotulo',
+        (width, height) => beside(px, py, p.direction, 'first', width, height));
       side = placed.side ?? side;
       parts.push(placed.markup);
     }
@@ -177,10 +242,10 @@ function markup(p) {
       const cut = Math.min(6, length / 3);  // the arrow stops short of both markers
       parts.push(`<line class="passo" x1="${fixed(from.px + sx * cut)}" y1="${fixed(from.py + sy * cut)}" `
         + `x2="${fixed(to.px - sx * cut)}" y2="${fixed(to.py - sy * cut)}" marker-end="url(#seta)"/>`);
-      const text = `passo ${p.step.label}`;
-      const middle = [(from.px + to.px) / 2, (from.py + to.py) / 2];
-      parts.push(labels.place(text, 'rotulo-passo',
-        beside(...middle, p.direction, side === 'first' ? 'second' : 'first', text)).markup);
+      const [mx, my] = [(from.px + to.px) / 2, (from.py + to.py) / 2];
+      const other = side === 'first' ? 'second' : 'first';
+      parts.push(labels.place(layouts('passo', p.step.label), 'rotulo-passo',
+        (width, height) => beside(mx, my, p.direction, other, width, height)).markup);
     }
   }
   return parts.join('');

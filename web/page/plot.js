@@ -18,14 +18,24 @@
 // The figure's own units (its viewBox), and the plot's rectangle in them:
 // room on the left for the Y ticks' labels, below for the X ticks'.
 export const VIEW = { width: 320, height: 310 };
-export const PLOT = { left: 52, top: 22, right: 310, bottom: 258 };
+export const PLOT = { left: 56, top: 22, right: 310, bottom: 258 };
 const MARKER = 6;  // units: a marker's radius, and its stroke
 const MIN_GAP = 10;  // units between neighbouring markers: told apart
 const MAX_MARKERS = 64;  // more are a smear, and cost time to draw
 const LISTED = 10;  // solutions named one by one, as the program lists them
 const TICKS = 6;  // at most about as many ticks on each axis
-export const CHARACTER = 6.3;  // units: about the width of a character of a label
-const PLAIN_LABEL = 7;  // characters, the widest label the Y axis has room for
+const LABEL_ROOM = PLOT.left - 7;  // units: the widest tick label the Y axis has room for
+
+// About how wide `text` is in the figure's 11 px labels (DejaVu Sans, bold:
+// 10 % more): a digit or a letter 7 units, a hyphen 4, punctuation and
+// blanks 3.6, an exponent's digit 4.5.
+export function labelWidth(text, bold = false) {
+  let width = 0;
+  for (const ch of text) {
+    width += ' ,.·()'.includes(ch) ? 3.6 : '⁰¹²³⁴⁵⁶⁷⁸⁹'.includes(ch) ? 4.5 : ch === '-' ? 4 : 7;
+  }
+  return bold ? width * 1.1 : width;
+}
 
 const width = PLOT.right - PLOT.left;
 const height = PLOT.bottom - PLOT.top;
@@ -165,11 +175,11 @@ function scientific(v) {
 // powers of ten; null when neither is short.
 function labels(values) {
   const plain = values.map(String);
-  if (plain.every((label) => label.length <= PLAIN_LABEL)) {
+  if (plain.every((label) => labelWidth(label) <= LABEL_ROOM)) {
     return plain;
   }
   const powers = values.map(scientific);
-  return powers.every((label) => label !== null && label.length <= PLAIN_LABEL + 1) ? powers : null;
+  return powers.every((label) => label !== null && labelWidth(label) <= LABEL_ROOM) ? powers : null;
 }
 
 // One axis: its ticks at round values 1, 2 or 5 times a power of ten apart,
@@ -187,8 +197,8 @@ function axis(name, zero, from, to, scale, across) {
   // The first step at which the labels do not touch.
   for (const size of steps.length ? steps : [1]) {
     ticks = axisTicks(name, zero, from, to, scale, BigInt(size));
-    const widest = Math.max(...ticks.ticks.map((tick) => tick.label.length));
-    if ((across ? widest * CHARACTER + 8 : 16) <= size * scale) {
+    const widest = Math.max(...ticks.ticks.map((tick) => labelWidth(tick.label)));
+    if ((across ? widest + 8 : 16) <= size * scale) {
       break;
     }
   }
@@ -206,7 +216,11 @@ function axisTicks(name, zero, from, to, scale, step) {
     return { name, ticks: values.map((v, i) => ({ value: v, at: along(v), label: direct[i] })) };
   }
   const base = values[values.length >> 1];
-  const offsets = labels(values.map((v) => v - base));
+  // Small multiples of the step, short for the windows drawn; else each
+  // in the narrower of its two forms.
+  const narrower = (v) => [String(v), scientific(v) ?? String(v)]
+    .reduce((p, q) => (labelWidth(q) < labelWidth(p) ? q : p));
+  const offsets = labels(values.map((v) => v - base)) ?? values.map((v) => narrower(v - base));
   const named = `${name} ${base < 0n ? '+' : '−'} ${base < 0n ? -base : base}`;
   return { name: named, ticks: values.map((v, i) => ({ value: v, at: along(v), label: offsets[i] })) };
 }

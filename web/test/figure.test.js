@@ -313,14 +313,10 @@ test('no solution, every point, a or b zero: the caption says so, and no marker 
   await close(page);
 });
 
-// Where the figure still falls short, it says so here (a todo test: run,
-// reported, not failed): a tick label near the plot's right edge runs out of
-// the figure, the Y axis's lowest label meets the X axis's first at the
-// corner, and beside a steep line the step's label, or the particular
-// solution's too, finds no place.
-test('labels: each tick label whole in the figure and apart; the ring and the step arrow labelled', {
-  todo: 'labels at the edges of the plot, and beside steep lines',
-}, async () => {
+// The labels of the equations where they are hardest to place: a tick label
+// near the plot's right edge, the Y axis's lowest label near the X axis's
+// first, and long numbers beside a steep line.
+test('labels: each tick label whole in the figure and apart; the ring and the step arrow labelled', async () => {
   const cases = [
     ['8 -3 2265', '8X - 3Y = 2265'],
     ['-2 -52 -18571', '-2X - 52Y = -18571'],
