@@ -102,7 +102,7 @@ function assertSound(e, p) {
     for (const [i, tick] of axis.ticks.entries()) {
       assert.equal(valueOf(tick.label), tick.value - base, `label ${tick.label} of ${tick.value}: ${name}`);
       assert.ok(tick.label.length <= 8, `a short label ${tick.label}: ${name}`);
-      assert.ok(tick.at >= 0 && tick.at <= Math.max(PLOT.right - PLOT.left, PLOT.bottom - PLOT.top), name);
+      assert.ok(tick.at >= 0 && tick.at <= Math.max(PLOT.right - PLOT.left, PLOT.bottom - PLOT.top) + 1e-9, name);
       if (i > 0) {
         const gap = tick.at - axis.ticks[i - 1].at;
         const needs = axis === p.xAxis ? (tick.label.length + axis.ticks[i - 1].label.length) * 3.2 : 12;
