@@ -34,24 +34,12 @@ EM_ASYNC_JS(int, page_wait_for_run, (), {
   return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0);
 });
 
-// The record of PageJudged::judged: 12 signed 64-bit numbers, each two
-// 32-bit words, the low one first. Given to the page as BigInts; the solutions
-// of 32-bit equations reach 2^62.
+// The record of PageJudged::judged: 12 signed 64-bit numbers, each as two
+// 32-bit words, the low one first (see equationOf in page/figure.js). The
+// page gets a view of them, valid during the call only: it copies what it
+// keeps, and decodes only what it draws (a paste may judge 10^5 equations).
 EM_JS(void, page_judged, (const void* record), {
-  const words = HEAP32.subarray(record >> 2, (record >> 2) + 24);
-  const at = (i) => BigInt(words[2 * i + 1]) * BigInt(4294967296) + BigInt(words[2 * i] >>> 0);
-  const kinds = ["every", "none", "notDivisible", "family"];
-  const flags = Number(at(9));
-  Module["page"].judged({
-    kind: kinds[Number(at(0))],
-    a: at(1), b: at(2), c: at(3), d: at(4),
-    x0: at(5), xt: at(6), y0: at(7), yt: at(8),
-    naturals: {
-      empty: (flags & 1) !== 0,
-      low: (flags & 2) !== 0 ? at(10) : null,
-      high: (flags & 4) !== 0 ? at(11) : null,
-    },
-  });
+  Module["page"].judged(HEAP32.subarray(record >> 2, (record >> 2) + 24));
 });
 
 EM_JS(void, page_run_ended, (), {

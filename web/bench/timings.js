@@ -75,12 +75,12 @@ const until = (page, text, count) => page.waitForFunction(
 // Runs in the page: keeps each equation the program tells the page, with
 // the options of its run, in globalThis.judged.
 function keepJudged() {
-  const { session } = globalThis.diofantina;
+  const { session, equationOf } = globalThis.diofantina;
   const told = session.onJudged;
   globalThis.judged = [];
-  session.onJudged = (equation, options) => {
-    globalThis.judged.push({ equation, options });
-    told(equation, options);
+  session.onJudged = (words, options) => {
+    globalThis.judged.push({ equation: equationOf(words), options });
+    told(words, options);
   };
 }
 

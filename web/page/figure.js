@@ -251,6 +251,36 @@ function markup(p) {
   return parts.join('');
 }
 
+// ---- The program's record -------------------------------------------------------
+
+const KINDS = ['every', 'none', 'notDivisible', 'family'];
+const RECORD_WORDS = 24;
+
+// The equation in the program's record (web/page_io.cpp): 12 signed 64-bit
+// numbers as 32-bit words, low first: the kind, a, b, c, d, x0, xt, y0, yt,
+// which ends of the natural range there are (1: none at all, 2: low, 4:
+// high), and those ends. Its numbers as BigInts, the kind by name.
+export function equationOf(words) {
+  const at = (i) => (BigInt(words[2 * i + 1]) << 32n) + BigInt(words[2 * i] >>> 0);
+  const ends = Number(at(9));
+  return {
+    kind: KINDS[Number(at(0))],
+    a: at(1),
+    b: at(2),
+    c: at(3),
+    d: at(4),
+    x0: at(5),
+    xt: at(6),
+    y0: at(7),
+    yt: at(8),
+    naturals: {
+      empty: (ends & 1) !== 0,
+      low: (ends & 2) !== 0 ? at(10) : null,
+      high: (ends & 4) !== 0 ? at(11) : null,
+    },
+  };
+}
+
 // Shows the figure of each equation judged in the page's <figure>: the SVG
 // #grafico, its words in #legenda, and the key to its markers, #chave.
 export class Figure {
@@ -258,21 +288,23 @@ export class Figure {
     this.svg = figure.querySelector('#grafico');
     this.caption = figure.querySelector('#legenda');
     this.key = figure.querySelector('#chave');
-    this.pending = null;  // the last equation told, not yet drawn
+    this.words = new Int32Array(RECORD_WORDS);  // the last record told
+    this.pending = null;  // its run's options, until it is drawn
     this.plotted = null;  // what plot() gave for the one drawn
   }
 
-  // Draws `equation` before the next frame; of several told within one
-  // frame (a paste of many), only the last.
-  show(equation, options) {
+  // Draws the equation of the program's record `words` before the next
+  // frame; of several told within one frame (a paste of many), only the last.
+  show(words, options) {
+    this.words.set(words);
     if (this.pending === null) {
       requestAnimationFrame(() => {
-        const { equation: e, options: o } = this.pending;
+        const { options: o } = this.pending;
         this.pending = null;
-        this.draw(e, o);
+        this.draw(equationOf(this.words), o);
       });
     }
-    this.pending = { equation, options };
+    this.pending = { options };
   }
 
   // Draws `equation` now.

@@ -4,7 +4,7 @@
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
-import { Figure } from './figure.js';
+import { equationOf, Figure } from './figure.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
@@ -116,7 +116,7 @@ const session = new Session({
   onWait: (kind) => {
     escape.disabled = kind !== 'key';
   },
-  onJudged: (equation, options) => figure.show(equation, options),
+  onJudged: (words, options) => figure.show(words, options),
 });
 
 // On a new width the session is asked for new columns; it applies them once
@@ -233,7 +233,7 @@ restart.addEventListener('click', () => {
 });
 
 // For the page's tests, and for anyone at the browser's console.
-globalThis.diofantina = { terminal, session, figure };
+globalThis.diofantina = { terminal, session, figure, equationOf };
 terminal.focus();
 
 createDiofantina({

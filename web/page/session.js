@@ -13,7 +13,7 @@ export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
   // geral, naturais }; onEnd() and onStart() tell the page when a run ends
   // and begins, onWait(kind) what the program now waits for ('typed', 'key',
-  // 'run', or null once it goes on), onJudged(equation, options) each
+  // 'run', or null once it goes on), onJudged(words, options) each
   // equation the program judged, with the options of its run.
   constructor({
     screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, onJudged = () => {},
@@ -54,10 +54,10 @@ export class Session {
     return this.#wait({ kind: 'run' });
   }
 
-  // An equation judged: { kind, a, b, c, d, x0, xt, y0, yt, naturals }, see
-  // figure.js.
-  judged(equation) {
-    this.onJudged(equation, this.runOptions);
+  // An equation judged, as the program's record (32-bit words, valid during
+  // the call only: see equationOf in figure.js).
+  judged(words) {
+    this.onJudged(words, this.runOptions);
   }
 
   runEnded() {

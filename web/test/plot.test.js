@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
+import { equationOf } from '../page/figure.js';
 import { PLOT, plot } from '../page/plot.js';
 
 // ---- The equations, solved in BigInts -------------------------------------
@@ -264,4 +265,27 @@ test('no solution, every point, no point, and a free unknown: said in words', ()
     const [u, v] = p.line;
     assert.ok(a === 0 ? Math.abs(u.y - v.y) < 1e-9 : Math.abs(u.x - v.x) < 1e-9, `${a} ${b} ${c}`);
   }
+});
+
+test('the program\'s record: 64-bit numbers as 32-bit words, low first, and the natural range\'s ends', () => {
+  const record = (values) => {
+    const words = new Int32Array(2 * values.length);
+    values.forEach((v, i) => {
+      words[2 * i] = Number(BigInt.asIntN(32, v));
+      words[2 * i + 1] = Number(BigInt.asIntN(32, v >> 32n));
+    });
+    return words;
+  };
+  const big = 1n << 62n;
+  const e = equationOf(record([3n, -2147483648n, 2147483647n, -1n, 1n << 31n, -big, big - 1n, -5n, 4294967296n,
+    6n, -12n, 0n]));
+  assert.deepEqual(e, {
+    kind: 'family', a: -2147483648n, b: 2147483647n, c: -1n, d: 1n << 31n, x0: -big, xt: big - 1n, y0: -5n,
+    yt: 4294967296n, naturals: { empty: false, low: -12n, high: 0n },
+  });
+  const ends = (flags) => equationOf(record([2n, 4n, 6n, 7n, 2n, 0n, 0n, 0n, 0n, flags, 1n, 2n])).naturals;
+  assert.deepEqual(ends(1n), { empty: true, low: null, high: null });
+  assert.deepEqual(ends(2n), { empty: false, low: 1n, high: null });
+  assert.deepEqual(ends(4n), { empty: false, low: null, high: 2n });
+  assert.equal(equationOf(record([0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n])).kind, 'every');
 });
