@@ -7,11 +7,12 @@
 #include "web/page_io.h"
 
 int main() {
+  diofantina::PageJudged judged;
   for (;;) {
     const diofantina::Options options = diofantina::wait_for_run();
+    judged.set_options(options);
     diofantina::PageOutput out;
     diofantina::PageKeySource keys;
-    diofantina::PageJudged judged;
     // The prompts go out before the program waits for what is typed.
     diofantina::NumberReader in(
         [&out](char* buf, std::size_t size) {

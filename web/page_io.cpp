@@ -34,12 +34,14 @@ EM_ASYNC_JS(int, page_wait_for_run, (), {
   return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0);
 });
 
-// The record of PageJudged::judged: 12 signed 64-bit numbers, each as two
-// 32-bit words, the low one first (see equationOf in page/figure.js). The
-// page gets a view of them, valid during the call only: it copies what it
-// keeps, and decodes only what it draws (a paste may judge 10^5 equations).
-EM_JS(void, page_judged, (const void* record), {
-  Module["page"].judged(HEAP32.subarray(record >> 2, (record >> 2) + 24));
+// PageJudged's record: 13 signed 64-bit numbers, each as two 32-bit words,
+// the low one first (see equationOf in page/figure.js). The page gets a
+// function that reads the record as it is then, and clears `unread`.
+EM_JS(void, page_judged, (const void* record, std::int32_t* unread), {
+  Module["page"].judged(() => {
+    HEAP32[unread >> 2] = 0;
+    return HEAP32.slice(record >> 2, (record >> 2) + 26);
+  });
 });
 
 EM_JS(void, page_run_ended, (), {
@@ -81,20 +83,26 @@ void PageJudged::judged(int a, int b, int c) {
   const Solution solution = solve(a, b, c);
   const Family& f = solution.family;
   const TRange naturals = solution.kind == Solution::Kind::kFamily ? at_least(f, 0) : TRange{};
-  const std::array<std::int64_t, 12> record = {
-      kind_index(solution.kind),
-      a,
-      b,
-      c,
-      solution.d,
-      f.x0,
-      f.xt,
-      f.y0,
-      f.yt,
-      (naturals.empty ? 1 : 0) | (naturals.low ? 2 : 0) | (naturals.high ? 4 : 0),
-      naturals.low.value_or(0),
-      naturals.high.value_or(0)};
-  page_judged(record.data());
+  record_ = {kind_index(solution.kind),
+             a,
+             b,
+             c,
+             solution.d,
+             f.x0,
+             f.xt,
+             f.y0,
+             f.yt,
+             (naturals.empty ? 1 : 0) | (naturals.low ? 2 : 0) | (naturals.high ? 4 : 0),
+             naturals.low.value_or(0),
+             naturals.high.value_or(0),
+             (options_.passos ? 1 : 0) | (options_.geral ? 2 : 0) | (options_.naturais ? 4 : 0)};
+  // The page clears it between two of the program's calls (its reads and
+  // waits), which it sees as calls that may change any memory whose
+  // address it has handed out.
+  if (unread_ == 0) {
+    unread_ = 1;
+    page_judged(record_.data(), &unread_);
+  }
 }
 
 std::ptrdiff_t read_typed(char* buf, std::size_t size) {

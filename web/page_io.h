@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "dialogue/buffered_output.h"
@@ -33,10 +34,23 @@ class PageKeySource final : public KeySource {
 
 // Tells the page each equation judged, with all its integer solutions, for
 // its figure: whatever the options, the complete family and its natural
-// members.
+// members, and the options of the run. The page draws once a frame, the last
+// equation then: the record of each is left where the page reads it, and
+// the page is called only when it has read the one before (a paste may
+// judge 10^5 equations in a frame). One for the whole program: the page may
+// read the record after its run has ended.
 class PageJudged final : public JudgedEquations {
  public:
+  // The options of the run whose equations follow.
+  void set_options(Options options) { options_ = options; }
   void judged(int a, int b, int c) override;
+
+ private:
+  Options options_;
+  std::array<std::int64_t, 13> record_{};
+  // Set here once the page is told; the page clears it when it reads the
+  // record (page_judged), so that it is told of the next.
+  std::int32_t unread_ = 0;
 };
 
 // The next piece of what was typed, as a terminal in cooked mode gives it:

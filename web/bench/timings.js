@@ -72,16 +72,18 @@ function occurrences(text) {
 const until = (page, text, count) => page.waitForFunction(
   `(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
 
-// Runs in the page: keeps each equation the program tells the page, with
+// Runs in the page: keeps each equation the figure reads to draw it, with
 // the options of its run, in globalThis.judged.
 function keepJudged() {
   const { session, equationOf } = globalThis.diofantina;
   const told = session.onJudged;
   globalThis.judged = [];
-  session.onJudged = (words, options) => {
-    globalThis.judged.push({ equation: equationOf(words), options });
-    told(words, options);
-  };
+  session.onJudged = (read) => told(() => {
+    const words = read();
+    const equation = equationOf(words);
+    globalThis.judged.push({ equation, options: equation.options });
+    return words;
+  });
 }
 
 // Runs in the page: draws the figure of each equation kept `count` times,

@@ -254,15 +254,16 @@ function markup(p) {
 // ---- The program's record -------------------------------------------------------
 
 const KINDS = ['every', 'none', 'notDivisible', 'family'];
-const RECORD_WORDS = 24;
 
-// The equation in the program's record (web/page_io.cpp): 12 signed 64-bit
+// The equation in the program's record (web/page_io.cpp): 13 signed 64-bit
 // numbers as 32-bit words, low first: the kind, a, b, c, d, x0, xt, y0, yt,
 // which ends of the natural range there are (1: none at all, 2: low, 4:
-// high), and those ends. Its numbers as BigInts, the kind by name.
+// high), those ends, and the run's options (1 passos, 2 geral, 4
+// naturais). Its numbers as BigInts, the kind by name.
 export function equationOf(words) {
   const at = (i) => (BigInt(words[2 * i + 1]) << 32n) + BigInt(words[2 * i] >>> 0);
   const ends = Number(at(9));
+  const options = Number(at(12));
   return {
     kind: KINDS[Number(at(0))],
     a: at(1),
@@ -278,6 +279,7 @@ export function equationOf(words) {
       low: (ends & 2) !== 0 ? at(10) : null,
       high: (ends & 4) !== 0 ? at(11) : null,
     },
+    options: { passos: (options & 1) !== 0, geral: (options & 2) !== 0, naturais: (options & 4) !== 0 },
   };
 }
 
@@ -288,23 +290,21 @@ export class Figure {
     this.svg = figure.querySelector('#grafico');
     this.caption = figure.querySelector('#legenda');
     this.key = figure.querySelector('#chave');
-    this.words = new Int32Array(RECORD_WORDS);  // the last record told
-    this.pending = null;  // its run's options, until it is drawn
+    this.pending = false;  // whether a frame will draw
     this.plotted = null;  // what plot() gave for the one drawn
   }
 
-  // Draws the equation of the program's record `words` before the next
-  // frame; of several told within one frame (a paste of many), only the last.
-  show(words, options) {
-    this.words.set(words);
-    if (this.pending === null) {
+  // Draws, before the next frame, the equation whose record read() gives
+  // then: of several judged within one frame (a paste of many), the last.
+  show(read) {
+    if (!this.pending) {
+      this.pending = true;
       requestAnimationFrame(() => {
-        const { options: o } = this.pending;
-        this.pending = null;
-        this.draw(equationOf(this.words), o);
+        this.pending = false;
+        const equation = equationOf(read());
+        this.draw(equation, equation.options);
       });
     }
-    this.pending = { options };
   }
 
   // Draws `equation` now.

@@ -116,7 +116,7 @@ const session = new Session({
   onWait: (kind) => {
     escape.disabled = kind !== 'key';
   },
-  onJudged: (words, options) => figure.show(words, options),
+  onJudged: (read) => figure.show(read),
 });
 
 // On a new width the session is asked for new columns; it applies them once

@@ -13,8 +13,8 @@ export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
   // geral, naturais }; onEnd() and onStart() tell the page when a run ends
   // and begins, onWait(kind) what the program now waits for ('typed', 'key',
-  // 'run', or null once it goes on), onJudged(words, options) each
-  // equation the program judged, with the options of its run.
+  // 'run', or null once it goes on), onJudged(read) that the program has
+  // judged an equation (read() gives its record; see equationOf in figure.js).
   constructor({
     screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, onJudged = () => {},
     columns = 80, rows = 24,
@@ -25,7 +25,6 @@ export class Session {
     this.onStart = onStart;
     this.onWait = onWait;
     this.onJudged = onJudged;
-    this.runOptions = null;  // those the run under way took
     this.columns = columns;
     this.rows = rows;
     this.discipline = new LineDiscipline(columns, rows);
@@ -54,10 +53,10 @@ export class Session {
     return this.#wait({ kind: 'run' });
   }
 
-  // An equation judged, as the program's record (32-bit words, valid during
-  // the call only: see equationOf in figure.js).
-  judged(words) {
-    this.onJudged(words, this.runOptions);
+  // An equation judged: read() gives the record of the last one judged, and
+  // until it is called the program judges more without saying so.
+  judged(read) {
+    this.onJudged(read);
   }
 
   runEnded() {
@@ -165,8 +164,7 @@ export class Session {
         if (this.phase === 'starting') {
           this.phase = 'running';
           this.onStart();
-          this.runOptions = { ...this.options() };  // as they were when it started
-          this.#resolve(this.runOptions);
+          this.#resolve(this.options());
         }
         break;
       default:

@@ -267,7 +267,7 @@ test('no solution, every point, no point, and a free unknown: said in words', ()
   }
 });
 
-test('the program\'s record: 64-bit numbers as 32-bit words, low first, and the natural range\'s ends', () => {
+test('the program\'s record: 64-bit numbers as 32-bit words, low first, the natural range\'s ends, the options', () => {
   const record = (values) => {
     const words = new Int32Array(2 * values.length);
     values.forEach((v, i) => {
@@ -278,14 +278,16 @@ test('the program\'s record: 64-bit numbers as 32-bit words, low first, and the 
   };
   const big = 1n << 62n;
   const e = equationOf(record([3n, -2147483648n, 2147483647n, -1n, 1n << 31n, -big, big - 1n, -5n, 4294967296n,
-    6n, -12n, 0n]));
+    6n, -12n, 0n, 5n]));
   assert.deepEqual(e, {
     kind: 'family', a: -2147483648n, b: 2147483647n, c: -1n, d: 1n << 31n, x0: -big, xt: big - 1n, y0: -5n,
     yt: 4294967296n, naturals: { empty: false, low: -12n, high: 0n },
+    options: { passos: true, geral: false, naturais: true },
   });
-  const ends = (flags) => equationOf(record([2n, 4n, 6n, 7n, 2n, 0n, 0n, 0n, 0n, flags, 1n, 2n])).naturals;
-  assert.deepEqual(ends(1n), { empty: true, low: null, high: null });
-  assert.deepEqual(ends(2n), { empty: false, low: 1n, high: null });
-  assert.deepEqual(ends(4n), { empty: false, low: null, high: 2n });
-  assert.equal(equationOf(record([0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n, 0n])).kind, 'every');
+  const ends = (flags) => equationOf(record([2n, 4n, 6n, 7n, 2n, 0n, 0n, 0n, 0n, flags, 1n, 2n, 2n]));
+  assert.deepEqual(ends(1n).naturals, { empty: true, low: null, high: null });
+  assert.deepEqual(ends(2n).naturals, { empty: false, low: 1n, high: null });
+  assert.deepEqual(ends(4n).naturals, { empty: false, low: null, high: 2n });
+  assert.deepEqual(ends(4n).options, { passos: false, geral: true, naturais: false });
+  assert.equal(equationOf(record(Array(13).fill(0n))).kind, 'every');
 });

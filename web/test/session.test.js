@@ -151,22 +151,3 @@ test('the widget is resized at once, or once the line being edited is sent', asy
   assert.deepEqual(resized, [48, 56, 64]);
   assert.equal(s.discipline.columns, 64);
 });
-
-test('each equation judged is handed on with the options of its own run', async () => {
-  const options = { passos: false, geral: false, naturais: false };
-  const judged = [];
-  const s = new Session({
-    screen: { write: () => {} },
-    options: () => options,
-    onJudged: (equation, taken) => judged.push([equation.a, taken.geral]),
-  });
-  assert.ok(await settled(s.waitForRun()));
-  s.judged({ a: 3n });
-  options.geral = true;  // ticked during the run: for the next one
-  s.judged({ a: 4n });
-  s.runEnded();
-  s.restart();
-  assert.ok(await settled(s.waitForRun()));
-  s.judged({ a: 5n });
-  assert.deepEqual(judged, [[3n, false], [4n, false], [5n, true]]);
-});
