@@ -64,33 +64,37 @@ class Labels {
       && !this.taken.some((t) => overlap(t, box));
   }
 
-  // Places a label, in the first of its `layouts` ({ lines, scale }) that fits,
-  // at the first clear spot of spots(width, height) ({ lx, ly, ahead, side },
-  // ly the first baseline), else at a clear corner: its markup, and the
-  // spot's side; no markup where nothing is clear.
+  // Places a label at the first clear spot of spots(width, height)
+  // ({ lx, ly, ahead, side }, ly the first baseline) in the first of its
+  // `layouts` ({ lines, scale }) that has one, else at a clear corner of the
+  // plot: its markup, and the spot's side; no markup where nothing is clear.
   place(layouts, kind, spots) {
-    for (const { lines, scale } of layouts) {
-      const width = Math.max(...lines.map((line) => labelWidth(line, true))) * scale;
-      const height = LINE_HEIGHT * lines.length;
+    const corners = (lines) => {
       const last = LINE_HEIGHT * (lines.length - 1);
-      const corners = [
+      return [
         { lx: PLOT.right - 4, ly: PLOT.top + 14, ahead: false },
         { lx: PLOT.left + 4, ly: PLOT.bottom - 5 - last, ahead: true },
         { lx: PLOT.left + 4, ly: PLOT.top + 14, ahead: true },
         { lx: PLOT.right - 4, ly: PLOT.bottom - 5 - last, ahead: false },
       ];
-      for (const spot of [...spots(width, height), ...corners]) {
-        const box = boxOf(lines, spot.lx, spot.ly, spot.ahead, scale);
-        if (this.clear(box)) {
-          this.taken.push(box);
-          const x = fixed(spot.lx);
-          const text = lines.map((line, i) => `<tspan x="${x}" dy="${i ? LINE_HEIGHT : 0}">${escaped(line)}</tspan>`);
-          return {
-            markup: `<text class="${kind}${scale === 1 ? '' : ' pequeno'}" x="${x}" y="${fixed(spot.ly)}" `
-              + `text-anchor="${spot.ahead ? 'start' : 'end'}">`
-              + `${text.join('')}</text>`,
-            side: spot.side ?? null,
-          };
+    };
+    const near = ({ lines, scale }) => spots(
+      Math.max(...lines.map((line) => labelWidth(line, true))) * scale, LINE_HEIGHT * lines.length);
+    for (const where of [near, ({ lines }) => corners(lines)]) {
+      for (const layout of layouts) {
+        const { lines, scale } = layout;
+        for (const spot of where(layout)) {
+          const box = boxOf(lines, spot.lx, spot.ly, spot.ahead, scale);
+          if (this.clear(box)) {
+            this.taken.push(box);
+            const x = fixed(spot.lx);
+            const text = lines.map((line, i) => `<tspan x="${x}" dy="${i ? LINE_HEIGHT : 0}">${escaped(line)}</tspan>`);
+            return {
+              markup: `<text class="${kind}${scale === 1 ? '' : ' pequeno'}" x="${x}" y="${fixed(spot.ly)}" `
+                + `text-anchor="${spot.ahead ? 'start' : 'end'}">${text.join('')}</text>`,
+              side: spot.side ?? null,
+            };
+          }
         }
       }
     }
