@@ -3,9 +3,9 @@
 // that say it all. Pure: an equation in, positions and texts out; figure.js
 // draws them.
 //
-// An equation is what the program tells the page (see session.js):
-// { kind, a, b, c, d, x0, xt, y0, yt, naturals: { empty, low, high } }, every
-// number a BigInt. kind is 'every' (0X + 0Y = 0), 'none' (0X + 0Y = c != 0),
+// An equation is what the program tells the page (see equationOf in
+// figure.js): { kind, a, b, c, d, x0, xt, y0, yt, naturals: { empty, low,
+// high } }, every number a BigInt. kind is 'every' (0X + 0Y = 0), 'none' (0X + 0Y = c != 0),
 // 'notDivisible' (d does not divide c) or 'family': then the solutions are
 // X = x0 + xt*t, Y = y0 + yt*t for every integer t, and the natural ones are
 // those with t from naturals.low to naturals.high (null: not bounded), or
@@ -372,7 +372,7 @@ export function plot(e, options = null) {
   const equation = equationText(e);
   let window;
   let origin;
-  let markers = [];
+  const markers = [];
   let tOrigin = 0n;
   const caption = [];
   let title;
