@@ -50,10 +50,10 @@ const ceilDiv = (n, d) => -floorDiv(-n, d);
 
 // ---- Words ---------------------------------------------------------------------
 
-export const point = (x, y) => `(${x}, ${y})`;
+const point = (x, y) => `(${x}, ${y})`;
 
 // "3X + 5Y = 30", "-X - 2Y = 7", "5Y = 10", "0X + 0Y = 5".
-export function equationText({ a, b, c }) {
+function equationText({ a, b, c }) {
   const term = (k, name) => `${k === 1n ? '' : k === -1n ? '-' : k}${name}`;
   if (a === 0n && b === 0n) {
     return `0X + 0Y = ${c}`;
@@ -67,7 +67,7 @@ export function equationText({ a, b, c }) {
 
 // The family as the program prints it: "X = 60 + 5t, Y = -30 - 3t",
 // "X = t, Y = 2".
-export function familyText({ a, b, x0, xt, y0, yt }) {
+function familyText({ a, b, x0, xt, y0, yt }) {
   const inT = (v0, vt) => `${v0} ${vt < 0n ? '-' : '+'} ${vt < 0n ? -vt : vt}t`;
   if (a === 0n) {
     return `X = t, Y = ${y0}`;
@@ -331,11 +331,10 @@ function familyWindow(e) {
 // coordinates) across `window`; null if it misses it.
 function lineAcross(window, p, q, r, toPlot) {
   const found = [];
+  // An edge's point counts despite rounding.
+  const slack = 1e-9 * Math.max(window.x1 - window.x0, window.y1 - window.y0);
   const add = (x, y) => {
-    const inside = x >= window.x0 - 1e-9 * Math.abs(window.x1 - window.x0)
-      && x <= window.x1 + 1e-9 * Math.abs(window.x1 - window.x0)
-      && y >= window.y0 - 1e-9 * Math.abs(window.y1 - window.y0)
-      && y <= window.y1 + 1e-9 * Math.abs(window.y1 - window.y0);
+    const inside = x >= window.x0 - slack && x <= window.x1 + slack && y >= window.y0 - slack && y <= window.y1 + slack;
     if (inside) {
       found.push(toPlot(x, y));
     }
