@@ -5,6 +5,7 @@
 #include <gmp.h>
 
 #include <array>
+#include <cstdint>
 #include <random>
 #include <utility>
 #include <vector>
@@ -62,8 +63,8 @@ void BM_mdcab(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const Pair& p = pairs[i++ % pairs.size()];
-    int a = p.first;
-    int b = p.second;
+    std::int64_t a = p.first;
+    std::int64_t b = p.second;
     diofantina::EuclidTable table;
     diofantina::mdcab(a, b, table);
     benchmark::DoNotOptimize(a);

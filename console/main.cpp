@@ -7,6 +7,7 @@
 #include "console/line_end.h"
 #include "console/options.h"
 #include "console/output.h"
+#include "console/texts.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   switch (line.action) {
     case diofantina::CommandLine::Action::kHelp:
-      return print(diofantina::help_text());
+      return print(diofantina::console_texts::kUsage);
     case diofantina::CommandLine::Action::kVersion:
       return print(diofantina::version_text());
     case diofantina::CommandLine::Action::kError:

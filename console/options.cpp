@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "console/texts.h"
 #include "dialogue/escaped_byte.h"
-#include "dialogue/texts.h"
 
 namespace diofantina {
 
@@ -31,12 +31,12 @@ constexpr std::array<Flag, 5> kFlags = {{
 // The version line, put together when compiled: one text, as the others.
 constexpr std::string_view kVersion = DIOFANTINA_VERSION;
 constexpr std::size_t kVersionLineSize =
-    texts::kVersionBefore.size() + kVersion.size() + texts::kVersionAfter.size();
+    console_texts::kVersionBefore.size() + kVersion.size() + console_texts::kVersionAfter.size();
 constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
   std::array<char, kVersionLineSize> line{};
-  char* end = std::copy(texts::kVersionBefore.begin(), texts::kVersionBefore.end(), line.data());
+  char* end = std::copy(console_texts::kVersionBefore.begin(), console_texts::kVersionBefore.end(), line.data());
   end = std::copy(kVersion.begin(), kVersion.end(), end);
-  std::copy(texts::kVersionAfter.begin(), texts::kVersionAfter.end(), end);
+  std::copy(console_texts::kVersionAfter.begin(), console_texts::kVersionAfter.end(), end);
   return line;
 }();
 
@@ -44,8 +44,8 @@ constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
 CommandLine& fail(CommandLine& line, std::string_view what, std::string_view dashes,
                   std::string_view name, std::string_view after = "") {
   line.action = Action::kError;
-  line.error = {texts::kErrorStart, what,  texts::kQuoteOpen, dashes, name,
-                texts::kQuoteClose, after, texts::kSeeHelp};
+  line.error = {console_texts::kErrorStart, what,  console_texts::kQuoteOpen, dashes, name,
+                console_texts::kQuoteClose, after, console_texts::kSeeHelp};
   return line;
 }
 
@@ -140,10 +140,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       const std::size_t equals = body.find('=');
       const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
       if (flag == nullptr) {
-        return fail(line, texts::kUnknownOption, "", arg);
+        return fail(line, console_texts::kUnknownOption, "", arg);
       }
       if (equals != std::string_view::npos) {
-        return fail(line, texts::kTheOption, texts::kLongDashes, flag->name, texts::kTakesNoValue);
+        return fail(line, console_texts::kTheOption, console_texts::kLongDashes, flag->name, console_texts::kTakesNoValue);
       }
       if (apply(*flag, line)) {
         return line;
@@ -153,8 +153,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         const Flag* flag = find_short(arg[k]);
         if (flag == nullptr) {
           // A '-' is named alone: "--" would read as the end of the options.
-          const std::string_view dash = arg[k] == '-' ? "" : texts::kShortDash;
-          return fail(line, texts::kUnknownOption, dash,
+          const std::string_view dash = arg[k] == '-' ? "" : console_texts::kShortDash;
+          return fail(line, console_texts::kUnknownOption, dash,
                       character_at({arg.data() + k, arg.size() - k}));
         }
         if (apply(*flag, line)) {
@@ -164,13 +164,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (stray != nullptr) {
-    return fail(line, texts::kUnexpectedArgument, "", stray);
+    return fail(line, console_texts::kUnexpectedArgument, "", stray);
   }
   return line;
-}
-
-std::string_view help_text() {
-  return texts::kUsage;
 }
 
 std::string_view version_text() {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "dialogue/dialogue.h"
+#include "dialogue/io.h"
 
 namespace diofantina {
 
@@ -28,8 +28,8 @@ struct CommandLine {
 // takes none.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
-// What --help and --version print on standard output.
-std::string_view help_text();
+// What --version prints on standard output (--help prints
+// console_texts::kUsage).
 std::string_view version_text();
 
 }  // namespace diofantina

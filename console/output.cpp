@@ -4,7 +4,7 @@
 
 #include "console/fd_io.h"
 #include "console/line_end.h"
-#include "dialogue/texts.h"
+#include "console/texts.h"
 
 namespace diofantina {
 
@@ -17,43 +17,36 @@ struct Reason {
   std::string_view text;
 };
 constexpr Reason kReasons[] = {
-    {ENOSPC, texts::kNoSpace},       {EPIPE, texts::kReaderGone},   {EBADF, texts::kNotOpenToWrite},
-    {EIO, texts::kDeviceError},      {EFBIG, texts::kFileTooLarge},
+    {ENOSPC, console_texts::kNoSpace},       {EPIPE, console_texts::kReaderGone},   {EBADF, console_texts::kNotOpenToWrite},
+    {EIO, console_texts::kDeviceError},      {EFBIG, console_texts::kFileTooLarge},
 #ifdef EDQUOT
-    {EDQUOT, texts::kQuotaExceeded},
+    {EDQUOT, console_texts::kQuotaExceeded},
 #endif
 };
 
 void say_why(TextOutput& err, int error) {
-  err.text(texts::kErrorStart);
-  err.text(texts::kWriteFailed);
+  err.text(console_texts::kErrorStart);
+  err.text(console_texts::kWriteFailed);
   for (const Reason& reason : kReasons) {
     if (reason.error == error) {
       err.text(reason.text);
-      err.text(texts::kNewLine);
+      err.text(console_texts::kNewLine);
       return;
     }
   }
-  err.text(texts::kErrorNumber);
+  err.text(console_texts::kErrorNumber);
   err.number(error);
-  err.text(texts::kNewLine);
+  err.text(console_texts::kNewLine);
 }
 
 }  // namespace
 
 FdOutput::FdOutput(int fd, Mode mode)
-    : FdOutput(fd, mode, (fd == kStandardOutput || fd == kStandardError) && is_terminal(fd)) {}
-
-FdOutput::FdOutput(int fd) : FdOutput(fd, is_terminal(fd)) {}
-
-FdOutput::FdOutput(int fd, bool terminal)
-    : FdOutput(fd, terminal ? Mode::kImmediate : Mode::kBuffered, terminal) {}
-
-FdOutput::FdOutput(int fd, Mode mode, bool terminal)
     : fd_(fd),
-      keeps_line_(terminal && fd == kStandardOutput),
-      ends_line_first_(terminal && fd == kStandardError) {
-  if (mode == Mode::kBuffered) {
+      terminal_(is_terminal(fd)),
+      keeps_line_(terminal_ && fd == kStandardOutput),
+      ends_line_first_(terminal_ && fd == kStandardError) {
+  if (mode == Mode::kBuffered || (mode == Mode::kImmediateOnTerminal && !terminal_)) {
     gather_into(buf_);
   }
 }

@@ -13,32 +13,29 @@ namespace diofantina {
 
 class FdOutput final : public BufferedOutput {
  public:
-  enum class Mode { kImmediate, kBuffered };
+  // kImmediateOnTerminal: immediate on a terminal, buffered on a file or a
+  // pipe, as the program writes its standard output.
+  enum class Mode { kImmediateOnTerminal, kImmediate, kBuffered };
 
-  FdOutput(int fd, Mode mode);
-  // Immediate on a terminal, buffered on a file or a pipe.
-  explicit FdOutput(int fd);
+  explicit FdOutput(int fd, Mode mode = Mode::kImmediateOnTerminal);
 
   // The errno of the write that failed, once one has; 0 until then.
   [[nodiscard]] int error() const { return error_; }
 
  private:
-  // `terminal`: whether fd is one, when that was asked.
-  FdOutput(int fd, bool terminal);
-  FdOutput(int fd, Mode mode, bool terminal);
   bool write_out(std::string_view s) override;
 
   int fd_;
   int error_ = 0;
+  bool terminal_;
   // Standard output on a terminal: where its line stands is kept
   // (line_end.h).
   bool keeps_line_;
   // Standard error on a terminal, most likely standard output's: a line here
   // begins once the program's line there has ended.
   bool ends_line_first_;
-  // Left uninitialised: only the pages that are used get touched. With the
-  // number reader's buffer, one equation peaks at 1170 KiB resident against
-  // 1290 KiB zero-filled (/usr/bin/time -v, medians of 31 runs).
+  // Left uninitialised: only the pages that are used get touched (peak
+  // resident memory, doc/desenvolvimento.md).
   std::array<char, std::size_t{1} << 16> buf_;
 };
 

@@ -1,14 +1,18 @@
 #include "dialogue/dialogue.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "dialogue/escaped_byte.h"
-#include "dialogue/general.h"
-#include "dialogue/steps.h"
+#include "dialogue/judge.h"
 #include "dialogue/texts.h"
-#include "euclid/euclid.h"
+#include "dialogue/wording.h"
+#include "euclid/solution.h"
 
 namespace diofantina {
 
@@ -34,10 +38,9 @@ ReadStatus read_again(NumberInput& in, TextOutput& out, ReadStatus r, std::strin
 }  // namespace
 
 // The prompts are written here, each its own constant, so that their sizes
-// are known when compiled; asking again is the rare path. Against one call
-// per value that took the prompt as an argument, 200000 equations execute
-// 8 % fewer instructions (valgrind).
-Reading menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
+// are known when compiled; asking again is the rare path (bench/ab.sh
+// against one call per value that takes the prompt).
+Reading read_equation(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
   out.text(texts::kHeadingAndPromptA);
   if (ReadStatus r = in.read(a);
       r != ReadStatus::kOk && (r = read_again(in, out, r, texts::kPromptA, a)) != ReadStatus::kOk) {
@@ -58,69 +61,60 @@ Reading menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c) {
 
 namespace {
 
-// The verdicts of the plain dialogue (a family only for positive a and b),
-// with or without their steps.
-void judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
-  if (b == 0) {
-    out.text(texts::kNotPositive);
-    if (passos) {
-      steps::not_positive(out, a, b);
-    }
-    return;
+// Text kept for an observer: the short words of one verdict.
+class ShortText final : public TextOutput {
+ public:
+  ShortText() { lend(buf_.begin(), buf_.end()); }
+  ShortText(const ShortText&) = delete;
+  ShortText& operator=(const ShortText&) = delete;
+  ~ShortText() override = default;
+
+  bool flush() override { return true; }
+  [[nodiscard]] bool failed() const override { return false; }
+  [[nodiscard]] std::string_view view() const {
+    return {buf_.data(), static_cast<std::size_t>(filled_end() - buf_.data())};
   }
-  if (a <= 0 || b <= 0) {
-    // No family for these; only whether d divides c decides which verdict.
-    const bool divisible = rem(c, mdc(a, b)) == 0;
-    out.text(divisible ? texts::kNotPositive : texts::kNoSolution);
-    if (passos) {
-      steps::divides(out, c, steps::remainders(out, a, b));
-      if (divisible) {
-        steps::not_positive(out, a, b);
+
+ private:
+  // A number near the end, which text() hands over when less than its widest
+  // room is left. The words of a verdict fit: at most 90 bytes.
+  void overflow(std::string_view s) override {
+    char* end = filled_end();
+    assert(s.size() <= static_cast<std::size_t>(buf_.end() - end));
+    end = std::copy(s.begin(), s.end(), end);
+    lend(end, buf_.end());
+  }
+
+  std::array<char, 128> buf_;
+};
+
+// Tells `observer` of a.X + b.Y = c, judged in a run with `options`.
+void tell(VerdictObserver& observer, int a, int b, int c, Options options,
+          const Verdict& verdict) {
+  ShortText equation;
+  write_equation(equation, a, b, c);
+  ShortText family;
+  ShortText complete;
+  if (verdict.solution.kind == Solution::Kind::kFamily) {
+    write_general_family(complete, a, b, verdict.solution.family);
+    if (verdict.kind == Verdict::Kind::kFamily || verdict.kind == Verdict::Kind::kEveryDth) {
+      if (options.geral || options.naturais) {
+        write_general_family(family, a, b, verdict.solution.family);
+      } else {
+        write_plain_family(family, a, b, verdict.solution.family);
       }
     }
-    return;
   }
-  // For positive a and b, one pass of the extended algorithm gives both d,
-  // the last non-zero remainder (what mdc gives for them), and the pair.
-  EuclidTable table;
-  int x = a;
-  int y = b;
-  mdcab(x, y, table);
-  const int d = table.answer()[EuclidTable::kR];
-  if (c % d != 0) {
-    out.text(texts::kNoSolution);
-    if (passos) {
-      steps::divides(out, c, steps::remainders(out, a, b));
-    }
-    return;
-  }
-  // The products are taken in 64 bits so that the printed pair really solves
-  // the equation for every 32-bit a, b and c.
-  const std::int64_t k = c / d;
-  out.text(texts::kSolutionX);
-  out.number(k * x);
-  out.text(texts::kPlus);
-  out.number(b);
-  out.text(texts::kTThenY);
-  out.number(k * y);
-  out.text(texts::kMinus);
-  out.number(a);
-  out.text(texts::kT);
-  if (passos) {
-    steps::table(out, a, b, table);
-    steps::particular(out, a, b, c, d, x, y);
-  }
+  observer.judged({.a = a,
+                   .b = b,
+                   .c = c,
+                   .verdict = verdict,
+                   .equation = equation.view(),
+                   .family = family.view(),
+                   .complete = complete.view()});
 }
 
 }  // namespace
-
-void judge(TextOutput& out, int a, int b, int c, Options options) {
-  if (options.geral || options.naturais) {
-    judge_general(out, a, b, c, options.passos, options.naturais);
-  } else {
-    judge_plain(out, a, b, c, options.passos);
-  }
-}
 
 namespace {
 
@@ -141,8 +135,8 @@ RunEnd failed_read(const NumberInput& in, const Reading& reading, std::int64_t e
 
 }  // namespace
 
-RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options,
-                    JudgedEquations* judged) {
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, OptionsSource& options,
+                    VerdictObserver* observer) {
   int a = 0;
   int b = 0;
   int c = 0;
@@ -156,14 +150,14 @@ RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options o
         return {.status = lost ? 1 : 0, .failure = {}};
       }
     }
-    if (const Reading reading = menu(in, out, a, b, c); reading.status != ReadStatus::kOk) {
+    const Options now = options.options();
+    if (const Reading reading = read_equation(in, out, a, b, c);
+        reading.status != ReadStatus::kOk) {
       return failed_read(in, reading, equation, lost);
     }
-    // judge() tests two flags each time; choosing once before the loop saved
-    // 0.2 % of the instructions, yet ran 9 % slower on 10^6 (bench/ab.sh).
-    judge(out, a, b, c, options);
-    if (judged != nullptr) {
-      judged->judged(a, b, c);
+    const Verdict verdict = judge(out, a, b, c, now);
+    if (observer != nullptr) {
+      tell(*observer, a, b, c, now, verdict);
     }
     out.text(texts::kContinue);
     if (out.failed()) {

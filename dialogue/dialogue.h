@@ -8,13 +8,6 @@
 
 namespace diofantina {
 
-// The teaching options; all off, the dialogue is the plain one.
-struct Options {
-  bool passos = false;    // after each verdict, the steps that led to it
-  bool geral = false;     // the complete solution set, for every a and b
-  bool naturais = false;  // geral, and how many solutions are natural, positive
-};
-
 // How reading an equation went: kOk, or the read that failed, at a, b or c.
 struct Reading {
   ReadStatus status = ReadStatus::kOk;
@@ -24,10 +17,7 @@ struct Reading {
 // Prints the heading and the three prompts, reading a, b and c in turn, and
 // stops at the first read that fails. A typed value that is not a number is
 // said, and its prompt asked again; the values read before it stand.
-Reading menu(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
-
-// Prints the verdict on a.X + b.Y = c, or its family of solutions.
-void judge(TextOutput& out, int a, int b, int c, Options options = {});
+Reading read_equation(NumberInput& in, TextOutput& out, int& a, int& b, int& c);
 
 // The read that ended a run.
 struct ReadFailure {
@@ -47,10 +37,27 @@ struct RunEnd {
 // or the input read to its end (typed, at any prompt; otherwise between
 // equations), and 1 after a value that could not be read (not typed), an
 // equation cut short (not typed), input that could not be read, output that
-// could not be written, or a console that went away. `judged`, if given, is
-// told of each equation judged.
-RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {},
-                    JudgedEquations* judged = nullptr);
+// could not be written, or a console that went away. The options are taken
+// at the start of each equation; `observer`, if given, is told of each
+// equation judged.
+RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, OptionsSource& options,
+                    VerdictObserver* observer = nullptr);
+
+// The options given once for the whole run.
+class FixedOptions final : public OptionsSource {
+ public:
+  explicit FixedOptions(Options options) : options_(options) {}
+  Options options() override { return options_; }
+
+ private:
+  Options options_;
+};
+
+inline RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Options options = {},
+                           VerdictObserver* observer = nullptr) {
+  FixedOptions fixed(options);
+  return run_dialogue(in, out, keys, fixed, observer);
+}
 
 // The failure's line for standard error, with its bytes as printable ASCII:
 // "diofantina: equacao 2, valor de b: 'x7' nao e um numero inteiro".

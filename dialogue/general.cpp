@@ -5,6 +5,7 @@
 #include "dialogue/naturals.h"
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
+#include "dialogue/wording.h"
 #include "euclid/euclid.h"
 #include "euclid/solution.h"
 
@@ -12,21 +13,14 @@ namespace diofantina {
 
 namespace {
 
-// " + nt" or " - nt", as a reader writes it.
-void term_in_t(TextOutput& out, std::int64_t n) {
-  out.text(n < 0 ? texts::kMinus : texts::kPlus);
-  out.number(n < 0 ? -n : n);
-  out.text(texts::kT);
-}
-
 std::int64_t magnitude(int n) {
   return n < 0 ? -std::int64_t{n} : n;
 }
 
 }  // namespace
 
-void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais) {
-  WideEuclidTable table;
+Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais) {
+  EuclidTable table;
   const Solution solution = solve(a, b, c, table);
   if (a == 0 && b == 0) {
     const bool every = solution.kind == Solution::Kind::kEveryPair;
@@ -37,7 +31,7 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool natur
     if (naturais && every) {
       naturals_of_every_pair(out);
     }
-    return;
+    return {every ? Verdict::Kind::kEveryPair : Verdict::Kind::kNoPair, solution};
   }
   const std::int64_t d = solution.d;
   if (solution.kind == Solution::Kind::kNotDivisible) {
@@ -46,27 +40,15 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool natur
       steps::table(out, magnitude(a), magnitude(b), table);
       steps::divides(out, c, d);
     }
-    return;
+    return {Verdict::Kind::kNoSolution, solution};
   }
   const Family& family = solution.family;
-  out.text(texts::kSolutionX);
-  if (a == 0) {
-    out.text(texts::kTThenY);
-    out.number(family.y0);
-  } else if (b == 0) {
-    out.number(family.x0);
-    out.text(texts::kThenFreeY);
-  } else {
-    out.number(family.x0);
-    term_in_t(out, family.xt);
-    out.text(texts::kThenY);
-    out.number(family.y0);
-    term_in_t(out, family.yt);
-  }
+  out.text(texts::kSolution);
+  write_general_family(out, a, b, family);
   if (passos) {
     // The table's answer row holds the Bezout pair of |a| and |b|.
-    const std::int64_t s = table.answer()[WideEuclidTable::kS];
-    const std::int64_t t = table.answer()[WideEuclidTable::kT];
+    const std::int64_t s = table.answer()[EuclidTable::kS];
+    const std::int64_t t = table.answer()[EuclidTable::kT];
     steps::table(out, magnitude(a), magnitude(b), table);
     steps::carried_signs(out, a, b, s, t);
     steps::particular(out, a, b, c, d, a < 0 ? -s : s, b < 0 ? -t : t);
@@ -79,6 +61,7 @@ void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool natur
   if (naturais) {
     naturals(out, family);  // as printed: a free unknown is t itself
   }
+  return {Verdict::Kind::kFamily, solution};
 }
 
 }  // namespace diofantina

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dialogue/io.h"
+#include "dialogue/verdict.h"
 
 namespace diofantina {
 
@@ -9,6 +10,6 @@ namespace diofantina {
 // Y = Y0 - (a/d)t for one integer t; one unknown is free when its
 // coefficient is 0, and a = b = 0 has every pair or none. With `passos`, the
 // steps follow the verdict; with `naturais`, then, the natural solutions.
-void judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais);
+Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool naturais);
 
 }  // namespace diofantina

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/verdict.h"
+
 namespace diofantina {
 
 // Outcome of reading one integer. Once a read has failed, every later read
@@ -44,8 +46,8 @@ class NumberInput {
 
 // Text goes into a buffer that the output lends, while there is room, inline
 // and with no call: the program's texts are short and many, and their sizes
-// are known where they are written. Whatever does not fit goes to overflow().
-// 10^6 equations: 8 % faster than a virtual write per piece (bench/ab.sh).
+// are known where they are written (bench/ab.sh against a virtual write per
+// piece). Whatever does not fit goes to overflow().
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
@@ -108,12 +110,26 @@ class KeySource {
   virtual Key read_key() = 0;
 };
 
-// Told of each equation the dialogue has judged, once its verdict is
-// written: the page draws its solutions.
-class JudgedEquations {
+// The teaching options; all off, the dialogue is the plain one.
+struct Options {
+  bool passos = false;    // after each verdict, the steps that led to it
+  bool geral = false;     // the complete solution set, for every a and b
+  bool naturais = false;  // geral, and how many solutions are natural, positive
+};
+
+// Where the dialogue takes its options, at the start of each equation.
+class OptionsSource {
  public:
-  virtual ~JudgedEquations() = default;
-  virtual void judged(int a, int b, int c) = 0;
+  virtual ~OptionsSource() = default;
+  virtual Options options() = 0;
+};
+
+// Told of each equation the dialogue has judged, once its verdict is
+// written, with what it said (dialogue/verdict.h): the page draws it.
+class VerdictObserver {
+ public:
+  virtual ~VerdictObserver() = default;
+  virtual void judged(const Judged& judged) = 0;
 };
 
 }  // namespace diofantina

@@ -1,5 +1,6 @@
 #include "dialogue/naturals.h"
 
+#include <cassert>
 #include <cstdint>
 
 #include "dialogue/texts.h"
@@ -15,15 +16,15 @@ void count(TextOutput& out, const TRange& range) {
   if (range.empty) {
     out.text(texts::kNone);
   } else if (!range.bounded()) {
+    // A family steps in X or in Y, which bounds t on one side at least.
+    assert(range.low || range.high);
     out.text(texts::kInfinite);
     if (range.low) {
       out.text(texts::kTAtLeast);
       out.number(*range.low);
-    } else if (range.high) {
+    } else {
       out.text(texts::kTAtMost);
       out.number(*range.high);
-    } else {
-      out.text(texts::kEveryT);
     }
   } else if (range.count() == 1) {
     out.text(texts::kOneSolution);
@@ -61,9 +62,13 @@ void naturals(TextOutput& out, const Family& family) {
   count(out, natural);
   out.text(texts::kPositives);
   count(out, at_least(family, 1));
-  if (natural.bounded() && natural.count() <= kListed) {
+  if (natural_pairs_listed(natural)) {
     pairs(out, family, natural);
   }
+}
+
+bool natural_pairs_listed(const TRange& natural) {
+  return natural.bounded() && natural.count() <= kListed;
 }
 
 void naturals_of_every_pair(TextOutput& out) {

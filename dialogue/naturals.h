@@ -11,6 +11,10 @@ namespace diofantina {
 // The lines for the family's solutions, t as in the family.
 void naturals(TextOutput& out, const Family& family);
 
+// Whether the lines list the natural pairs of `natural`, the natural
+// solutions' range of t: when there are 1 to 10 of them.
+bool natural_pairs_listed(const TRange& natural);
+
 // The lines for 0.X + 0.Y = 0, whose solutions are every pair.
 void naturals_of_every_pair(TextOutput& out);
 

@@ -75,8 +75,8 @@ std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const c
   const char* q = p;  // a local, not written back at every digit
   if (base == 10 && std::endian::native == std::endian::little) {
     // Eight bytes at a time while they are at hand: two words take any
-    // 32-bit number with no branch per digit. Below the limit, m * 10^8 fits.
-    // 10^6 equations: 6 % faster than the digit loop alone (bench/ab.sh).
+    // 32-bit number with no branch per digit (bench/ab.sh against the digit
+    // loop alone). Below the limit, m * 10^8 fits.
     while (end - q >= 8 && m <= kMagnitudeLimit) {
       std::uint64_t v = 0;
       const int n = leading_decimal_digits(q, v);
@@ -101,9 +101,7 @@ std::uint64_t accumulate(std::uint64_t m, unsigned base, const char*& p, const c
 
 // The phases fall through in the order of a plain decimal, blanks, sign,
 // digits, as a number is read; only 0, 0x and a piece that ends mid-number go
-// round the loop again. Against each phase going round the loop, 10^6
-// equations take 1.6 % less time (bench/ab.sh, 51 rounds, twice) and 2.7 %
-// fewer instructions.
+// round the loop again (bench/ab.sh against each phase going round the loop).
 NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
   if (p == end) {
     return Result::kNeedMore;

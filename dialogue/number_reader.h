@@ -70,9 +70,8 @@ class NumberReader final : public NumberInput {
   bool unreadable_ = false;
   const char* pos_ = nullptr;
   const char* end_ = nullptr;
-  // Left uninitialised: only the pages that are used get touched. With the
-  // output's buffer, one equation peaks at 1170 KiB resident against 1290 KiB
-  // zero-filled (/usr/bin/time -v, medians of 31 runs).
+  // Left uninitialised: only the pages that are used get touched (peak
+  // resident memory, doc/desenvolvimento.md).
   std::array<char, std::size_t{1} << 16> buf_;
   std::array<char, kShownBytes + 1> failed_{};
   std::size_t failed_size_ = 0;

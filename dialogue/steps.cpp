@@ -44,16 +44,15 @@ void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int6
 
 }  // namespace
 
-template <typename Int>
-void table(TextOutput& out, std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table) {
-  using T = BasicEuclidTable<Int>;
+void table(TextOutput& out, std::int64_t a, std::int64_t b, const EuclidTable& table) {
+  using T = EuclidTable;
   out.text(texts::kTableFor);
   out.number(a);
   out.text(texts::kTableForS);
   out.number(b);
   out.text(texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
-    const Int* row = table.mat[k];
+    const std::int64_t* row = table.mat[k];
     out.text(texts::kNewLine);
     out.number(k);
     out.text(texts::kTab);
@@ -71,9 +70,6 @@ void table(TextOutput& out, std::int64_t a, std::int64_t b, const BasicEuclidTab
     }
   }
 }
-
-template void table(TextOutput&, std::int64_t, std::int64_t, const EuclidTable&);
-template void table(TextOutput&, std::int64_t, std::int64_t, const WideEuclidTable&);
 
 void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t) {
   if (a < 0) {

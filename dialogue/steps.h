@@ -11,8 +11,7 @@ namespace diofantina::steps {
 
 // The table of the extended algorithm for a and b, one line per row (row, r,
 // q, s, t; q blank in rows 0 and 1), the row of the answer marked.
-template <typename Int>
-void table(TextOutput& out, std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table);
+void table(TextOutput& out, std::int64_t a, std::int64_t b, const EuclidTable& table);
 
 // Where a negative coefficient turns the table's s or t into x or y.
 void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t);

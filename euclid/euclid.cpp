@@ -8,14 +8,12 @@ int mdc(int a, int b) {
   return mdc_terms(a, b, [](int) {});
 }
 
-namespace {
-
-// The one loop of the extended algorithm, for both widths. Every entry stays
-// within the range of Int: |s| is at most b / gcd and |t| at most a / gcd,
-// and no product exceeds them.
-template <typename Int>
-void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
-  using T = BasicEuclidTable<Int>;
+// Every entry stays within 64 bits: |s| is at most b / gcd and |t| at most
+// a / gcd, and no product exceeds them.
+void mdcab(std::int64_t& a, std::int64_t& b, EuclidTable& table) {
+  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
+  using T = EuclidTable;
   auto& mat = table.mat;
   mat[0][T::kR] = a;
   mat[0][T::kQ] = 0;
@@ -28,33 +26,20 @@ void fill(Int a, Int b, BasicEuclidTable<Int>& table) {
   int i = 2;
   while (mat[i - 1][T::kR] != 0) {
     assert(i < T::kRows);
-    const Int q = mat[i - 2][T::kR] / mat[i - 1][T::kR];
-    mat[i][T::kR] = mat[i - 2][T::kR] % mat[i - 1][T::kR];
+    // Remainders and quotients are at most 2^31: a 32-bit unsigned division.
+    const auto dividend = static_cast<std::uint32_t>(mat[i - 2][T::kR]);
+    const auto divisor = static_cast<std::uint32_t>(mat[i - 1][T::kR]);
+    const std::int64_t q = dividend / divisor;
+    mat[i][T::kR] = dividend % divisor;
     mat[i][T::kQ] = q;
     mat[i][T::kS] = mat[i - 2][T::kS] - q * mat[i - 1][T::kS];
     mat[i][T::kT] = mat[i - 2][T::kT] - q * mat[i - 1][T::kT];
     ++i;
   }
   table.filled = i;
-}
-
-}  // namespace
-
-void mdcab(int& a, int& b, EuclidTable& table) {
-  assert(a > 0 && b > 0);
-  fill(a, b, table);
-  const int* row = table.answer();
-  a = row[EuclidTable::kS];
-  b = row[EuclidTable::kT];
-}
-
-void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table) {
-  [[maybe_unused]] constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-  assert(a >= 0 && b >= 0 && a <= kLimit && b <= kLimit && (a != 0 || b != 0));
-  fill(a, b, table);
   const std::int64_t* row = table.answer();
-  a = row[WideEuclidTable::kS];
-  b = row[WideEuclidTable::kT];
+  a = row[T::kS];
+  b = row[T::kT];
 }
 
 }  // namespace diofantina

@@ -1,4 +1,4 @@
-// Euclid's algorithms on 32-bit integers. Pure arithmetic: no I/O, no state.
+// Euclid's algorithms. Pure arithmetic: no I/O, no state.
 #pragma once
 
 #include <cassert>
@@ -34,35 +34,26 @@ int mdc_terms(int a, int b, Each&& each) {
 // magnitude is gcd(|a|, |b|) and its sign may be negative. Requires b != 0.
 int mdc(int a, int b);
 
-// The steps of the extended algorithm, one row each: row k holds the
-// remainder r, the quotient q (0 in rows 0 and 1) and the coefficients s, t
-// with a*s + b*t == r, for the arguments a and b.
-template <typename Int>
-struct BasicEuclidTable {
+// The steps of the extended algorithm for two magnitudes of 32-bit numbers
+// (0 to 2^31), one row each: row k holds the remainder r, the quotient q (0
+// in rows 0 and 1) and the coefficients s, t with a*s + b*t == r.
+struct EuclidTable {
   enum Column { kR = 0, kQ = 1, kS = 2, kT = 3 };
   // Arguments up to 2^31 fill at most 47 rows (consecutive Fibonacci
   // numbers, smaller first); the table keeps a margin above that.
   static constexpr int kRows = 50;
 
-  Int mat[kRows][4];
+  std::int64_t mat[kRows][4];
   int filled;  // how many rows hold a step; the last of them has remainder 0
 
   // The last row with a non-zero remainder: gcd(a, b) and a Bezout pair.
-  [[nodiscard]] const Int* answer() const { return mat[filled - 2]; }
+  [[nodiscard]] const std::int64_t* answer() const { return mat[filled - 2]; }
 };
 
-// The table of the dialogue: 32-bit entries, for positive arguments.
-using EuclidTable = BasicEuclidTable<int>;
-// The same in 64 bits, for magnitudes of 32-bit numbers: up to 2^31.
-using WideEuclidTable = BasicEuclidTable<std::int64_t>;
-
-// Requires a > 0 and b > 0. Fills `table` with the steps for a and b, and
-// replaces a and b by the Bezout pair s, t of its answer row:
-// a*s + b*t == gcd(a, b), which is the row's remainder.
-void mdcab(int& a, int& b, EuclidTable& table);
-
-// Requires 0 <= a, b <= 2^31, not both 0. A zero argument makes the other
-// the gcd: row 1 is the answer when a is 0, row 0 when b is.
-void mdcab(std::int64_t& a, std::int64_t& b, WideEuclidTable& table);
+// Requires 0 <= a, b <= 2^31, not both 0. Fills `table` with the steps for a
+// and b, and replaces a and b by the Bezout pair s, t of its answer row:
+// a*s + b*t == gcd(a, b), which is the row's remainder. A zero argument
+// makes the other the gcd: row 1 is the answer when a is 0, row 0 when b is.
+void mdcab(std::int64_t& a, std::int64_t& b, EuclidTable& table);
 
 }  // namespace diofantina

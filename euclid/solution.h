@@ -25,9 +25,9 @@ struct Solution {
 };
 
 // Fills `table` with the extended algorithm's steps for |a| and |b| (left
-// as it was when a = b = 0). Inline, so that the verdicts of --geral print
-// the family as it is made: out of line, -g executed 1.3 % more instructions.
-inline Solution solve(int a, int b, int c, WideEuclidTable& table) {
+// as it was when a = b = 0). Inline, so that the verdicts print the family
+// as it is made (bench/ab.sh).
+inline Solution solve(int a, int b, int c, EuclidTable& table) {
   if (a == 0 && b == 0) {
     return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair};
   }
@@ -35,7 +35,7 @@ inline Solution solve(int a, int b, int c, WideEuclidTable& table) {
   std::int64_t s = a < 0 ? -std::int64_t{a} : a;
   std::int64_t t = b < 0 ? -std::int64_t{b} : b;
   mdcab(s, t, table);
-  const std::int64_t d = table.answer()[WideEuclidTable::kR];
+  const std::int64_t d = table.answer()[EuclidTable::kR];
   if (c % d != 0) {
     return {.kind = Solution::Kind::kNotDivisible, .d = d};
   }
@@ -49,7 +49,7 @@ inline Solution solve(int a, int b, int c, WideEuclidTable& table) {
 }
 
 inline Solution solve(int a, int b, int c) {
-  WideEuclidTable table;
+  EuclidTable table;
   return solve(a, b, c, table);
 }
 

@@ -118,7 +118,7 @@ void check_count(const Verdict& v, const Verdict::Count& count, Wide least) {
   } else if (has_high) {
     check(count.kind == K::kUpTo && count.high == high);
   } else {
-    check(count.kind == K::kEveryT);
+    check(false);  // a family steps in X or in Y, which bounds t on one side
   }
 }
 
@@ -187,8 +187,8 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
   } else {
     check(v.xt == e.b && v.yt == -e.a);
     // Euclid's pair times c / d, with d from its own remainder loop.
-    int s = static_cast<int>(e.a);
-    int t = static_cast<int>(e.b);
+    std::int64_t s = e.a;
+    std::int64_t t = e.b;
     diofantina::EuclidTable table;
     diofantina::mdcab(s, t, table);
     const std::int64_t scale = e.c / diofantina::mdc(static_cast<int>(e.a), static_cast<int>(e.b));
@@ -204,11 +204,14 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
 // Each equation the dialogue says it judged, with its complete solution
 // checked at once: the kind, the gcd, and a family that solves it with the
 // steps b/d and -a/d (or a free unknown).
-class CheckedJudged final : public diofantina::JudgedEquations {
+class CheckedJudged final : public diofantina::VerdictObserver {
  public:
-  void judged(int a, int b, int c) override {
+  void judged(const diofantina::Judged& judged) override {
+    const int a = judged.a;
+    const int b = judged.b;
+    const int c = judged.c;
     equations.push_back({a, b, c});
-    const diofantina::Solution s = diofantina::solve(a, b, c);
+    const diofantina::Solution& s = judged.verdict.solution;
     const std::int64_t d = std::gcd(std::int64_t{a}, std::int64_t{b});
     check(s.d == d);
     if (d == 0) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
 #include "expected_texts.h"
 #include "in_memory.h"
@@ -312,14 +313,32 @@ TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
 }
 
 // Records each equation it is told of, and the output written by then.
-struct JudgedRecorder final : JudgedEquations {
-  explicit JudgedRecorder(const StringOutput& out) : out(out) {}
-  void judged(int a, int b, int c) override {
-    equations.push_back({a, b, c});
+struct Recorder final : VerdictObserver {
+  struct Told {
+    std::array<int, 3> equation;
+    Verdict::Kind kind;
+    Solution::Kind solution;
+    std::string text, family, complete;
+  };
+  explicit Recorder(const StringOutput& out) : out(out) {}
+  void judged(const Judged& j) override {
+    told.push_back({{j.a, j.b, j.c},
+                    j.verdict.kind,
+                    j.verdict.solution.kind,
+                    std::string(j.equation),
+                    std::string(j.family),
+                    std::string(j.complete)});
     written.push_back(out.out);
   }
+  [[nodiscard]] std::vector<std::array<int, 3>> equations() const {
+    std::vector<std::array<int, 3>> all;
+    for (const Told& t : told) {
+      all.push_back(t.equation);
+    }
+    return all;
+  }
   const StringOutput& out;
-  std::vector<std::array<int, 3>> equations;
+  std::vector<Told> told;
   std::vector<std::string> written;
 };
 
@@ -343,19 +362,104 @@ TEST(Dialogue, TellsOfEachEquationJudgedOnceItsVerdictIsWritten) {
       NumberReader in(from_string(c.input), c.kind);
       StringOutput out;
       ScriptedKeys keys({kOther, kOther, kOther, kOther}, true);
-      JudgedRecorder judged(out);
-      (void)run_dialogue(in, out, keys, o, &judged);
-      EXPECT_EQ(judged.equations, c.judged) << c.input;
+      Recorder recorder(out);
+      (void)run_dialogue(in, out, keys, o, &recorder);
+      EXPECT_EQ(recorder.equations(), c.judged) << c.input;
       // Each was told once its verdict was out, and before its key step.
-      for (std::size_t i = 0; i < judged.written.size(); ++i) {
-        const std::string& before = judged.written[i];
+      for (std::size_t i = 0; i < recorder.written.size(); ++i) {
+        const std::string& before = recorder.written[i];
         StringOutput verdict;
-        const auto& [a, b, cc] = judged.equations[i];
-        judge(verdict, a, b, cc, o);
+        const auto& [a, b, cc] = recorder.told[i].equation;
+        (void)judge(verdict, a, b, cc, o);
         EXPECT_TRUE(before.ends_with(verdict.out)) << c.input << " equation " << i;
       }
     }
   }
+}
+
+// What the dialogue tells of each equation is what it printed: the kind of
+// verdict, the equation written out, the family printed (the plain one with
+// its steps b and a) and the complete one.
+TEST(Dialogue, TellsWhatItSaidOfEachEquation) {
+  using K = Verdict::Kind;
+  using S = Solution::Kind;
+  const struct {
+    int a, b, c;
+    Options options;
+    K kind;
+    S solution;
+    const char *text, *family, *complete;
+  } cases[] = {
+      {3, 5, 7, {}, K::kFamily, S::kFamily, "3X + 5Y = 7", "X = 14 + 5t\tY = -7 - 3t",
+       "X = 14 + 5t\tY = -7 - 3t"},
+      {4, 6, 10, {}, K::kEveryDth, S::kFamily, "4X + 6Y = 10", "X = -5 + 6t\tY = 5 - 4t",
+       "X = -5 + 3t\tY = 5 - 2t"},
+      {4, 6, 10, {.geral = true}, K::kFamily, S::kFamily, "4X + 6Y = 10",
+       "X = -5 + 3t\tY = 5 - 2t", "X = -5 + 3t\tY = 5 - 2t"},
+      {4, 6, 10, {.passos = true, .naturais = true}, K::kFamily, S::kFamily, "4X + 6Y = 10",
+       "X = -5 + 3t\tY = 5 - 2t", "X = -5 + 3t\tY = 5 - 2t"},
+      {-2, 4, 6, {}, K::kNotPositive, S::kFamily, "-2X + 4Y = 6", "", "X = -3 + 2t\tY = 0 + 1t"},
+      {-2, 4, 3, {}, K::kNoSolution, S::kNotDivisible, "-2X + 4Y = 3", "", ""},
+      {4, 6, 7, {.geral = true}, K::kNoSolution, S::kNotDivisible, "4X + 6Y = 7", "", ""},
+      {5, 0, 10, {}, K::kNotPositive, S::kFamily, "5X = 10", "", "X = 2\tY = t"},
+      {5, 0, 3, {}, K::kNotPositive, S::kNotDivisible, "5X = 3", "", ""},
+      {0, -5, 10, {.geral = true}, K::kFamily, S::kFamily, "-5Y = 10", "X = t\tY = -2",
+       "X = t\tY = -2"},
+      {0, 0, 0, {}, K::kNotPositive, S::kEveryPair, "0X + 0Y = 0", "", ""},
+      {0, 0, 0, {.geral = true}, K::kEveryPair, S::kEveryPair, "0X + 0Y = 0", "", ""},
+      {0, 0, 5, {.naturais = true}, K::kNoPair, S::kNoPair, "0X + 0Y = 5", "", ""},
+      {1, -1, 0, {.geral = true}, K::kFamily, S::kFamily, "X - Y = 0", "X = 0 - 1t\tY = 0 - 1t",
+       "X = 0 - 1t\tY = 0 - 1t"},
+      {-1, 1, -7, {}, K::kNotPositive, S::kFamily, "-X + Y = -7", "", "X = 0 + 1t\tY = -7 + 1t"},
+      {INT_MIN, INT_MIN, INT_MIN, {.geral = true}, K::kFamily, S::kFamily,
+       "-2147483648X - 2147483648Y = -2147483648", "X = 0 - 1t\tY = 1 + 1t",
+       "X = 0 - 1t\tY = 1 + 1t"},
+  };
+  for (const auto& c : cases) {
+    const std::string input =
+        std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.c) + "\n";
+    NumberReader in(from_string(input));
+    StringOutput out;
+    ScriptedKeys keys({}, false);
+    Recorder recorder(out);
+    (void)run_dialogue(in, out, keys, c.options, &recorder);
+    ASSERT_EQ(recorder.told.size(), 1U) << input;
+    const Recorder::Told& told = recorder.told[0];
+    EXPECT_EQ(told.kind, c.kind) << input;
+    EXPECT_EQ(told.solution, c.solution) << input;
+    EXPECT_EQ(told.text, c.text) << input;
+    EXPECT_EQ(told.family, c.family) << input;
+    EXPECT_EQ(told.complete, c.complete) << input;
+    // The family told is the one printed.
+    if (!told.family.empty()) {
+      EXPECT_NE(out.out.find("Solucao:\n" + told.family + "\n"), std::string::npos) << input;
+    }
+  }
+}
+
+// Options that change from one equation to the next, as the page's toggles
+// may: each equation is judged with those given before its first prompt.
+TEST(Dialogue, TakesTheOptionsAtTheStartOfEachEquation) {
+  struct Changing final : OptionsSource {
+    explicit Changing(const StringOutput& out) : out(out) {}
+    Options options() override {
+      asked_after.push_back(out.out);
+      return {.geral = asked_after.size() % 2 == 0};
+    }
+    const StringOutput& out;
+    std::vector<std::string> asked_after;
+  };
+  NumberReader in(from_string("4 6 10\n4 6 10\n4 6 10\n"));
+  StringOutput out;
+  ScriptedKeys keys({}, false);
+  Changing options(out);
+  EXPECT_EQ(run_dialogue(in, out, keys, options).status, 0);
+  const std::string plain = cycle(plain_family(-5, 6, 5, 4));
+  const std::string general = cycle(testing::family("-5 + 3t", "5 - 2t"));
+  EXPECT_EQ(out.out, plain + general + plain);
+  ASSERT_EQ(options.asked_after.size(), 3U);
+  EXPECT_EQ(options.asked_after[1], plain);
+  EXPECT_EQ(options.asked_after[2], plain + general);
 }
 
 }  // namespace

@@ -67,19 +67,18 @@ TEST(MdcTerms, AreTheRemainderSequence) {
 }
 
 // mdcab's table for a and b, which hands back the pair of its answer row.
-template <typename Table, typename Int>
-Table table_of(Int a, Int b) {
-  Table table;
-  Int s = a;
-  Int t = b;
+EuclidTable table_of(std::int64_t a, std::int64_t b) {
+  EuclidTable table;
+  std::int64_t s = a;
+  std::int64_t t = b;
   mdcab(s, t, table);
-  EXPECT_EQ(s, table.answer()[Table::kS]) << a << ", " << b;
-  EXPECT_EQ(t, table.answer()[Table::kT]) << a << ", " << b;
+  EXPECT_EQ(s, table.answer()[EuclidTable::kS]) << a << ", " << b;
+  EXPECT_EQ(t, table.answer()[EuclidTable::kT]) << a << ", " << b;
   return table;
 }
 
 struct MdcabCase {
-  int a, b, s, t;
+  std::int64_t a, b, s, t;
 };
 
 TEST(Mdcab, Table) {
@@ -91,8 +90,8 @@ TEST(Mdcab, Table) {
       {1, 1, 0, 1},    {1134903170, 1836311903, -701408733, 433494437},
   };
   for (const auto& c : cases) {
-    int s = c.a;
-    int t = c.b;
+    std::int64_t s = c.a;
+    std::int64_t t = c.b;
     EuclidTable table;
     mdcab(s, t, table);
     EXPECT_EQ(s, c.s) << "mdcab(" << c.a << ", " << c.b << ")";
@@ -101,9 +100,9 @@ TEST(Mdcab, Table) {
 }
 
 TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
-  const auto table = table_of<EuclidTable>(3, 5);
+  const auto table = table_of(3, 5);
   // r, q, s, t per row; the answer is read from row 4.
-  const int expected[][4] = {
+  const std::int64_t expected[][4] = {
       {3, 0, 1, 0}, {5, 0, 0, 1}, {3, 0, 1, 0}, {2, 1, -1, 1}, {1, 1, 2, -1}, {0, 2, -5, 3},
   };
   ASSERT_EQ(table.filled, 6);
@@ -115,54 +114,42 @@ TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
   EXPECT_EQ(table.answer(), table.mat[4]);
 }
 
-// Every row keeps a*s + b*t == r; the last row's remainder is 0 and the
-// answer row's is the gcd.
-template <typename Int>
-void expect_rows_combine(std::int64_t a, std::int64_t b, const BasicEuclidTable<Int>& table) {
-  using T = BasicEuclidTable<Int>;
+// Every row keeps a*s + b*t == r and holds the quotient of the two rows
+// before it; the last row's remainder is 0 and the answer row's is the gcd.
+void expect_rows_combine(std::int64_t a, std::int64_t b, const EuclidTable& table) {
+  using T = EuclidTable;
   for (int k = 0; k < table.filled; ++k) {
-    const Int* row = table.mat[k];
-    EXPECT_EQ(a * row[T::kS] + b * row[T::kT], row[T::kR]) << a << ", " << b << ", row " << k;
+    const std::int64_t* row = table.mat[k];
+    ASSERT_EQ(a * row[T::kS] + b * row[T::kT], row[T::kR]) << a << ", " << b << ", row " << k;
+    if (k >= 2) {
+      ASSERT_EQ(row[T::kQ], table.mat[k - 2][T::kR] / table.mat[k - 1][T::kR])
+          << a << ", " << b << ", row " << k;
+    }
   }
   EXPECT_EQ(table.mat[table.filled - 1][T::kR], 0);
   EXPECT_EQ(table.answer()[T::kR], std::gcd(a, b));
 }
 
 struct RowsCase {
-  int a, b, rows;
-};
-
-// The longest chains fill 47 rows, within the table.
-TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
-  const RowsCase cases[] = {
-      {1134903170, 1836311903, 47},
-      {1836311903, 1134903170, 46},
-      {7, 7, 3},
-      {10, 5, 3},
-      {5, 10, 4},
-      {INT_MAX, 1, 3},
-      {1, INT_MAX, 4},
-      {INT_MAX, INT_MAX - 1, 4},
-  };
-  for (const auto& c : cases) {
-    const auto table = table_of<EuclidTable>(c.a, c.b);
-    EXPECT_EQ(table.filled, c.rows) << c.a << ", " << c.b;
-    expect_rows_combine(c.a, c.b, table);
-  }
-}
-
-struct WideCase {
   std::int64_t a, b;
   int rows;
   int answer_row;
 };
 
-// The 64-bit table takes the magnitudes of every 32-bit number, 2^31 and 0
-// included, and keeps the same invariants.
-TEST(WideEuclidTable, TakesZeroAndTwoToTheThirtyOne) {
+// The table takes the magnitudes of every 32-bit number, 2^31 and 0
+// included; the longest chains fill 47 rows, within it.
+TEST(EuclidTable, EveryRowIsACombinationOfTheArguments) {
   constexpr std::int64_t kTwo31 = std::int64_t{1} << 31;
-  const WideCase cases[] = {
+  const RowsCase cases[] = {
       {3, 5, 6, 4},
+      {1134903170, 1836311903, 47, 45},
+      {1836311903, 1134903170, 46, 44},
+      {7, 7, 3, 1},
+      {10, 5, 3, 1},
+      {5, 10, 4, 2},
+      {INT_MAX, 1, 3, 1},
+      {1, INT_MAX, 4, 2},
+      {INT_MAX, INT_MAX - 1, 4, 2},
       {0, 5, 3, 1},  // the repeated row, then 0: b is the gcd
       {5, 0, 2, 0},  // no step at all: a is the gcd
       {kTwo31, 0, 2, 0},
@@ -172,42 +159,30 @@ TEST(WideEuclidTable, TakesZeroAndTwoToTheThirtyOne) {
       {1, kTwo31, 4, 2},
       {kTwo31, 3, 5, 3},  // the last t is -2^31
       {kTwo31, INT_MAX, 4, 2},
-      {1134903170, 1836311903, 47, 45},
       {1836311903, kTwo31, 24, 22},
   };
   for (const auto& c : cases) {
-    const auto table = table_of<WideEuclidTable>(c.a, c.b);
+    const auto table = table_of(c.a, c.b);
     EXPECT_EQ(table.filled, c.rows) << c.a << ", " << c.b;
     EXPECT_EQ(table.answer(), table.mat[c.answer_row]) << c.a << ", " << c.b;
     expect_rows_combine(c.a, c.b, table);
-    for (int k = 2; k < table.filled; ++k) {
-      EXPECT_EQ(table.mat[k][WideEuclidTable::kQ],
-                table.mat[k - 2][WideEuclidTable::kR] / table.mat[k - 1][WideEuclidTable::kR]);
-    }
   }
 }
 
-// For positive 32-bit arguments both widths fill the same table.
-TEST(WideEuclidTable, IsTheNarrowTableForPositiveArguments) {
+// Random arguments, large and small: the same invariants in every row.
+TEST(EuclidTable, EveryRowCombinesForRandomArguments) {
   std::mt19937 rng(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
-  std::uniform_int_distribution<int> any(1, INT_MAX);
+  std::uniform_int_distribution<std::int64_t> any(0, std::int64_t{1} << 31);
   for (int n = 0; n < 10000; ++n) {
-    const int a = any(rng);
-    const int b = n % 2 == 0 ? any(rng) : any(rng) % 1000 + 1;
-    const auto narrow = table_of<EuclidTable>(a, b);
-    const auto wide = table_of<WideEuclidTable>(std::int64_t{a}, std::int64_t{b});
-    ASSERT_EQ(narrow.filled, wide.filled) << a << ", " << b;
-    for (int k = 0; k < narrow.filled; ++k) {
-      for (int col = 0; col < 4; ++col) {
-        ASSERT_EQ(narrow.mat[k][col], wide.mat[k][col]) << a << ", " << b << ", row " << k;
-      }
-    }
+    const std::int64_t a = any(rng);
+    const std::int64_t b = n % 2 == 0 ? any(rng) : any(rng) % 1000 + 1;
+    expect_rows_combine(a, b, table_of(a, b));
   }
 }
 
 void expect_bezout(int a, int b) {
-  int s = a;
-  int t = b;
+  std::int64_t s = a;
+  std::int64_t t = b;
   EuclidTable table;
   mdcab(s, t, table);
   const std::int64_t lhs = std::int64_t{a} * s + std::int64_t{b} * t;

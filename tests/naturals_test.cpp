@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
 #include "expected_texts.h"
 #include "in_memory.h"
@@ -134,12 +135,6 @@ TEST(Naturals, ComeAfterTheSteps) {
               judged(c.a, c.b, c.c, {.passos = true, .geral = true}) + c.lines)
         << c.a << " " << c.b << " " << c.c;
   }
-}
-
-TEST(Naturals, EveryFamilyWithNoBoundOnTSaysEveryT) {
-  testing::StringOutput out;
-  naturals(out, Family{3, 0, 4, 0});
-  EXPECT_EQ(out.out, naturals("infinitas solucoes, todo t", "infinitas solucoes, todo t"));
 }
 
 // A count against the natural (least 0) or positive (least 1) solutions

@@ -1,4 +1,5 @@
 #include "console/options.h"
+#include "console/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
 
 // The usage names every option in both forms.
 TEST(HelpText, NamesEveryOptionInBothForms) {
-  const std::string_view help = help_text();
+  const std::string_view help = console_texts::kUsage;
   for (const char* option :
        {"-p, --passos", "-g, --geral", "-n, --naturais", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
@@ -197,7 +198,7 @@ TEST(HelpText, NamesEveryOptionInBothForms) {
 // 80-column terminal, and ends with a line feed.
 TEST(HelpAndVersionText, PlainAsciiWithin80ColumnsEndingTheLine) {
   const std::pair<const char*, std::string_view> texts[] = {
-      {"--help", help_text()},
+      {"--help", console_texts::kUsage},
       {"--version", version_text()},
   };
   for (const auto& [what, text] : texts) {

@@ -188,8 +188,8 @@ std::string check(const Equation& e, const Verdict& v) {
     }
   }
   // It is Euclid's pair times c / d, with d from its own remainder loop.
-  int s = e.a;
-  int t = e.b;
+  std::int64_t s = e.a;
+  std::int64_t t = e.b;
   EuclidTable table;
   mdcab(s, t, table);
   const std::int64_t scale = e.c / mdc(e.a, e.b);
@@ -306,11 +306,11 @@ std::string check_general(const Equation& e, const Verdict& v) {
   }
   if (e.a != 0 && e.b != 0) {
     // From the table of |a| and |b|, the signs carried over, times c / d.
-    WideEuclidTable table;
+    EuclidTable table;
     std::int64_t s = std::abs(std::int64_t{e.a});
     std::int64_t t = std::abs(std::int64_t{e.b});
     mdcab(s, t, table);
-    const std::int64_t k = e.c / table.answer()[WideEuclidTable::kR];
+    const std::int64_t k = e.c / table.answer()[EuclidTable::kR];
     if (v.x0 != k * (e.a < 0 ? -1 : 1) * s || v.y0 != k * (e.b < 0 ? -1 : 1) * t) {
       return "the particular solution is not the table's pair times c / d";
     }
@@ -404,7 +404,7 @@ std::string check_count(const Verdict& v, const Verdict::Count& count, std::int6
                ? ""
                : "not infinitely many up to the greatest t";
   }
-  return count.kind == K::kEveryT ? "" : "not every t";
+  return "a family with no bound on t, which no step allows";
 }
 
 // The counts, and the natural pairs listed, for each verdict.

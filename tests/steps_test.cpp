@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "dialogue/judge.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"

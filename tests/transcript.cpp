@@ -94,7 +94,7 @@ bool take_count(std::string_view& s, Verdict::Count& count) {
       count.kind = K::kUpTo;
       return take_number(s, count.high);
     }
-    count.kind = take(s, ", todo t") ? K::kEveryT : K::kEveryPair;
+    count.kind = K::kEveryPair;
     return true;
   }
   count.kind = K::kBounded;

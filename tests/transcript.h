@@ -31,7 +31,6 @@ struct Verdict {
       kBounded,   // n of them, t from low to high
       kFrom,      // infinitely many, t >= low
       kUpTo,      // infinitely many, t <= high
-      kEveryT,    // infinitely many, every t
       kEveryPair  // infinitely many: a = b = 0 = c
     };
     Kind kind = Kind::kNone;

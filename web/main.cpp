@@ -7,10 +7,9 @@
 #include "web/page_io.h"
 
 int main() {
-  diofantina::PageJudged judged;
+  diofantina::PageObserver observer;
   for (;;) {
-    const diofantina::Options options = diofantina::wait_for_run();
-    judged.set_options(options);
+    diofantina::PageOptions options;
     diofantina::PageOutput out;
     diofantina::PageKeySource keys;
     // The prompts go out before the program waits for what is typed.
@@ -23,7 +22,7 @@ int main() {
     // The page's console stays, its output cannot fail and what is typed can
     // always be read: a run ends by Escape or by Ctrl+D at a prompt, both
     // with status 0, which nobody here needs.
-    (void)diofantina::run_dialogue(in, out, keys, options, &judged);
+    (void)diofantina::run_dialogue(in, out, keys, options, &observer);
     out.flush();
     diofantina::run_ended();
   }

@@ -1,5 +1,6 @@
 // The page's side of the dialogue: the terminal widget's output, the lines
-// typed into it and its key presses, reached through the page's script.
+// typed into it, its key presses and its toggles, reached through the page's
+// script.
 #pragma once
 
 #include <array>
@@ -8,8 +9,8 @@
 #include <string_view>
 
 #include "dialogue/buffered_output.h"
-#include "dialogue/dialogue.h"
 #include "dialogue/io.h"
+#include "web/figure_record.h"
 
 namespace diofantina {
 
@@ -32,22 +33,28 @@ class PageKeySource final : public KeySource {
   Key read_key() override;
 };
 
-// Tells the page each equation judged, with all its integer solutions, for
-// its figure: whatever the options, the complete family and its natural
-// members, and the options of the run. The page draws once a frame, the last
-// equation then: the record of each is left where the page reads it, and
-// the page is called only when it has read the one before (a paste may
-// judge 10^5 equations in a frame). One for the whole program: the page may
-// read the record after its run has ended.
-class PageJudged final : public JudgedEquations {
+// The options of a run: the toggles as they were when it started.
+class PageOptions final : public OptionsSource {
  public:
-  // The options of the run whose equations follow.
-  void set_options(Options options) { options_ = options; }
-  void judged(int a, int b, int c) override;
+  // Waits until the page starts a run.
+  PageOptions();
+  Options options() override { return options_; }
 
  private:
   Options options_;
-  std::array<std::int64_t, 13> record_{};
+};
+
+// Tells the page each equation judged, for its figure: the record of each is
+// left where the page reads it, and the page is called only when it has read
+// the one before, so that it draws the last of those judged within one frame
+// (a paste may judge 10^5). One for the whole program: the page may read the
+// record after its run has ended.
+class PageObserver final : public VerdictObserver {
+ public:
+  void judged(const Judged& judged) override;
+
+ private:
+  figure_record::Record record_{};
   // Set here once the page is told; the page clears it when it reads the
   // record (page_judged), so that it is told of the next.
   std::int32_t unread_ = 0;
@@ -57,8 +64,6 @@ class PageJudged final : public JudgedEquations {
 // at most one line, with its line feed. 0 at the end of the input.
 std::ptrdiff_t read_typed(char* buf, std::size_t size);
 
-// Waits until the page starts a run, and returns its options.
-Options wait_for_run();
 // Tells the page that the run ended.
 void run_ended();
 

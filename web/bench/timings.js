@@ -72,17 +72,16 @@ function occurrences(text) {
 const until = (page, text, count) => page.waitForFunction(
   `(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
 
-// Runs in the page: keeps each equation the figure reads to draw it, with
-// the options of its run, in globalThis.judged.
+// Runs in the page: keeps each equation the figure reads to draw it in
+// globalThis.judged.
 function keepJudged() {
-  const { session, equationOf } = globalThis.diofantina;
+  const { session, decode } = globalThis.diofantina;
   const told = session.onJudged;
   globalThis.judged = [];
   session.onJudged = (read) => told(() => {
-    const words = read();
-    const equation = equationOf(words);
-    globalThis.judged.push({ equation, options: equation.options });
-    return words;
+    const bytes = read();
+    globalThis.judged.push(decode(bytes));
+    return bytes;
   });
 }
 
@@ -92,11 +91,11 @@ function keepJudged() {
 function redraw(count) {
   const { figure } = globalThis.diofantina;
   const svg = document.getElementById('grafico');
-  return globalThis.judged.map(({ equation, options }) => {
+  return globalThis.judged.map((equation) => {
     const times = [];
     for (let i = 0; i < count; ++i) {
       const start = performance.now();
-      figure.draw(equation, options);
+      figure.draw(equation);
       svg.getBoundingClientRect();
       times.push(performance.now() - start);
     }

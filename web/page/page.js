@@ -4,15 +4,13 @@
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
-import { equationOf, Figure } from './figure.js';
+import { FitAddon } from './fit.js';
+import { Figure } from './figure/figure.js';
+import { decode } from './figure/record.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
 const ROWS = 24;
-const WIDEST = 80;  // columns, whenever they fit at the smallest font
-const LARGEST_FONT = 15;  // px
-const SMALLEST_FONT = 12;  // px: still readable on a phone
-const NARROWEST = 20;  // columns: fewer would hold no prompt and its number
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const naturais = document.getElementById('naturais');
@@ -30,73 +28,31 @@ naturais.checked = asked.has('naturais');
 Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';
 Terminal.strings.tooMuchOutput = 'Saída demais para anunciar; leia as linhas uma a uma';
 
+const box = document.getElementById('terminal');
+const fit = new FitAddon(box);
 const terminal = new Terminal({
-  cols: WIDEST,
+  cols: fit.widest,
   rows: ROWS,
   convertEol: true,  // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  fontSize: LARGEST_FONT,
+  fontSize: fit.largestFont,
   scrollback: 5000,
   screenReaderMode: true,  // the rows as a list, and what is written in a live region
 });
-const box = document.getElementById('terminal');
 terminal.open(box);
-const screenElement = box.querySelector('.xterm-screen');
 // The rows as a screen reader reads them: a list, named.
 box.querySelector('.xterm-accessibility-tree')?.setAttribute('aria-label', 'Saída do terminal');
 
 // ---- The terminal's width ------------------------------------------------
-// 80 columns when they fit at 12 px, in the largest font up to 15 px that
-// fits them; on a narrower screen, the most columns that fit at 12 px, and
-// long lines wrap as at a terminal (a table's field starts the next row
+// Long lines wrap as at a terminal (a table's field starts the next row
 // whole: see the line discipline).
 
-const pixels = (value) => parseFloat(value) || 0;
-
-// The width the terminal's rows may take: the page's, less the paddings.
-function room() {
-  const page = getComputedStyle(box.parentElement);
-  const own = getComputedStyle(box);
-  return box.parentElement.clientWidth
-    - pixels(page.paddingLeft) - pixels(page.paddingRight)
-    - pixels(own.paddingLeft) - pixels(own.paddingRight)
-    - pixels(own.borderLeftWidth) - pixels(own.borderRightWidth);
-}
-
-// A column's width per pixel of font, as the widget measured it.
-const measurePerPixel = () => screenElement.offsetWidth / terminal.cols / terminal.options.fontSize;
-
-// The largest font, up to 15 px, at which `columns` fit in `width`.
-function largestFont(width, perPixel, columns) {
-  return Math.max(1, Math.min(LARGEST_FONT, Math.floor(width / (columns * perPixel))));
-}
-
-// The columns for `width`: 80, or the most that fit at 12 px.
-function columnsFor(width, perPixel) {
-  return Math.max(NARROWEST, Math.min(WIDEST, Math.floor(width / (SMALLEST_FONT * perPixel))));
-}
-
-// The font for the columns shown now; a pixel less while a rounding still
-// leaves them too wide.
-function fitFont(width, perPixel) {
-  let size = largestFont(width, perPixel, terminal.cols);
-  for (;;) {
-    if (size !== terminal.options.fontSize) {
-      terminal.options.fontSize = size;
-    }
-    if (size === 1 || screenElement.offsetWidth <= width) {
-      return;
-    }
-    size -= 1;
-  }
-}
-
+terminal.loadAddon(fit);
 // Before the session: the widget takes its width at once.
 {
-  const width = room();
-  const perPixel = measurePerPixel();
-  terminal.resize(columnsFor(width, perPixel), ROWS);
-  fitFont(width, perPixel);
+  const room = fit.measure();
+  terminal.resize(fit.proposeColumns(room), ROWS);
+  fit.fitFont(room);
 }
 
 const figure = new Figure(document.getElementById('figura'));
@@ -124,10 +80,9 @@ const session = new Session({
 // the columns shown need, so that nothing scrolls sideways.
 let columnsAsked = terminal.cols;
 function refit() {
-  const width = room();
-  const perPixel = measurePerPixel();
-  fitFont(width, perPixel);
-  const columns = columnsFor(width, perPixel);
+  const room = fit.measure();
+  fit.fitFont(room);
+  const columns = fit.proposeColumns(room);
   if (columns !== columnsAsked) {
     columnsAsked = columns;
     session.setColumns(columns, () => {
@@ -233,7 +188,7 @@ restart.addEventListener('click', () => {
 });
 
 // For the page's tests, and for anyone at the browser's console.
-globalThis.diofantina = { terminal, session, figure, equationOf };
+globalThis.diofantina = { terminal, session, figure, decode };
 terminal.focus();
 
 createDiofantina({

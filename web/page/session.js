@@ -14,7 +14,7 @@ export class Session {
   // geral, naturais }; onEnd() and onStart() tell the page when a run ends
   // and begins, onWait(kind) what the program now waits for ('typed', 'key',
   // 'run', or null once it goes on), onJudged(read) that the program has
-  // judged an equation (read() gives its record; see equationOf in figure.js).
+  // judged an equation (read() gives its record's bytes: figure/record.js).
   constructor({
     screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, onJudged = () => {},
     columns = 80, rows = 24,
@@ -53,8 +53,8 @@ export class Session {
     return this.#wait({ kind: 'run' });
   }
 
-  // An equation judged: read() gives the record of the last one judged, and
-  // until it is called the program judges more without saying so.
+  // An equation judged: read() gives the record of the last one judged (its
+  // bytes), and until it is called the program judges more without saying so.
   judged(read) {
     this.onJudged(read);
   }

@@ -1,8 +1,10 @@
-// The figure of each equation judged, in a real headless Chromium: the
-// markers the page draws are solutions, exactly, on the line drawn and inside
-// the plot; its words name the equation; it fits beside or below the
-// terminal; it is drawn by the frame after the verdict, and a paste of many
-// equations draws only the last.
+// The figure of each equation judged, in a real headless Chromium: what only
+// a browser shows. The markers of one equation are its solutions, exactly,
+// from the program through the page to the screen (the node tests,
+// plot.test.js, check the arithmetic of every other); markers inside the
+// plot and on the line drawn, labels apart; it fits beside or below the
+// terminal; it is an image to a screen reader; it is drawn by the frame
+// after the verdict, and a paste of many equations draws only the last.
 //   node figure.test.js DIST [SHOTS]   (SHOTS: a folder for screenshots)
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -99,8 +101,6 @@ async function goOn(page, cycle) {
 
 // ---- Checks ------------------------------------------------------------------
 
-const abs = (n) => (n < 0n ? -n : n);
-const gcd = (p, q) => (q === 0n ? abs(p) : gcd(q, p % q));
 const point = (m) => [BigInt(m.x), BigInt(m.y)];
 
 // Every marker is a solution of a·X + b·Y = c, in exact integers.
@@ -112,13 +112,9 @@ function assertSolutions(markers, [a, b, c], what) {
   assert.deepEqual(wrong.map((m) => `(${m.x}, ${m.y})`), [], `${what}: markers off the equation`);
 }
 
-// Markers of a family: consecutive t, each one step after the one before
-// (`step`, or for a step known up to its sign, either of `[step, -step]`,
-// the same all along); a natural one marked so, and filled, exactly when
-// X >= 0 and Y >= 0.
-function assertFamily(markers, steps, what) {
-  const alternatives = typeof steps[0] === 'bigint' ? [steps] : steps;
-  let step = null;
+// Markers of a family: consecutive t, each `step` after the one before; a
+// natural one marked so, and filled, exactly when X >= 0 and Y >= 0.
+function assertFamily(markers, step, what) {
   const sorted = [...markers].sort((m, n) => (BigInt(m.t) < BigInt(n.t) ? -1 : 1));
   for (const [i, m] of sorted.entries()) {
     const [x, y] = point(m);
@@ -128,17 +124,10 @@ function assertFamily(markers, steps, what) {
       const before = sorted[i - 1];
       const [px, py] = point(before);
       assert.equal(BigInt(m.t) - BigInt(before.t), 1n, `${what}: t ${before.t} then ${m.t}`);
-      step ??= alternatives.find(([sx, sy]) => sx === x - px && sy === y - py) ?? alternatives[0];
       assert.deepEqual([x - px, y - py], step, `${what}: from t = ${before.t} to ${m.t}`);
     }
   }
 }
-
-// The step of the complete family, up to its sign: (b/d, -a/d).
-const familySteps = ([a, b]) => {
-  const d = gcd(a, b);
-  return [[b / d, -a / d], [-b / d, a / d]];
-};
 
 const inside = (inner, outer, slack = 0.5) => inner.left >= outer.left - slack && inner.right <= outer.right + slack
   && inner.top >= outer.top - slack && inner.bottom <= outer.bottom + slack;
@@ -246,16 +235,13 @@ test('4 6 10: one step (3, -2); without --geral the caption says the program tak
     await solveDrawn(page, '4 6 10', 1, '4X + 6Y = 10');
     const figure = await shown(page);
     assert.ok(figure.markers.length >= 3, what);
-    assertSolutions(figure.markers, [4n, 6n, 10n], what);
-    assertFamily(figure.markers, [3n, -2n], what);
-    assert.deepEqual(figure.markers.filter((m) => m.natural).map((m) => [m.x, m.y]), [['1', '1']], what);
     assertReadable(figure, what);
     assert.equal(figure.caption.some((sentence) => sentence.includes(note)), noted, `${what}: ${figure.caption}`);
     await close(page);
   }
 });
 
-test('large and signed coefficients: exact solutions, inside the plot, on the line, readable ticks', async () => {
+test('large and signed coefficients: inside the plot, on the line, readable ticks', async () => {
   // [typed, the equation as named]
   const cases = [
     ['1134903170 1836311903 1', '1134903170X + 1836311903Y = 1'],
@@ -268,19 +254,16 @@ test('large and signed coefficients: exact solutions, inside the plot, on the li
   ];
   const page = await open();
   for (const [i, [line, equation]] of cases.entries()) {
-    const abc = line.split(' ').map(BigInt);
     await solveDrawn(page, line, i + 1, equation);
     const figure = await shown(page);
     assert.ok(figure.markers.length >= 3, `${line}: ${figure.markers.length} markers`);
-    assertSolutions(figure.markers, abc, line);
-    assertFamily(figure.markers, familySteps(abc), line);
     assertReadable(figure, line);
     await goOn(page, i + 1);
   }
   await close(page);
 });
 
-test('no solution, every point, a or b zero: the caption says so, and no marker is off the equation', async () => {
+test('no solution, every point, a or b zero: the caption says so, with markers and their key where there are solutions', async () => {
   // [typed, named, words of the caption, markers drawn]
   const cases = [
     ['4 6 7', '4X + 6Y = 7', ['não divide 7', '= 2'], false],
@@ -294,7 +277,6 @@ test('no solution, every point, a or b zero: the caption says so, and no marker 
   ];
   const page = await open();
   for (const [i, [line, equation, words, marked]] of cases.entries()) {
-    const abc = line.split(' ').map(BigInt);
     await solveDrawn(page, line, i + 1, equation);
     const figure = await shown(page);
     const caption = figure.caption.join(' ');
@@ -303,10 +285,6 @@ test('no solution, every point, a or b zero: the caption says so, and no marker 
     }
     assert.equal(figure.markers.length > 0, marked, `${line}: ${figure.markers.length} markers`);
     assert.equal(figure.keyShown, marked, `${line}: the markers' key`);
-    assertSolutions(figure.markers, abc, line);
-    if (figure.markers.some((m) => m.t !== null)) {
-      assertFamily(figure.markers, familySteps(abc), line);
-    }
     assertReadable(figure, line);
     await goOn(page, i + 1);
   }
@@ -450,9 +428,9 @@ test('a paste of many equations draws the last, at most once a frame, in order',
     const draw = figure.draw.bind(figure);
     const seen = { draws: [], frames: 0 };
     globalThis.pasteWatch = seen;
-    figure.draw = (equation, options) => {
+    figure.draw = (equation) => {
       seen.draws.push(String(equation.c));
-      draw(equation, options);
+      draw(equation);
     };
     const frame = () => {
       seen.frames += 1;
@@ -470,9 +448,7 @@ test('a paste of many equations draws the last, at most once a frame, in order',
   const order = seen.draws.map(Number);
   assert.deepEqual(order, [...order].sort((p, q) => q - p), 'drawn in the order judged');
   assert.ok(order.every((c) => cs.includes(c)), 'only equations pasted');
-  const figure = await shown(page);
-  assert.ok(figure.markers.length >= 3);
-  assertSolutions(figure.markers, [3n, 5n, 7n], 'the last of the paste');
+  assert.match((await shown(page)).title, /3X \+ 5Y = 7;/, 'the last of the paste shown');
   await close(page);
 });
 

@@ -1,7 +1,23 @@
-# The page's own logic, tested in node: key events, cooked-mode editing, runs.
-# It needs neither emscripten nor a browser, so the native build runs it too.
-set(DIOFANTINA_WEB_LOGIC_TESTS
+# The page's own logic, tested in node (NODE): key events, cooked-mode
+# editing, runs, the figure, and the records the program fills for it
+# (dump_records, built by the build that includes this: natively, or by
+# emscripten for node). It needs no browser, so the native build runs it too.
+set(web_logic_tests
   ${CMAKE_CURRENT_LIST_DIR}/keys.test.js
   ${CMAKE_CURRENT_LIST_DIR}/line_discipline.test.js
   ${CMAKE_CURRENT_LIST_DIR}/plot.test.js
+  ${CMAKE_CURRENT_LIST_DIR}/record.test.js
   ${CMAKE_CURRENT_LIST_DIR}/session.test.js)
+
+# The program that fills the figure's records, for record.test.js.
+add_executable(dump_records ${CMAKE_CURRENT_LIST_DIR}/dump_records.cpp
+                            ${CMAKE_CURRENT_LIST_DIR}/../figure_record.cpp)
+target_link_libraries(dump_records PRIVATE dialogue)
+target_include_directories(dump_records PRIVATE ${PROJECT_SOURCE_DIR})
+if(EMSCRIPTEN)
+  # One file: this emscripten would fetch a .wasm beside it, which node refuses.
+  target_link_options(dump_records PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+endif()
+
+add_test(NAME web_logic COMMAND ${NODE} --test ${web_logic_tests})
+set_tests_properties(web_logic PROPERTIES ENVIRONMENT "DIOFANTINA_RECORDS=$<TARGET_FILE:dump_records>")

@@ -1,70 +1,15 @@
-// The figure's geometry and words (page/plot.js), for equations solved here
-// on their own: every marker a solution where the ticks say it is, the
-// window the one that shows what matters, and the texts.
+// The figure's geometry and words (page/figure/plot.js), for equations
+// solved here on their own (solved.js): every marker a solution where the
+// ticks say it is, the window the one that shows what matters, and the
+// texts.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { equationOf } from '../page/figure.js';
-import { PLOT, plot } from '../page/plot.js';
+import { PLOT } from '../page/figure/metrics.js';
+import { plot } from '../page/figure/plot.js';
+import { solved } from './solved.js';
 
-// ---- The equations, solved in BigInts -------------------------------------
-
-const abs = (n) => (n < 0n ? -n : n);
-const floorDiv = (n, d) => (n >= 0n ? n / d : -((-n + d - 1n) / d));  // d > 0
-const ceilDiv = (n, d) => -floorDiv(-n, d);
-
-// s, t with p*s + q*t = gcd(p, q), for p, q >= 0.
-function bezout(p, q) {
-  if (q === 0n) {
-    return [p, 1n, 0n];
-  }
-  const [g, s, t] = bezout(q, p % q);
-  return [g, t, s - (p / q) * t];
-}
-
-// The t with v0 + vt*t >= 0, narrowing [low, high] (null: open).
-function narrow(range, v0, vt) {
-  if (vt === 0n) {
-    return v0 < 0n ? { ...range, empty: true } : range;
-  }
-  if (vt > 0n) {
-    const low = ceilDiv(-v0, vt);
-    return { ...range, low: range.low === null || low > range.low ? low : range.low };
-  }
-  const high = floorDiv(v0, -vt);
-  return { ...range, high: range.high === null || high < range.high ? high : range.high };
-}
-
-// The record the program gives the page for a.X + b.Y = c.
-function equation(a, b, c) {
-  [a, b, c] = [BigInt(a), BigInt(b), BigInt(c)];
-  const none = { empty: false, low: null, high: null };
-  const base = { a, b, c, x0: 0n, xt: 0n, y0: 0n, yt: 0n, naturals: none };
-  if (a === 0n && b === 0n) {
-    return { ...base, kind: c === 0n ? 'every' : 'none', d: 0n };
-  }
-  const [d, s, t] = bezout(abs(a), abs(b));
-  if (c % d !== 0n) {
-    return { ...base, kind: 'notDivisible', d };
-  }
-  const k = c / d;
-  const x = k * (a < 0n ? -s : s);
-  const y = k * (b < 0n ? -t : t);
-  let family;
-  if (a === 0n) {
-    family = { x0: 0n, xt: 1n, y0: y, yt: 0n };
-  } else if (b === 0n) {
-    family = { x0: x, xt: 0n, y0: 0n, yt: 1n };
-  } else {
-    family = { x0: x, xt: b / d, y0: y, yt: -a / d };
-  }
-  let naturals = narrow(none, family.x0, family.xt);
-  naturals = narrow(naturals, family.y0, family.yt);
-  if (naturals.low !== null && naturals.high !== null && naturals.low > naturals.high) {
-    naturals = { ...naturals, empty: true };
-  }
-  return { ...base, ...family, kind: 'family', d, naturals };
-}
+const equation = solved;
 
 // ---- What every figure must be ---------------------------------------------
 
@@ -151,8 +96,8 @@ function assertSound(e, p) {
 const natural = (p) => p.markers.filter((m) => m.natural).map(LINE);
 
 test('3X + 5Y = 30: the natural solutions in view, named in the title', () => {
-  const e = equation(3, 5, 30);
-  const p = plot(e, { passos: false, geral: true, naturais: false });
+  const e = equation(3, 5, 30, { geral: true });
+  const p = plot(e);
   assertSound(e, p);
   assert.deepEqual(natural(p), ['(0, 6)', '(5, 3)', '(10, 0)']);
   assert.equal(p.title, 'Reta 3X + 5Y = 30; soluções naturais: (0, 6), (5, 3), (10, 0)');
@@ -209,23 +154,35 @@ test('every small equation: sound, and its few natural solutions all in view', (
 
 test('without --geral, the program\'s own family is said to take every d-th point', () => {
   const e = equation(4, 6, 10);
-  const plain = plot(e, { passos: false, geral: false, naturais: false });
+  const plain = plot(e);
   assertSound(e, plain);
   assert.equal(plain.step.label, '(3, -2)');
-  assert.match(plain.caption.join(' '),
-    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos, os de t múltiplo de 2\./);
+  assert.match(
+    plain.caption.join(' '),
+    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos, os de t múltiplo de 2\./,
+  );
   // Those points are the program's: X = -5 + 6t' is X = -5 + 3t at t = 2t'.
   for (const m of plain.markers) {
     const even = m.t % 2n === 0n;
     assert.equal(even, (m.x + 5n) % 6n === 0n && (m.y - 5n) % 4n === 0n, LINE(m));
   }
-  for (const options of [{ geral: true }, { naturais: true }, null]) {
-    assert.doesNotMatch(plot(e, options).caption.join(' '), /um em cada/);
+  for (const options of [{ geral: true }, { naturais: true }]) {
+    assert.doesNotMatch(plot(equation(4, 6, 10, options)).caption.join(' '), /um em cada/);
   }
   // d = 1: the program's family is the complete one.
-  assert.doesNotMatch(plot(equation(3, 5, 7), {}).caption.join(' '), /--geral/);
-  // No family without --geral for a or b not positive.
-  assert.match(plot(equation(-3, 5, 7), {}).caption.join(' '), /só escreve a família quando a e b são positivos/);
+  assert.doesNotMatch(plot(equation(3, 5, 7)).caption.join(' '), /--geral/);
+  // No family without --geral for a or b not positive, nor for b = 0; but
+  // none to miss where there is no solution.
+  for (const [a, b, c] of [[-3, 5, 7], [5, 0, 10], [0, 0, 0]]) {
+    assert.match(
+      plot(equation(a, b, c)).caption.join(' '),
+      /só escreve a família quando a e b são positivos/,
+      `${a} ${b} ${c}`,
+    );
+  }
+  for (const [a, b, c] of [[-2, 4, 3], [5, 0, 3], [0, 0, 5]]) {
+    assert.doesNotMatch(plot(equation(a, b, c)).caption.join(' '), /--geral/, `${a} ${b} ${c}`);
+  }
 });
 
 test('no solution, every point, no point, and a free unknown: said in words', () => {
@@ -265,29 +222,4 @@ test('no solution, every point, no point, and a free unknown: said in words', ()
     const [u, v] = p.line;
     assert.ok(a === 0 ? Math.abs(u.y - v.y) < 1e-9 : Math.abs(u.x - v.x) < 1e-9, `${a} ${b} ${c}`);
   }
-});
-
-test('the program\'s record: 64-bit numbers as 32-bit words, low first, the natural range\'s ends, the options', () => {
-  const record = (values) => {
-    const words = new Int32Array(2 * values.length);
-    values.forEach((v, i) => {
-      words[2 * i] = Number(BigInt.asIntN(32, v));
-      words[2 * i + 1] = Number(BigInt.asIntN(32, v >> 32n));
-    });
-    return words;
-  };
-  const big = 1n << 62n;
-  const e = equationOf(record([3n, -2147483648n, 2147483647n, -1n, 1n << 31n, -big, big - 1n, -5n, 4294967296n,
-    6n, -12n, 0n, 5n]));
-  assert.deepEqual(e, {
-    kind: 'family', a: -2147483648n, b: 2147483647n, c: -1n, d: 1n << 31n, x0: -big, xt: big - 1n, y0: -5n,
-    yt: 4294967296n, naturals: { empty: false, low: -12n, high: 0n },
-    options: { passos: true, geral: false, naturais: true },
-  });
-  const ends = (flags) => equationOf(record([2n, 4n, 6n, 7n, 2n, 0n, 0n, 0n, 0n, flags, 1n, 2n, 2n]));
-  assert.deepEqual(ends(1n).naturals, { empty: true, low: null, high: null });
-  assert.deepEqual(ends(2n).naturals, { empty: false, low: 1n, high: null });
-  assert.deepEqual(ends(4n).naturals, { empty: false, low: null, high: 2n });
-  assert.deepEqual(ends(4n).options, { passos: false, geral: true, naturais: false });
-  assert.equal(equationOf(record(Array(13).fill(0n))).kind, 'every');
 });

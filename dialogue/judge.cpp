@@ -1,0 +1,57 @@
+#include "dialogue/judge.h"
+
+#include "dialogue/general.h"
+#include "dialogue/steps.h"
+#include "dialogue/texts.h"
+#include "dialogue/wording.h"
+#include "euclid/euclid.h"
+#include "euclid/solution.h"
+
+namespace diofantina {
+
+namespace {
+
+// The verdicts of the plain dialogue: a family only for positive a and b,
+// and with b = 0 not even whether d divides c.
+Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
+  EuclidTable table;
+  const Solution solution = solve(a, b, c, table);
+  if (b == 0) {
+    out.text(texts::kNotPositive);
+    if (passos) {
+      steps::not_positive(out, a, b);
+    }
+    return {Verdict::Kind::kNotPositive, solution};
+  }
+  const bool divisible = solution.kind != Solution::Kind::kNotDivisible;
+  if (a <= 0 || b <= 0 || !divisible) {
+    out.text(divisible ? texts::kNotPositive : texts::kNoSolution);
+    if (passos) {
+      steps::divides(out, c, steps::remainders(out, a, b));
+      if (divisible) {
+        steps::not_positive(out, a, b);
+      }
+    }
+    return {divisible ? Verdict::Kind::kNotPositive : Verdict::Kind::kNoSolution, solution};
+  }
+  out.text(texts::kSolution);
+  write_plain_family(out, a, b, solution.family);
+  if (passos) {
+    const std::int64_t* answer = table.answer();
+    steps::table(out, a, b, table);
+    steps::particular(out, a, b, c, solution.d, answer[EuclidTable::kS],
+                      answer[EuclidTable::kT]);
+  }
+  return {solution.d == 1 ? Verdict::Kind::kFamily : Verdict::Kind::kEveryDth, solution};
+}
+
+}  // namespace
+
+Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
+  if (options.geral || options.naturais) {
+    return judge_general(out, a, b, c, options.passos, options.naturais);
+  }
+  return judge_plain(out, a, b, c, options.passos);
+}
+
+}  // namespace diofantina

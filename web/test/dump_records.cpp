@@ -1,0 +1,72 @@
+// The figure's records, as the program fills them for the page, for the
+// page's node tests to decode (record.test.js): runs the dialogue on the
+// equations given, with the options given, and prints each record's bytes
+// in hexadecimal, one record a line.
+//   dump_records [-p] [-g] [-n] A B C [A B C ...]
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "dialogue/dialogue.h"
+#include "dialogue/number_reader.h"
+#include "web/figure_record.h"
+
+namespace {
+
+class Discarded final : public diofantina::TextOutput {
+ public:
+  bool flush() override { return true; }
+  [[nodiscard]] bool failed() const override { return false; }
+
+ private:
+  void overflow(std::string_view /*s*/) override {}
+};
+
+class NoConsole final : public diofantina::KeySource {
+ public:
+  bool has_console() override { return false; }
+  diofantina::Key read_key() override { return diofantina::Key::kLost; }
+};
+
+class Dumper final : public diofantina::VerdictObserver {
+ public:
+  void judged(const diofantina::Judged& judged) override {
+    diofantina::figure_record::Record record{};
+    diofantina::figure_record::fill(record, judged);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (std::size_t i = 0; i < sizeof record; ++i) {
+      std::printf("%02x", bytes[i]);
+    }
+    std::printf("\n");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  diofantina::Options options;
+  std::string equations;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-p") {
+      options.passos = true;
+    } else if (arg == "-g") {
+      options.geral = true;
+    } else if (arg == "-n") {
+      options.naturais = true;
+    } else {
+      equations += std::string(arg) + "\n";
+    }
+  }
+  diofantina::NumberReader in(
+      [&equations, at = std::size_t{0}](char* buf, std::size_t size) mutable {
+        const std::size_t n = equations.copy(buf, size, at);
+        at += n;
+        return static_cast<std::ptrdiff_t>(n);
+      });
+  Discarded out;
+  NoConsole keys;
+  Dumper dumper;
+  return diofantina::run_dialogue(in, out, keys, options, &dumper).status;
+}

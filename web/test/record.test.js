@@ -1,0 +1,71 @@
+// The figure's record as the program fills it (web/figure_record.cpp, run by
+// the dump_records program whose path DIOFANTINA_RECORDS gives) and as the
+// page decodes it (page/figure/record.js): every word and text where the
+// other side puts it, for every kind of verdict, every option and numbers
+// at the ends of their range.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { test } from 'node:test';
+
+import { BYTES, decode } from '../page/figure/record.js';
+import { solved } from './solved.js';
+
+const dump = process.env.DIOFANTINA_RECORDS;
+
+// The records the program fills for `equations` judged with `flags`.
+function records(flags, equations) {
+  const args = [...flags, ...equations.flat().map(String)];
+  const [command, commandArgs] = dump.endsWith('.js')
+    ? [process.execPath, [dump, ...args]]
+    : [dump, args];
+  const lines = execFileSync(command, commandArgs, { encoding: 'utf8' }).trim().split('\n');
+  return lines.map((line) => Uint8Array.from(Buffer.from(line, 'hex')));
+}
+
+const EQUATIONS = [
+  [3, 5, 30],
+  [4, 6, 10],
+  [4, 6, 7],
+  [-2, 4, 6],
+  [-2, 4, 3],
+  [5, 0, 10],
+  [5, 0, 3],
+  [0, -5, 10],
+  [0, 0, 0],
+  [0, 0, 5],
+  [1, 1, 1000],
+  [-1, 1, -7],
+  [1134903170, 1836311903, 1],
+  [-2147483648, -2147483648, -2147483648],
+  [-2147483648, 2147483647, 2147483647],
+  [3, 2147483647, -2147483647],
+];
+
+test('every record the program fills decodes to the equation judged', { skip: !dump }, () => {
+  const options = [{}, { passos: true }, { geral: true }, { naturais: true }];
+  for (const o of options) {
+    const flags = Object.keys(o).map((name) => `-${name[0]}`);
+    const got = records(flags, EQUATIONS);
+    assert.equal(got.length, EQUATIONS.length, flags.join(' '));
+    for (const [i, [a, b, c]] of EQUATIONS.entries()) {
+      assert.equal(got[i].length, BYTES, 'the record is as long on both sides');
+      const e = decode(got[i]);
+      const expected = solved(a, b, c, o);
+      // Words that mean nothing for the kind (a family's with none) are 0.
+      assert.deepEqual(e, expected, `${a} ${b} ${c} ${flags.join(' ')}`);
+    }
+  }
+});
+
+test('numbers past 2^53 and the longest texts, whole', { skip: !dump }, () => {
+  const [record] = records(['-g'], [[-2147483648, 2147483647, -2147483648]]);
+  const e = decode(record);
+  // Euclid's pair for 2^31 and 2^31 - 1 is (1, -1); x = -1 for a < 0; both
+  // times c / d = -2^31.
+  assert.equal(e.x0, 2147483648n);
+  assert.equal(e.y0, 2147483648n);
+  assert.equal(e.equation, '-2147483648X + 2147483647Y = -2147483648');
+  assert.equal(e.complete, 'X = 2147483648 + 2147483647t\tY = 2147483648 + 2147483648t');
+  const [far] = records(['-g'], [[3, 2147483647, -2147483647]]);
+  assert.equal(decode(far).x0, -2147483647n * -715827882n);
+});
