@@ -34,7 +34,8 @@ constexpr std::size_t kVersionLineSize =
     console_texts::kVersionBefore.size() + kVersion.size() + console_texts::kVersionAfter.size();
 constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
   std::array<char, kVersionLineSize> line{};
-  char* end = std::copy(console_texts::kVersionBefore.begin(), console_texts::kVersionBefore.end(), line.data());
+  char* end = std::copy(console_texts::kVersionBefore.begin(), console_texts::kVersionBefore.end(),
+                        line.data());
   end = std::copy(kVersion.begin(), kVersion.end(), end);
   std::copy(console_texts::kVersionAfter.begin(), console_texts::kVersionAfter.end(), end);
   return line;
@@ -143,7 +144,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         return fail(line, console_texts::kUnknownOption, "", arg);
       }
       if (equals != std::string_view::npos) {
-        return fail(line, console_texts::kTheOption, console_texts::kLongDashes, flag->name, console_texts::kTakesNoValue);
+        return fail(line, console_texts::kTheOption, console_texts::kLongDashes, flag->name,
+                    console_texts::kTakesNoValue);
       }
       if (apply(*flag, line)) {
         return line;

@@ -17,8 +17,9 @@ struct Reason {
   std::string_view text;
 };
 constexpr Reason kReasons[] = {
-    {ENOSPC, console_texts::kNoSpace},       {EPIPE, console_texts::kReaderGone},   {EBADF, console_texts::kNotOpenToWrite},
-    {EIO, console_texts::kDeviceError},      {EFBIG, console_texts::kFileTooLarge},
+    {ENOSPC, console_texts::kNoSpace},       {EPIPE, console_texts::kReaderGone},
+    {EBADF, console_texts::kNotOpenToWrite}, {EIO, console_texts::kDeviceError},
+    {EFBIG, console_texts::kFileTooLarge},
 #ifdef EDQUOT
     {EDQUOT, console_texts::kQuotaExceeded},
 #endif

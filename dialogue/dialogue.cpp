@@ -89,8 +89,7 @@ class ShortText final : public TextOutput {
 };
 
 // Tells `observer` of a.X + b.Y = c, judged in a run with `options`.
-void tell(VerdictObserver& observer, int a, int b, int c, Options options,
-          const Verdict& verdict) {
+void tell(VerdictObserver& observer, int a, int b, int c, Options options, const Verdict& verdict) {
   ShortText equation;
   write_equation(equation, a, b, c);
   ShortText family;

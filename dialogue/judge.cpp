@@ -39,8 +39,7 @@ Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
   if (passos) {
     const std::int64_t* answer = table.answer();
     steps::table(out, a, b, table);
-    steps::particular(out, a, b, c, solution.d, answer[EuclidTable::kS],
-                      answer[EuclidTable::kT]);
+    steps::particular(out, a, b, c, solution.d, answer[EuclidTable::kS], answer[EuclidTable::kT]);
   }
   return {solution.d == 1 ? Verdict::Kind::kFamily : Verdict::Kind::kEveryDth, solution};
 }

@@ -26,11 +26,8 @@ void mdcab(std::int64_t& a, std::int64_t& b, EuclidTable& table) {
   int i = 2;
   while (mat[i - 1][T::kR] != 0) {
     assert(i < T::kRows);
-    // Remainders and quotients are at most 2^31: a 32-bit unsigned division.
-    const auto dividend = static_cast<std::uint32_t>(mat[i - 2][T::kR]);
-    const auto divisor = static_cast<std::uint32_t>(mat[i - 1][T::kR]);
-    const std::int64_t q = dividend / divisor;
-    mat[i][T::kR] = dividend % divisor;
+    const std::int64_t q = mat[i - 2][T::kR] / mat[i - 1][T::kR];
+    mat[i][T::kR] = mat[i - 2][T::kR] % mat[i - 1][T::kR];
     mat[i][T::kQ] = q;
     mat[i][T::kS] = mat[i - 2][T::kS] - q * mat[i - 1][T::kS];
     mat[i][T::kT] = mat[i - 2][T::kT] - q * mat[i - 1][T::kT];

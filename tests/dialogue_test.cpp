@@ -383,56 +383,59 @@ TEST(Dialogue, TellsOfEachEquationJudgedOnceItsVerdictIsWritten) {
 TEST(Dialogue, TellsWhatItSaidOfEachEquation) {
   using K = Verdict::Kind;
   using S = Solution::Kind;
+  const Options plain;
+  const Options geral{.geral = true};
+  const Options naturais{.naturais = true};
+  const Options passos_naturais{.passos = true, .naturais = true};
   const struct {
-    int a, b, c;
+    const char* input;
     Options options;
     K kind;
     S solution;
-    const char *text, *family, *complete;
+    const char* text;
+    const char* family;  // as printed
+    const char* complete;
   } cases[] = {
-      {3, 5, 7, {}, K::kFamily, S::kFamily, "3X + 5Y = 7", "X = 14 + 5t\tY = -7 - 3t",
+      {"3 5 7", plain, K::kFamily, S::kFamily, "3X + 5Y = 7", "X = 14 + 5t\tY = -7 - 3t",
        "X = 14 + 5t\tY = -7 - 3t"},
-      {4, 6, 10, {}, K::kEveryDth, S::kFamily, "4X + 6Y = 10", "X = -5 + 6t\tY = 5 - 4t",
+      {"4 6 10", plain, K::kEveryDth, S::kFamily, "4X + 6Y = 10", "X = -5 + 6t\tY = 5 - 4t",
        "X = -5 + 3t\tY = 5 - 2t"},
-      {4, 6, 10, {.geral = true}, K::kFamily, S::kFamily, "4X + 6Y = 10",
-       "X = -5 + 3t\tY = 5 - 2t", "X = -5 + 3t\tY = 5 - 2t"},
-      {4, 6, 10, {.passos = true, .naturais = true}, K::kFamily, S::kFamily, "4X + 6Y = 10",
-       "X = -5 + 3t\tY = 5 - 2t", "X = -5 + 3t\tY = 5 - 2t"},
-      {-2, 4, 6, {}, K::kNotPositive, S::kFamily, "-2X + 4Y = 6", "", "X = -3 + 2t\tY = 0 + 1t"},
-      {-2, 4, 3, {}, K::kNoSolution, S::kNotDivisible, "-2X + 4Y = 3", "", ""},
-      {4, 6, 7, {.geral = true}, K::kNoSolution, S::kNotDivisible, "4X + 6Y = 7", "", ""},
-      {5, 0, 10, {}, K::kNotPositive, S::kFamily, "5X = 10", "", "X = 2\tY = t"},
-      {5, 0, 3, {}, K::kNotPositive, S::kNotDivisible, "5X = 3", "", ""},
-      {0, -5, 10, {.geral = true}, K::kFamily, S::kFamily, "-5Y = 10", "X = t\tY = -2",
-       "X = t\tY = -2"},
-      {0, 0, 0, {}, K::kNotPositive, S::kEveryPair, "0X + 0Y = 0", "", ""},
-      {0, 0, 0, {.geral = true}, K::kEveryPair, S::kEveryPair, "0X + 0Y = 0", "", ""},
-      {0, 0, 5, {.naturais = true}, K::kNoPair, S::kNoPair, "0X + 0Y = 5", "", ""},
-      {1, -1, 0, {.geral = true}, K::kFamily, S::kFamily, "X - Y = 0", "X = 0 - 1t\tY = 0 - 1t",
+      {"4 6 10", geral, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = -5 + 3t\tY = 5 - 2t",
+       "X = -5 + 3t\tY = 5 - 2t"},
+      {"4 6 10", passos_naturais, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = -5 + 3t\tY = 5 - 2t",
+       "X = -5 + 3t\tY = 5 - 2t"},
+      {"-2 4 6", plain, K::kNotPositive, S::kFamily, "-2X + 4Y = 6", "", "X = -3 + 2t\tY = 0 + 1t"},
+      {"-2 4 3", plain, K::kNoSolution, S::kNotDivisible, "-2X + 4Y = 3", "", ""},
+      {"4 6 7", geral, K::kNoSolution, S::kNotDivisible, "4X + 6Y = 7", "", ""},
+      {"5 0 10", plain, K::kNotPositive, S::kFamily, "5X = 10", "", "X = 2\tY = t"},
+      {"5 0 3", plain, K::kNotPositive, S::kNotDivisible, "5X = 3", "", ""},
+      {"0 -5 10", geral, K::kFamily, S::kFamily, "-5Y = 10", "X = t\tY = -2", "X = t\tY = -2"},
+      {"0 0 0", plain, K::kNotPositive, S::kEveryPair, "0X + 0Y = 0", "", ""},
+      {"0 0 0", geral, K::kEveryPair, S::kEveryPair, "0X + 0Y = 0", "", ""},
+      {"0 0 5", naturais, K::kNoPair, S::kNoPair, "0X + 0Y = 5", "", ""},
+      {"1 -1 0", geral, K::kFamily, S::kFamily, "X - Y = 0", "X = 0 - 1t\tY = 0 - 1t",
        "X = 0 - 1t\tY = 0 - 1t"},
-      {-1, 1, -7, {}, K::kNotPositive, S::kFamily, "-X + Y = -7", "", "X = 0 + 1t\tY = -7 + 1t"},
-      {INT_MIN, INT_MIN, INT_MIN, {.geral = true}, K::kFamily, S::kFamily,
+      {"-1 1 -7", plain, K::kNotPositive, S::kFamily, "-X + Y = -7", "", "X = 0 + 1t\tY = -7 + 1t"},
+      {"-2147483648 -2147483648 -2147483648", geral, K::kFamily, S::kFamily,
        "-2147483648X - 2147483648Y = -2147483648", "X = 0 - 1t\tY = 1 + 1t",
        "X = 0 - 1t\tY = 1 + 1t"},
   };
   for (const auto& c : cases) {
-    const std::string input =
-        std::to_string(c.a) + " " + std::to_string(c.b) + " " + std::to_string(c.c) + "\n";
-    NumberReader in(from_string(input));
+    NumberReader in(from_string(c.input));
     StringOutput out;
     ScriptedKeys keys({}, false);
     Recorder recorder(out);
     (void)run_dialogue(in, out, keys, c.options, &recorder);
-    ASSERT_EQ(recorder.told.size(), 1U) << input;
+    ASSERT_EQ(recorder.told.size(), 1U) << c.input;
     const Recorder::Told& told = recorder.told[0];
-    EXPECT_EQ(told.kind, c.kind) << input;
-    EXPECT_EQ(told.solution, c.solution) << input;
-    EXPECT_EQ(told.text, c.text) << input;
-    EXPECT_EQ(told.family, c.family) << input;
-    EXPECT_EQ(told.complete, c.complete) << input;
+    EXPECT_EQ(told.kind, c.kind) << c.input;
+    EXPECT_EQ(told.solution, c.solution) << c.input;
+    EXPECT_EQ(told.text, c.text) << c.input;
+    EXPECT_EQ(told.family, c.family) << c.input;
+    EXPECT_EQ(told.complete, c.complete) << c.input;
     // The family told is the one printed.
     if (!told.family.empty()) {
-      EXPECT_NE(out.out.find("Solucao:\n" + told.family + "\n"), std::string::npos) << input;
+      EXPECT_NE(out.out.find("Solucao:\n" + told.family + "\n"), std::string::npos) << c.input;
     }
   }
 }

@@ -1,5 +1,4 @@
 #include "console/options.h"
-#include "console/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/texts.h"
 #include "expected_texts.h"
 
 namespace diofantina {

@@ -1,11 +1,28 @@
 #!/bin/sh
-# Every C and C++ file as clang-format writes it, and clang-tidy clean with
-# the project's .clang-tidy (whose warnings are errors) over the project's
-# sources in the builds' compile databases, each file once.
-#   tools/check_style.sh BUILD_DIR...
+# The style of every file, each language with its own ecosystem's tools:
+# C and C++ as clang-format writes them (.clang-format); JavaScript as
+# Prettier writes it and ESLint clean (web/.prettierrc.json,
+# web/eslint.config.js, run from web/node_modules: npm ci there first);
+# Python as black writes it and flake8 clean (pyproject.toml, .flake8).
+# Given builds, clang-tidy with the project's .clang-tidy (whose warnings
+# are errors) over the project's sources in their compile databases, each
+# file once; a configured build is enough. --tidy-only leaves out the rest.
+#   tools/check_style.sh [--tidy-only] [BUILD_DIR...]
 set -eu
 cd "$(dirname "$0")/.."
-git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+tidy_only=false
+if [ "${1:-}" = "--tidy-only" ]; then
+  tidy_only=true
+  shift
+fi
+
+if ! $tidy_only; then
+  git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+  (cd web && npx --no-install prettier --check --log-level warn '**/*.js' && npx --no-install eslint .)
+  git ls-files '*.py' | xargs black --check --quiet
+  git ls-files '*.py' | xargs flake8
+fi
+
 seen=""
 for build in "$@"; do
   # Only the project's own files: a database may also hold GoogleTest's.

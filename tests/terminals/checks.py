@@ -38,8 +38,10 @@ def show(data):
 
 
 def segment_report(log, i):
-    return (f"the program read the key as {show(log.since(i, 'key'))}; the next number read "
-            f"{show(log.since(i, 'in'))}; the program printed {log.since(i, 'out')!r}")
+    return (
+        f"the program read the key as {show(log.since(i, 'key'))}; the next number read "
+        f"{show(log.since(i, 'in'))}; the program printed {log.since(i, 'out')!r}"
+    )
 
 
 def cycle_key(s, keys):
@@ -52,20 +54,32 @@ def cycle_key(s, keys):
     if not s.wait(lambda: (s.raw() is False and log.awaits_number()) or s.ended(), STEP_TIMEOUT):
         if not log.since(i, "key") and s.untouched():
             return Result("skip", "the terminal sends no bytes for it")
-        return Result("FAIL", f"not reading the next number {STEP_TIMEOUT:.0f} s after it ({s.state()})",
-                      segment_report(log, i))
+        return Result(
+            "FAIL",
+            f"not reading the next number {STEP_TIMEOUT:.0f} s after it ({s.state()})",
+            segment_report(log, i),
+        )
     restored = s.ended() or s.mode_is(s.file("before"))
     if s.ended():
         left = s.leftover()
         if log.since(i, "key") == b"\x1b" and not left and s.file("status") == "0":
-            return Result("skip", "the terminal sends a lone ESC for it, as for Escape "
-                          "(so the program ended, status 0)")
-        return Result("FAIL", f"the program ended ({s.end_status()}), leaving {show(left)} unread",
-                      segment_report(log, i))
+            return Result(
+                "skip",
+                "the terminal sends a lone ESC for it, as for Escape "
+                "(so the program ended, status 0)",
+            )
+        return Result(
+            "FAIL",
+            f"the program ended ({s.end_status()}), leaving {show(left)} unread",
+            segment_report(log, i),
+        )
     s.type_line(NEXT_EQUATION)
     if not s.wait(lambda: s.awaits_key() or s.ended(), STEP_TIMEOUT):
-        return Result("FAIL", f"not waiting for a key again after {NEXT_EQUATION} ({s.state()})",
-                      segment_report(log, i))
+        return Result(
+            "FAIL",
+            f"not waiting for a key again after {NEXT_EQUATION} ({s.state()})",
+            segment_report(log, i),
+        )
     if s.ended():
         return Result("FAIL", f"the program ended ({s.end_status()})", segment_report(log, i))
     sent, line, out = log.since(i, "key"), log.since(i, "in"), log.since(i, "out")
@@ -77,7 +91,9 @@ def cycle_key(s, keys):
     if line != NEXT_EQUATION.encode() + b"\n":
         problems.append(f"the next number read {show(line)}, not {NEXT_EQUATION}")
     if out.count(NEXT_SOLUTION) != 1 or out.count(PROMPT_A) != 1 or out.count(KEY_PROMPT) != 1:
-        problems.append(f"{out.count(NEXT_SOLUTION)} solutions, {out.count(PROMPT_A)} equations begun")
+        problems.append(
+            f"{out.count(NEXT_SOLUTION)} solutions, {out.count(PROMPT_A)} equations begun"
+        )
     for v in OTHER_VERDICTS:
         if v in out:
             problems.append(f"printed {v.decode()!r}")
@@ -94,12 +110,17 @@ def lone_modifier(s, keys):
     if s.press(keys).returncode != 0:
         return Result("FAIL", "xdotool could not press it")
     start = time.monotonic()
-    changed = s.wait(lambda: not s.awaits_key() or s.ended() or log.since(i, "key") or log.since(i, "out"),
-                     LONE_MODIFIER_WAIT)
+    changed = s.wait(
+        lambda: not s.awaits_key() or s.ended() or log.since(i, "key") or log.since(i, "out"),
+        LONE_MODIFIER_WAIT,
+    )
     if changed:
         s.wait(lambda: False, 0.2)
-        return Result("FAIL", f"something happened {time.monotonic() - start:.2f} s after it",
-                      segment_report(log, i))
+        return Result(
+            "FAIL",
+            f"something happened {time.monotonic() - start:.2f} s after it",
+            segment_report(log, i),
+        )
     return Result("pass", detail="nothing sent, still waiting")
 
 
@@ -118,14 +139,23 @@ def escape_key(s, keys):
     if not s.wait(lambda: s.ended(), STEP_TIMEOUT):
         if not log.since(i, "key") and s.untouched():
             return Result("skip", "the terminal sends no bytes for it"), None
-        return Result("FAIL", f"the program did not end within {STEP_TIMEOUT:.0f} s ({s.state()})",
-                      segment_report(log, i)), None
+        return (
+            Result(
+                "FAIL",
+                f"the program did not end within {STEP_TIMEOUT:.0f} s ({s.state()})",
+                segment_report(log, i),
+            ),
+            None,
+        )
     status, after = s.file("status"), s.file("after")
     keyev = [e for e in log.events[i:] if e[1] == "key"]
     exitev = [e for e in log.events[i:] if e[1] == "exit"]
     esc = [e for e in keyev if b"\x1b" in e[2]]
-    ms = ((exitev[0][0] - esc[-1][0]) * 1000 if esc else None,
-          (exitev[0][0] - pressed) * 1000) if exitev else None
+    ms = (
+        ((exitev[0][0] - esc[-1][0]) * 1000 if esc else None, (exitev[0][0] - pressed) * 1000)
+        if exitev
+        else None
+    )
     problems = []
     if status != "0":
         problems.append(f"exit status {status}")
@@ -147,5 +177,8 @@ def check_modifiers(results):
     for modified, plain in MODIFIED_KEYS:
         m, p = results.get(modified), results.get(plain)
         if m and p and m.sent is not None and m.sent == p.sent:
-            results[modified] = Result("FAIL", f"it sent the same bytes as {plain}, {show(m.sent)}: "
-                                       "the modifier did not reach the terminal")
+            results[modified] = Result(
+                "FAIL",
+                f"it sent the same bytes as {plain}, {show(m.sent)}: "
+                "the modifier did not reach the terminal",
+            )

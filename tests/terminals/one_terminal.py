@@ -17,7 +17,9 @@ def turn_num_lock_off(s, display, label, notes):
     if num_lock:
         s.press(["Num_Lock"])
         num_lock = display.num_lock_on()
-        notes.append(f"Num Lock was on after {label}; turned off" + (" (still on!)" if num_lock else ""))
+        notes.append(
+            f"Num Lock was on after {label}; turned off" + (" (still on!)" if num_lock else "")
+        )
     elif num_lock is None and NUM_LOCK_UNKNOWN not in notes:
         notes.append(NUM_LOCK_UNKNOWN)
 
@@ -52,21 +54,30 @@ def test_terminal(term, number, work, program):
         run = 0
         while True:
             try:
-                stopped_after = run_session(term, display, os.path.join(work, f"main{run}"), program,
-                                            lambda s: press_keys(s, display, pending, found))
+                stopped_after = run_session(
+                    term,
+                    display,
+                    os.path.join(work, f"main{run}"),
+                    program,
+                    lambda s: press_keys(s, display, pending, found),
+                )
             except Skip as e:
                 if run == 0:
                     raise
                 for label, *_ in pending + EXIT_KEYS[:1]:
-                    found.results[label] = Result("FAIL", f"not reached: a new run could not start: {e}")
+                    found.results[label] = Result(
+                        "FAIL", f"not reached: a new run could not start: {e}"
+                    )
                 break
             if stopped_after is None:
                 break
             run += 1
             found.restarts.append(stopped_after)
         for n, (label, keys) in enumerate(EXIT_KEYS[1:], 1):
+
             def body(s, label=label, keys=keys):
                 found.results[label], found.times[label] = escape_key(s, keys)
+
             try:
                 run_session(term, display, os.path.join(work, f"exit{n}"), program, body)
             except Skip as e:

@@ -45,7 +45,9 @@ def parse_args():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("program")
     jobs = max(1, min(5, (os.cpu_count() or 2) // 2))
-    ap.add_argument("--jobs", type=int, default=jobs, help=f"terminals run at once (here {jobs} by default)")
+    ap.add_argument(
+        "--jobs", type=int, default=jobs, help=f"terminals run at once (here {jobs} by default)"
+    )
     ap.add_argument("--only", help="comma-separated terminal names")
     ap.add_argument("--keep", help="keep the logs in this folder")
     ap.add_argument("--display-base", type=int, default=57, help="first X display number to use")
@@ -87,7 +89,11 @@ def main():
     # anyway.
     fallback = {t.name: t for t in TERMINALS if t.name in VTE_FALLBACK.values() and t not in terms}
 
-    work = os.path.abspath(args.keep) if args.keep else tempfile.mkdtemp(prefix="diofantina-terminals-")
+    work = (
+        os.path.abspath(args.keep)
+        if args.keep
+        else tempfile.mkdtemp(prefix="diofantina-terminals-")
+    )
     os.makedirs(work, exist_ok=True)
     numbers = free_displays(args.display_base, len(terms) + len(fallback))
     started = time.monotonic()
@@ -125,7 +131,11 @@ def main():
     total = time.monotonic() - started
 
     failed = print_report(outcomes, args.verbose)
-    print(f"total time {total:.1f} s; logs in {work}" if (failed or args.keep) else f"total time {total:.1f} s")
+    print(
+        f"total time {total:.1f} s; logs in {work}"
+        if (failed or args.keep)
+        else f"total time {total:.1f} s"
+    )
     if not failed and not args.keep:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0

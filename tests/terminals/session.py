@@ -30,19 +30,32 @@ class Session:
             os.makedirs(os.path.join(work, d), mode=0o700, exist_ok=True)
         if term.setup:
             term.setup(work)
-        env = {**os.environ, "DISPLAY": display.name, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-               "HOME": os.path.join(work, "home"), "XDG_CONFIG_HOME": os.path.join(work, "config"),
-               "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-               "SCREENDIR": os.path.join(work, "screen"), **term.env}
+        env = {
+            **os.environ,
+            "DISPLAY": display.name,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+            "HOME": os.path.join(work, "home"),
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+            "SCREENDIR": os.path.join(work, "screen"),
+            **term.env,
+        }
         for var in ("TMUX", "STY", "DBUS_SESSION_BUS_ADDRESS", "WINDOWID", "TERM_PROGRAM"):
             env.pop(var, None)
         self.stderr_path = os.path.join(work, "terminal.stderr")
         argv = term.argv(work, [SESSION, work, program])
         with open(os.path.join(work, "argv"), "w") as f:
             f.write(" ".join(map(shq, argv)) + "\n")
-        self.proc = subprocess.Popen(argv, env=env, cwd=work, stdin=subprocess.DEVNULL,
-                                     stdout=open(self.stderr_path, "wb"), stderr=subprocess.STDOUT,
-                                     start_new_session=True)
+        self.proc = subprocess.Popen(
+            argv,
+            env=env,
+            cwd=work,
+            stdin=subprocess.DEVNULL,
+            stdout=open(self.stderr_path, "wb"),
+            stderr=subprocess.STDOUT,
+            start_new_session=True,
+        )
         self.log = Log(os.path.join(work, "strace.log"))
         self.window = None
         self.tty = None
@@ -69,16 +82,20 @@ class Session:
         deadline = time.monotonic() + START_TIMEOUT
         while True:
             if self.proc.poll() is not None and self.file("tty") is None:
-                raise Skip(f"{self.term.name} ended at start (status {self.proc.returncode}): "
-                           f"{self.stderr_tail()}")
+                raise Skip(
+                    f"{self.term.name} ended at start (status {self.proc.returncode}): "
+                    f"{self.stderr_tail()}"
+                )
             if self.window is None and self.file("tty"):
                 # The shell inside has started: the terminal's window is up.
                 self.window = self.display.main_window()
             if self.window and self.file("tty"):
                 break
             if time.monotonic() > deadline:
-                raise Skip(f"{self.term.name} showed no window within {START_TIMEOUT:.0f} s: "
-                           f"{self.stderr_tail()}")
+                raise Skip(
+                    f"{self.term.name} showed no window within {START_TIMEOUT:.0f} s: "
+                    f"{self.stderr_tail()}"
+                )
             time.sleep(0.05)
         self.tty = self.file("tty")
         # The mode must have settled (VTE sets IUTF8 just after its child
@@ -93,11 +110,17 @@ class Session:
             time.sleep(0.02)
         self.display.xdotool("windowfocus", "--sync", self.window)
         open(os.path.join(self.work, "go"), "w").close()
-        if not self.wait(lambda: self.log.printed(PROMPT_A) >= 1 or self.ended(), 10) or self.ended():
-            raise Broken(f"no first prompt ({self.end_status() if self.ended() else 'still running after 10 s'})")
+        if (
+            not self.wait(lambda: self.log.printed(PROMPT_A) >= 1 or self.ended(), 10)
+            or self.ended()
+        ):
+            why = self.end_status() if self.ended() else "still running after 10 s"
+            raise Broken(f"no first prompt ({why})")
 
     def press(self, keys):
-        return self.display.xdotool("windowfocus", "--sync", self.window, "key", "--delay", "20", *keys)
+        return self.display.xdotool(
+            "windowfocus", "--sync", self.window, "key", "--delay", "20", *keys
+        )
 
     def type_line(self, text):
         keys = ["space" if c == " " else c for c in text] + ["Return"]
@@ -122,8 +145,9 @@ class Session:
 
     def queued(self):
         """How many bytes wait unread in the terminal's input queue."""
-        return self.on_tty(lambda fd: int.from_bytes(fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"),
-                                                     sys.byteorder))
+        return self.on_tty(
+            lambda fd: int.from_bytes(fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"), sys.byteorder)
+        )
 
     def awaits_key(self):
         """Raw and in a read of /dev/tty: the program waits at its key step."""
@@ -136,8 +160,10 @@ class Session:
 
     def state(self):
         fd = self.log.blocked_on()
-        return (f"mode {'raw' if self.raw() else 'cooked'}, "
-                f"{'in no read' if fd is None else f'reading fd {fd}'}, {self.queued()} bytes queued")
+        return (
+            f"mode {'raw' if self.raw() else 'cooked'}, "
+            f"{'in no read' if fd is None else f'reading fd {fd}'}, {self.queued()} bytes queued"
+        )
 
     def mode_is(self, saved):
         """True if the terminal's mode now is the one `stty -g` saved."""
@@ -146,7 +172,7 @@ class Session:
             return False
         fields = [int(x, 16) for x in saved.split(":")]
         cc = [c if isinstance(c, int) else ord(c) for c in a[6]]
-        return fields[:4] == a[:4] and fields[4:] == cc[:len(fields) - 4]
+        return fields[:4] == a[:4] and fields[4:] == cc[: len(fields) - 4]
 
     def raw(self):
         """True if raw (ICANON off), False if cooked, None if unknown."""
@@ -175,7 +201,11 @@ class Session:
         if self.log.exited() or self.file("status") is not None or self.proc.poll() is not None:
             # Let session.sh record the status, the mode and the bytes left.
             deadline = time.monotonic() + 3
-            while self.file("status") is None and self.proc.poll() is None and time.monotonic() < deadline:
+            while (
+                self.file("status") is None
+                and self.proc.poll() is None
+                and time.monotonic() < deadline
+            ):
                 time.sleep(0.02)
             self.log.update()
             return True
@@ -215,10 +245,14 @@ def run_session(term, display, work, program, body):
     try:
         s.start()
         s.type_line(FIRST_EQUATION)
-        if not s.wait(lambda: (s.awaits_key() and s.log.printed(FIRST_SOLUTION) >= 1) or s.ended(), 10):
-            raise Broken(f"not waiting for a key after {FIRST_EQUATION} "
-                         f"({s.end_status() if s.ended() else 'still running'};"
-                         f" printed {s.log.since(0, 'out')[-300:]!r})")
+        if not s.wait(
+            lambda: (s.awaits_key() and s.log.printed(FIRST_SOLUTION) >= 1) or s.ended(), 10
+        ):
+            raise Broken(
+                f"not waiting for a key after {FIRST_EQUATION} "
+                f"({s.end_status() if s.ended() else 'still running'};"
+                f" printed {s.log.since(0, 'out')[-300:]!r})"
+            )
         return body(s)
     finally:
         s.close()

@@ -20,10 +20,10 @@ def c_unescape(s):
             j = i + 1
             while j < len(s) and j < i + 4 and s[j] in "01234567":
                 j += 1
-            out.append(int(s[i + 1:j], 8) & 0xFF)
+            out.append(int(s[i + 1 : j], 8) & 0xFF)
             i = j
         elif nxt == "x":
-            out.append(int(s[i + 2:i + 4], 16))
+            out.append(int(s[i + 2 : i + 4], 16))
             i += 4
         else:
             out.append(ESCAPES.get(nxt, ord(nxt)))
@@ -60,7 +60,9 @@ class Log:
             return int(m.group(1))
         # A wait with no time limit on several descriptors (the terminal and
         # a wake-up pipe): the first one is the one waited on.
-        m = re.match(rb"^\d+\s+\d+\.\d+\s+poll\(\[\{fd=(\d+), events=POLLIN\}.*\], \d+, -1$", self.tail)
+        m = re.match(
+            rb"^\d+\s+\d+\.\d+\s+poll\(\[\{fd=(\d+), events=POLLIN\}.*\], \d+, -1$", self.tail
+        )
         return int(m.group(1)) if m else None
 
     def awaits_key(self):

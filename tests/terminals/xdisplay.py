@@ -18,7 +18,10 @@ class Display:
         log = open(os.path.join(work, f"xvfb{number}.log"), "wb")
         self.proc = subprocess.Popen(
             ["Xvfb", self.name, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
-            stdout=log, stderr=log, start_new_session=True)
+            stdout=log,
+            stderr=log,
+            start_new_session=True,
+        )
         sock = f"/tmp/.X11-unix/X{number}"
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
@@ -32,8 +35,14 @@ class Display:
 
     def xdotool(self, *args):
         """xdotool's run on this display; its status is the caller's to judge."""
-        return subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": self.name},
-                              capture_output=True, text=True, check=False, timeout=20)
+        return subprocess.run(
+            ["xdotool", *args],
+            env={**os.environ, "DISPLAY": self.name},
+            capture_output=True,
+            text=True,
+            check=False,
+            timeout=20,
+        )
 
     def windows(self):
         # The root window matches too; a key sent to it while the terminal's
@@ -70,13 +79,22 @@ class NumLock:
     leaves it on. Mod2 is Num Lock in Xvfb's keymap."""
 
     class XkbState(ctypes.Structure):
-        _fields_ = [("group", ctypes.c_ubyte), ("locked_group", ctypes.c_ubyte),
-                    ("base_group", ctypes.c_ushort), ("latched_group", ctypes.c_ushort),
-                    ("mods", ctypes.c_ubyte), ("base_mods", ctypes.c_ubyte),
-                    ("latched_mods", ctypes.c_ubyte), ("locked_mods", ctypes.c_ubyte),
-                    ("compat_state", ctypes.c_ubyte), ("grab_mods", ctypes.c_ubyte),
-                    ("compat_grab_mods", ctypes.c_ubyte), ("lookup_mods", ctypes.c_ubyte),
-                    ("compat_lookup_mods", ctypes.c_ubyte), ("ptr_buttons", ctypes.c_ushort)]
+        _fields_ = [
+            ("group", ctypes.c_ubyte),
+            ("locked_group", ctypes.c_ubyte),
+            ("base_group", ctypes.c_ushort),
+            ("latched_group", ctypes.c_ushort),
+            ("mods", ctypes.c_ubyte),
+            ("base_mods", ctypes.c_ubyte),
+            ("latched_mods", ctypes.c_ubyte),
+            ("locked_mods", ctypes.c_ubyte),
+            ("compat_state", ctypes.c_ubyte),
+            ("grab_mods", ctypes.c_ubyte),
+            ("compat_grab_mods", ctypes.c_ubyte),
+            ("lookup_mods", ctypes.c_ubyte),
+            ("compat_lookup_mods", ctypes.c_ubyte),
+            ("ptr_buttons", ctypes.c_ushort),
+        ]
 
     lib = None
     lock = threading.Lock()

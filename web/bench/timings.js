@@ -10,7 +10,7 @@ import { gzipSync } from 'node:zlib';
 import { launch, serve } from '../test/browser.js';
 
 const PROMPT = 'DIGITE O VALOR DE a';
-const CONTINUE = 'continuar';  // end of the key step's line
+const CONTINUE = 'continuar'; // end of the key step's line
 const LOADS = 5;
 const CYCLES = 20;
 const PASTES = [10000, 100000];
@@ -33,7 +33,10 @@ function watch(PROMPT, CONTINUE) {
   const rows = () => document.querySelector('.xterm-rows')?.textContent ?? '';
   // The next frame starts once the frame with the change has been painted:
   // an upper bound of the paint, by at most one frame.
-  const afterPaint = (record) => requestAnimationFrame(() => { record.painted = performance.now(); });
+  const afterPaint = (record) =>
+    requestAnimationFrame(() => {
+      record.painted = performance.now();
+    });
   const look = () => {
     const text = rows();
     if (!bench.first && text.includes(PROMPT)) {
@@ -51,13 +54,24 @@ function watch(PROMPT, CONTINUE) {
   };
   // The widget renders in an animation frame: the observer sees its rows
   // change at once; the frame loop is a fallback.
-  new MutationObserver(look).observe(document, { childList: true, subtree: true, characterData: true });
-  const frame = () => { look(); if (!bench.first) requestAnimationFrame(frame); };
+  new MutationObserver(look).observe(document, {
+    childList: true,
+    subtree: true,
+    characterData: true,
+  });
+  const frame = () => {
+    look();
+    if (!bench.first) requestAnimationFrame(frame);
+  };
   requestAnimationFrame(frame);
   // Capture phase: before the widget sees the key.
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'x') bench.pending = { key: event.timeStamp, handled: performance.now() };
-  }, true);
+  document.addEventListener(
+    'keydown',
+    (event) => {
+      if (event.key === 'x') bench.pending = { key: event.timeStamp, handled: performance.now() };
+    },
+    true,
+  );
 }
 
 // How often `text` occurs in the terminal's buffer (scrollback included).
@@ -69,8 +83,8 @@ function occurrences(text) {
   }
   return count;
 }
-const until = (page, text, count) => page.waitForFunction(
-  `(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
+const until = (page, text, count) =>
+  page.waitForFunction(`(${occurrences})(${JSON.stringify(text)}) >= ${count}`, { timeout: 30000 });
 
 // Runs in the page: keeps each equation the figure reads to draw it in
 // globalThis.judged.
@@ -78,11 +92,12 @@ function keepJudged() {
   const { session, decode } = globalThis.diofantina;
   const told = session.onJudged;
   globalThis.judged = [];
-  session.onJudged = (read) => told(() => {
-    const bytes = read();
-    globalThis.judged.push(decode(bytes));
-    return bytes;
-  });
+  session.onJudged = (read) =>
+    told(() => {
+      const bytes = read();
+      globalThis.judged.push(decode(bytes));
+      return bytes;
+    });
 }
 
 // Runs in the page: draws the figure of each equation kept `count` times,
@@ -99,7 +114,11 @@ function redraw(count) {
       svg.getBoundingClientRect();
       times.push(performance.now() - start);
     }
-    return { times, circles: svg.querySelectorAll('circle').length, elements: svg.querySelectorAll('*').length };
+    return {
+      times,
+      circles: svg.querySelectorAll('circle').length,
+      elements: svg.querySelectorAll('*').length,
+    };
   });
 }
 
@@ -111,9 +130,13 @@ function watchFigure(CONTINUE) {
   const rows = document.querySelector('.xterm-rows');
   const watch = { cycles: [], pending: null };
   globalThis.figureWatch = watch;
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') watch.pending = { key: event.timeStamp, figure: null, rows: null };
-  }, true);
+  document.addEventListener(
+    'keydown',
+    (event) => {
+      if (event.key === 'Enter') watch.pending = { key: event.timeStamp, figure: null, rows: null };
+    },
+    true,
+  );
   const seen = (what) => {
     const cycle = watch.pending;
     if (cycle && cycle[what] === null) {
@@ -140,7 +163,8 @@ async function open(browser, url, messages, loaded) {
   page.on('requestfailed', (r) => messages.push(`failed: ${r.url()}`));
   page.on('response', (r) => {
     if (!r.ok()) messages.push(`${r.status()}: ${r.url()}`);
-    if (r.url().startsWith(url)) loaded.push({ path: new URL(r.url()).pathname, cached: r.fromCache() });
+    if (r.url().startsWith(url))
+      loaded.push({ path: new URL(r.url()).pathname, cached: r.fromCache() });
   });
   await page.evaluateOnNewDocument(watch, PROMPT, CONTINUE);
   await page.goto(url);
@@ -150,7 +174,11 @@ async function open(browser, url, messages, loaded) {
 }
 
 const sorted = (xs) => [...xs].sort((a, b) => a - b);
-const median = (xs) => { const s = sorted(xs); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
+const median = (xs) => {
+  const s = sorted(xs);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
 const ms = (x) => `${x.toFixed(1)} ms`;
 const bytes = (n) => String(n).padStart(10);
 
@@ -175,10 +203,16 @@ try {
     responses += loaded.length;
     cached += loaded.filter((f) => f.cached).length;
   }
-  console.log(`First prompt "${PROMPT}", from navigation start (${LOADS} loads, new browser context each:`);
+  console.log(
+    `First prompt "${PROMPT}", from navigation start (${LOADS} loads, new browser context each:`,
+  );
   console.log(`cold cache, ${cached} of ${responses} responses came from a cache):`);
-  console.log(`  in the DOM rows:      ${firsts.map((f) => ms(f.dom)).join(', ')};  median ${ms(median(firsts.map((f) => f.dom)))}`);
-  console.log(`  painted (next frame): ${firsts.map((f) => ms(f.painted)).join(', ')};  median ${ms(median(firsts.map((f) => f.painted)))}\n`);
+  console.log(
+    `  in the DOM rows:      ${firsts.map((f) => ms(f.dom)).join(', ')};  median ${ms(median(firsts.map((f) => f.dom)))}`,
+  );
+  console.log(
+    `  painted (next frame): ${firsts.map((f) => ms(f.painted)).join(', ')};  median ${ms(median(firsts.map((f) => f.painted)))}\n`,
+  );
 
   // 2. Key step to the next prompt, on one page: 3 5 7, then a key, again.
   const { page, context } = await open(browser, url, messages, []);
@@ -198,13 +232,19 @@ try {
   await context.close();
   const dom = cycles.map((c) => c.dom - c.key);
   const painted = cycles.map((c) => c.painted - c.key);
-  console.log(`Key to the next prompt (${cycles.length} cycles, key 'x' after "${CONTINUE}", from keydown):`);
+  console.log(
+    `Key to the next prompt (${cycles.length} cycles, key 'x' after "${CONTINUE}", from keydown):`,
+  );
   console.log(`  in the DOM rows:      median ${ms(median(dom))}, max ${ms(Math.max(...dom))}`);
-  console.log(`  painted (next frame): median ${ms(median(painted))}, max ${ms(Math.max(...painted))}`);
+  console.log(
+    `  painted (next frame): median ${ms(median(painted))}, max ${ms(Math.max(...painted))}`,
+  );
   // The event reaches the page's handler a few ms after its timeStamp: time
   // spent in the browser before the page can do anything.
   const handled = cycles.map((c) => c.dom - c.handled);
-  console.log(`  in the DOM rows, from the keydown handler: median ${ms(median(handled))}, max ${ms(Math.max(...handled))}\n`);
+  console.log(
+    `  in the DOM rows, from the keydown handler: median ${ms(median(handled))}, max ${ms(Math.max(...handled))}\n`,
+  );
 
   // 3. A paste of n equations, one per line, each line after the first
   // beginning with the key that goes on: from the paste to the program
@@ -219,7 +259,9 @@ try {
       const read = discipline.read.bind(discipline);
       let lines = 0;
       let done;
-      const all = new Promise((resolve) => { done = resolve; });
+      const all = new Promise((resolve) => {
+        done = resolve;
+      });
       discipline.read = (max) => {
         const piece = read(max);
         if (piece?.length && ++lines === count) queueMicrotask(() => done(performance.now()));
@@ -228,18 +270,25 @@ try {
       const data = new DataTransfer();
       data.setData('text/plain', `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
       const start = performance.now();
-      document.querySelector('.xterm-helper-textarea')
-        .dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      document
+        .querySelector('.xterm-helper-textarea')
+        .dispatchEvent(
+          new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }),
+        );
       const program = (await all) - start;
       await new Promise((resolve) => terminal.write('', resolve));
       return { program, drawn: performance.now() - start };
     }, n);
     await pasteContext.close();
     pasted.push(times);
-    console.log(`  ${String(n).padStart(7)} lines: read and answered ${ms(times.program)}, drawn by the widget ${ms(times.drawn)}`);
+    console.log(
+      `  ${String(n).padStart(7)} lines: read and answered ${ms(times.program)}, drawn by the widget ${ms(times.drawn)}`,
+    );
   }
   const ratio = (key) => (pasted[1][key] / pasted[0][key]).toFixed(1);
-  console.log(`  ${PASTES[1]} against ${PASTES[0]}: ${ratio('program')} times (answered), ${ratio('drawn')} times (drawn)\n`);
+  console.log(
+    `  ${PASTES[1]} against ${PASTES[0]}: ${ratio('program')} times (answered), ${ratio('drawn')} times (drawn)\n`,
+  );
 
   // 4. The figure: each equation's record drawn again and again; then from
   // Enter to the figure of the equation in the DOM, cycle after cycle.
@@ -254,11 +303,15 @@ try {
   }
   const redraws = await figurePage.evaluate(redraw, REDRAWS);
   const ms2 = (x) => `${x.toFixed(2)} ms`;
-  console.log(`Figure: redraw (figure.draw of the equation's record, then svg.getBoundingClientRect(), ${REDRAWS} times each):`);
+  console.log(
+    `Figure: redraw (figure.draw of the equation's record, then svg.getBoundingClientRect(), ${REDRAWS} times each):`,
+  );
   for (const [i, line] of FIGURES.entries()) {
     const { times, circles, elements } = redraws[i];
     const shape = `${circles} circles, ${elements} elements`;
-    console.log(`  ${line.padEnd(24)} median ${ms2(median(times))}, max ${ms2(Math.max(...times))}  (${shape})`);
+    console.log(
+      `  ${line.padEnd(24)} median ${ms2(median(times))}, max ${ms2(Math.max(...times))}  (${shape})`,
+    );
   }
   console.log('');
   await figurePage.evaluate(watchFigure, CONTINUE);
@@ -275,9 +328,15 @@ try {
   await figureContext.close();
   const toFigure = figureCycles.map((c) => c.figure - c.key);
   const toRows = figureCycles.map((c) => c.rows - c.key);
-  console.log(`Figure: from Enter to the figure (${figureCycles.length} cycles, 3 5 30 and 1134903170 1836311903 1 in turns, from keydown):`);
-  console.log(`  the figure changed in the DOM: median ${ms(median(toFigure))}, max ${ms(Math.max(...toFigure))}`);
-  console.log(`  the key step's line in the DOM rows: median ${ms(median(toRows))}, max ${ms(Math.max(...toRows))}\n`);
+  console.log(
+    `Figure: from Enter to the figure (${figureCycles.length} cycles, 3 5 30 and 1134903170 1836311903 1 in turns, from keydown):`,
+  );
+  console.log(
+    `  the figure changed in the DOM: median ${ms(median(toFigure))}, max ${ms(Math.max(...toFigure))}`,
+  );
+  console.log(
+    `  the key step's line in the DOM rows: median ${ms(median(toRows))}, max ${ms(Math.max(...toRows))}\n`,
+  );
 
   // 5. What the page loads (as requested on the last load), raw and gzip -9.
   const files = [...new Set(loaded.map((f) => f.path.replace(/\/$/, '/index.html').slice(1)))];
@@ -291,11 +350,15 @@ try {
   const all = total(sizes);
   const own = total(sizes.filter((s) => !WIDGET.includes(s.name)));
   console.log(`  ${'total'.padEnd(20)}${bytes(all[0])}${bytes(all[1])}`);
-  console.log(`  ${'without the widget'.padEnd(20)}${bytes(own[0])}${bytes(own[1])}   (widget: ${WIDGET.join(' + ')})`);
+  console.log(
+    `  ${'without the widget'.padEnd(20)}${bytes(own[0])}${bytes(own[1])}   (widget: ${WIDGET.join(' + ')})`,
+  );
   const unused = readdirSync(dist).filter((name) => !files.includes(name));
   console.log(`  not loaded: ${unused.join(', ') || 'none'}\n`);
 
-  console.log(messages.length ? `Browser messages:\n  ${messages.join('\n  ')}` : 'Browser console: empty');
+  console.log(
+    messages.length ? `Browser messages:\n  ${messages.join('\n  ')}` : 'Browser console: empty',
+  );
 } finally {
   await browser?.close();
   server.close();

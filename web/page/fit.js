@@ -40,7 +40,8 @@ export class FitAddon {
       pixels(own.paddingRight) -
       pixels(own.borderLeftWidth) -
       pixels(own.borderRightWidth);
-    const perPixel = this.#screen().offsetWidth / this.terminal.cols / this.terminal.options.fontSize;
+    const perPixel =
+      this.#screen().offsetWidth / this.terminal.cols / this.terminal.options.fontSize;
     return { width, perPixel };
   }
 

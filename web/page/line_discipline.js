@@ -10,7 +10,7 @@
 // where it was, and the reader refuses it as any typo.
 
 const TAB_WIDTH = 8;
-const LINE_MAX = 4095;  // as a terminal's line buffer
+const LINE_MAX = 4095; // as a terminal's line buffer
 const decoder = new TextDecoder();
 
 function isControl(code) {
@@ -53,7 +53,7 @@ function nextStop(column) {
 // the wrap pending (`columns`), and the next character starts the next row.
 export function advance(column, byte, columns) {
   switch (byte) {
-    case 10:  // a line feed is shown as a new line
+    case 10: // a line feed is shown as a new line
     case 13:
       return 0;
     case 8:
@@ -72,15 +72,15 @@ export class LineDiscipline {
   constructor(columns = 80, rows = 24) {
     this.columns = columns;
     this.rows = rows;
-    this.column = 0;  // the cursor's column, after output and echo alike
-    this.row = 0;  // the cursor's row, counted from the row where the line began
-    this.start = 0;  // the column where the line began
-    this.bytes = new Uint8Array(LINE_MAX + 1);  // the line being edited, ASCII, and its line feed
+    this.column = 0; // the cursor's column, after output and echo alike
+    this.row = 0; // the cursor's row, counted from the row where the line began
+    this.start = 0; // the column where the line began
+    this.bytes = new Uint8Array(LINE_MAX + 1); // the line being edited, ASCII, and its line feed
     this.length = 0;
-    this.cells = 0;  // the columns the line takes
-    this.queue = [];  // typed and not yet edited: pieces, the first read from `at`
+    this.cells = 0; // the columns the line takes
+    this.queue = []; // typed and not yet edited: pieces, the first read from `at`
     this.at = 0;
-    this.sent = null;  // the line sent and not yet read whole; empty: the end of the input
+    this.sent = null; // the line sent and not yet read whole; empty: the end of the input
     this.sentAt = 0;
   }
 
@@ -120,7 +120,11 @@ export class LineDiscipline {
       ++end;
     }
     const field = end - i - 1;
-    return this.column >= this.columns || stop >= this.columns || (stop + field > this.columns && field <= this.columns);
+    return (
+      this.column >= this.columns ||
+      stop >= this.columns ||
+      (stop + field > this.columns && field <= this.columns)
+    );
   }
 
   // The widget is now `columns` wide. Only while no line is being edited, so
@@ -180,7 +184,7 @@ export class LineDiscipline {
       const sent = this.sent;
       const at = this.sentAt;
       this.read(1);
-      return at < sent.length ? sent[at] : 4;  // an empty line: the Ctrl+D that ended the input
+      return at < sent.length ? sent[at] : 4; // an empty line: the Ctrl+D that ended the input
     }
     return this.queue.length > 0 ? this.#next() : null;
   }
@@ -199,17 +203,17 @@ export class LineDiscipline {
 
   #key(c) {
     switch (c) {
-      case '\r':  // Enter
+      case '\r': // Enter
       case '\n':
         return this.#send('\n');
-      case '\x7f':  // Backspace
+      case '\x7f': // Backspace
       case '\b':
         return this.#eraseTo(Math.max(0, this.length - 1));
-      case '\x15':  // Ctrl+U: the whole line
+      case '\x15': // Ctrl+U: the whole line
         return this.#eraseTo(0);
-      case '\x17':  // Ctrl+W: the last word
+      case '\x17': // Ctrl+W: the last word
         return this.#eraseTo(this.#lastWordStart());
-      case '\x04':  // Ctrl+D: the line as it is, or, on an empty line, the end
+      case '\x04': // Ctrl+D: the line as it is, or, on an empty line, the end
         return this.#send('');
       default:
         return this.#insert(kept(c));

@@ -33,11 +33,11 @@ const fit = new FitAddon(box);
 const terminal = new Terminal({
   cols: fit.widest,
   rows: ROWS,
-  convertEol: true,  // a line feed starts the next line at column 0
+  convertEol: true, // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
   fontSize: fit.largestFont,
   scrollback: 5000,
-  screenReaderMode: true,  // the rows as a list, and what is written in a live region
+  screenReaderMode: true, // the rows as a list, and what is written in a live region
 });
 terminal.open(box);
 // The rows as a screen reader reads them: a list, named.
@@ -103,7 +103,9 @@ window.visualViewport?.addEventListener('resize', refit);
 // told where it is once the browser has laid out the page, and no sooner.
 function shown() {
   const view = window.visualViewport;
-  return view ? { top: view.offsetTop, height: view.height } : { top: 0, height: window.innerHeight };
+  return view
+    ? { top: view.offsetTop, height: view.height }
+    : { top: 0, height: window.innerHeight };
 }
 function showCursor(cursor) {
   if (document.activeElement !== terminal.textarea) {
@@ -152,7 +154,7 @@ terminal.attachCustomKeyEventHandler((event) => {
   if (session.awaitingKey()) {
     const key = keyOf(event);
     if (key === null) {
-      return true;  // a modifier alone, or text still to come
+      return true; // a modifier alone, or text still to come
     }
     // F5 would reload the page. Tab still moves the focus, and the browser's
     // own shortcuts (Ctrl or Cmd) keep working: they type nothing.

@@ -16,8 +16,14 @@ export class Session {
   // 'run', or null once it goes on), onJudged(read) that the program has
   // judged an equation (read() gives its record's bytes: figure/record.js).
   constructor({
-    screen, options, onEnd = () => {}, onStart = () => {}, onWait = () => {}, onJudged = () => {},
-    columns = 80, rows = 24,
+    screen,
+    options,
+    onEnd = () => {},
+    onStart = () => {},
+    onWait = () => {},
+    onJudged = () => {},
+    columns = 80,
+    rows = 24,
   }) {
     this.screen = screen;
     this.options = options;
@@ -28,11 +34,11 @@ export class Session {
     this.columns = columns;
     this.rows = rows;
     this.discipline = new LineDiscipline(columns, rows);
-    this.resize = null;  // the page's resize, until the discipline can follow it
+    this.resize = null; // the page's resize, until the discipline can follow it
     // 'starting' until the module takes the run's options (the first run
     // starts as soon as it can), then 'running', then 'ended'.
     this.phase = 'starting';
-    this.waiting = null;  // { kind: 'typed' | 'key' | 'run', resolve, max }
+    this.waiting = null; // { kind: 'typed' | 'key' | 'run', resolve, max }
   }
 
   // ---- The module's side -------------------------------------------------
@@ -147,7 +153,7 @@ export class Session {
         }
         const piece = this.discipline.read(this.waiting.max);
         if (piece !== null) {
-          this.#resize();  // the line is sent: the widget may be laid out anew
+          this.#resize(); // the line is sent: the widget may be laid out anew
           this.#resolve(piece);
         }
         break;

@@ -12,7 +12,7 @@ const TYPES = {
   '.js': 'text/javascript',
   '.mjs': 'text/javascript',
   '.css': 'text/css',
-  '.wasm': 'application/wasm',  // for streaming compilation
+  '.wasm': 'application/wasm', // for streaming compilation
 };
 
 // Serves `dir` on a free port; resolves to { url, close() }.
@@ -24,7 +24,9 @@ export async function serve(dir) {
     }
     try {
       const body = await readFile(join(dir, path));
-      response.writeHead(200, { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' });
+      response.writeHead(200, {
+        'content-type': TYPES[extname(path)] ?? 'application/octet-stream',
+      });
       response.end(body);
     } catch {
       response.writeHead(404);

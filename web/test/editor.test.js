@@ -5,7 +5,16 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { chord, close, CONTINUE, needChromium, pageServer, paste, screen, until } from './page_tools.js';
+import {
+  chord,
+  close,
+  CONTINUE,
+  needChromium,
+  pageServer,
+  paste,
+  screen,
+  until,
+} from './page_tools.js';
 
 const [dist] = process.argv.slice(2);
 needChromium();
@@ -48,7 +57,9 @@ async function enter(page, steps) {
 
 // Once the widget has drawn everything written to it.
 function drawn(page) {
-  return page.evaluate(() => new Promise((resolve) => globalThis.diofantina.terminal.write('', resolve)));
+  return page.evaluate(
+    () => new Promise((resolve) => globalThis.diofantina.terminal.write('', resolve)),
+  );
 }
 
 // Where the cursor is, in the buffer: the line typed next starts there.
@@ -80,11 +91,12 @@ async function lineShown(page, from) {
 async function answer(page) {
   const count = await page.evaluate(() => globalThis.sent.length);
   await page.keyboard.press('Enter');
-  const waiting = () => page.waitForFunction(
-    (n) => globalThis.sent.length > n && globalThis.diofantina.session.waiting !== null,
-    { timeout: 20000 },
-    count,
-  );
+  const waiting = () =>
+    page.waitForFunction(
+      (n) => globalThis.sent.length > n && globalThis.diofantina.session.waiting !== null,
+      { timeout: 20000 },
+      count,
+    );
   await waiting();
   if (await page.evaluate(() => globalThis.diofantina.session.awaitingKey())) {
     await page.keyboard.press('x');
@@ -100,10 +112,30 @@ test('the number read is the one on the screen: wide, zero-width and combining c
     [[['type', '5'], ['paste', '中'], ['Backspace'], ['type', '7']], '57'],
     [[['type', '5'], ['paste', '\u200b'], ['Backspace'], ['type', '7']], '57'],
     [[['type', '5'], ['paste', '\u0301'], ['Backspace'], ['type', '7']], '57'],
-    [[['type', '5'], ['paste', 'e\u0301']], '5e?'],
-    [[['paste', '\u22127']], '?7'],  // a document's minus sign: shown where it is, and refused
-    [[['type', '12'], ['paste', '😀'], ['type', '3']], '12?3'],
-    [[['type', '1'], ['paste', '\t'], ['type', '2']], '1 2'],  // a pasted tab is a blank
+    [
+      [
+        ['type', '5'],
+        ['paste', 'e\u0301'],
+      ],
+      '5e?',
+    ],
+    [[['paste', '\u22127']], '?7'], // a document's minus sign: shown where it is, and refused
+    [
+      [
+        ['type', '12'],
+        ['paste', '😀'],
+        ['type', '3'],
+      ],
+      '12?3',
+    ],
+    [
+      [
+        ['type', '1'],
+        ['paste', '\t'],
+        ['type', '2'],
+      ],
+      '1 2',
+    ], // a pasted tab is a blank
   ];
   for (const [steps, shown] of cases) {
     const from = await cursor(page);
@@ -117,13 +149,29 @@ test('the number read is the one on the screen: wide, zero-width and combining c
 test('Backspace, Ctrl+U and Ctrl+W erase what the screen shows, across wrapped rows', async () => {
   const page = await open();
   const columns = await page.evaluate(() => globalThis.diofantina.terminal.cols);
-  const long = '7'.repeat(columns);  // from column 24, this crosses a row
+  const long = '7'.repeat(columns); // from column 24, this crosses a row
   const cases = [
     [[['type', long], ['Backspace'], ['Backspace']], long.slice(2)],
     [[['type', `1${long}`], ...Array(columns - 20).fill(['Backspace'])], `1${long}`.slice(0, 21)],
-    [[['type', `${long} 1${long}`], ['ctrl', 'w']], `${long} `],
-    [[['type', `${long}${long}`], ['ctrl', 'u'], ['type', 'x9']], 'x9'],
-    [[['type', long], ['Escape'], ['Backspace'], ['Backspace'], ['type', 'x']], `${long.slice(1)}x`],
+    [
+      [
+        ['type', `${long} 1${long}`],
+        ['ctrl', 'w'],
+      ],
+      `${long} `,
+    ],
+    [
+      [
+        ['type', `${long}${long}`],
+        ['ctrl', 'u'],
+        ['type', 'x9'],
+      ],
+      'x9',
+    ],
+    [
+      [['type', long], ['Escape'], ['Backspace'], ['Backspace'], ['type', 'x']],
+      `${long.slice(1)}x`,
+    ],
   ];
   for (const [steps, shown] of cases) {
     const from = await cursor(page);
@@ -137,14 +185,28 @@ test('Backspace, Ctrl+U and Ctrl+W erase what the screen shows, across wrapped r
 test('after random typing, pasting and erasing, the line read is the line shown', async () => {
   const page = await open();
   const steps = [
-    ['type', '1'], ['type', '-'], ['type', '0x'], ['type', ' '], ['type', '777777777777'], ['paste', '中'],
-    ['paste', '\u200b'], ['paste', '\u0301'], ['paste', 'é'], ['paste', '3\t4'], ['Escape'],
-    ['ArrowLeft'], ['Backspace'], ['Backspace'], ['Backspace'], ['ctrl', 'w'], ['ctrl', 'u'],
+    ['type', '1'],
+    ['type', '-'],
+    ['type', '0x'],
+    ['type', ' '],
+    ['type', '777777777777'],
+    ['paste', '中'],
+    ['paste', '\u200b'],
+    ['paste', '\u0301'],
+    ['paste', 'é'],
+    ['paste', '3\t4'],
+    ['Escape'],
+    ['ArrowLeft'],
+    ['Backspace'],
+    ['Backspace'],
+    ['Backspace'],
+    ['ctrl', 'w'],
+    ['ctrl', 'u'],
   ];
   let seed = 2024;
   const random = (n) => {
     seed = (seed * 1103515245 + 12345) % 2147483648;
-    return Math.floor(seed / 65536) % n;  // the high bits: the low ones repeat soon
+    return Math.floor(seed / 65536) % n; // the high bits: the low ones repeat soon
   };
   for (let round = 1; round <= 30; ++round) {
     const typed = Array.from({ length: random(16) }, () => steps[random(steps.length)]);
@@ -171,6 +233,10 @@ test('a paste of many equations is read a line at a time, each line after its ke
   assert.deepEqual(new Set(sent), new Set(['3 5 7\n']));
   assert.equal(sent.length, count);
   await drawn(page);
-  assert.deepEqual((await screen(page)).slice(-3), ['DIGITE O VALOR DE c     Solucao:', 'X = 14 + 5t     Y = -7 - 3t', CONTINUE]);
+  assert.deepEqual((await screen(page)).slice(-3), [
+    'DIGITE O VALOR DE c     Solucao:',
+    'X = 14 + 5t     Y = -7 - 3t',
+    CONTINUE,
+  ]);
   await close(page);
 });

@@ -10,7 +10,16 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { close, CONTINUE, needChromium, pageServer, paste, PROMPT_A, solve, until } from './page_tools.js';
+import {
+  close,
+  CONTINUE,
+  needChromium,
+  pageServer,
+  paste,
+  PROMPT_A,
+  solve,
+  until,
+} from './page_tools.js';
 
 const [dist, shots] = process.argv.slice(2);
 needChromium();
@@ -109,7 +118,11 @@ function assertSolutions(markers, [a, b, c], what) {
     const [x, y] = point(m);
     return a * x + b * y !== c;
   });
-  assert.deepEqual(wrong.map((m) => `(${m.x}, ${m.y})`), [], `${what}: markers off the equation`);
+  assert.deepEqual(
+    wrong.map((m) => `(${m.x}, ${m.y})`),
+    [],
+    `${what}: markers off the equation`,
+  );
 }
 
 // Markers of a family: consecutive t, each `step` after the one before; a
@@ -119,7 +132,11 @@ function assertFamily(markers, step, what) {
   for (const [i, m] of sorted.entries()) {
     const [x, y] = point(m);
     const natural = x >= 0n && y >= 0n;
-    assert.deepEqual([m.natural, m.filled], [natural, natural], `${what}: (${m.x}, ${m.y}) natural`);
+    assert.deepEqual(
+      [m.natural, m.filled],
+      [natural, natural],
+      `${what}: (${m.x}, ${m.y}) natural`,
+    );
     if (i > 0) {
       const before = sorted[i - 1];
       const [px, py] = point(before);
@@ -129,14 +146,21 @@ function assertFamily(markers, step, what) {
   }
 }
 
-const inside = (inner, outer, slack = 0.5) => inner.left >= outer.left - slack && inner.right <= outer.right + slack
-  && inner.top >= outer.top - slack && inner.bottom <= outer.bottom + slack;
-const overlap = (p, q) => p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+const inside = (inner, outer, slack = 0.5) =>
+  inner.left >= outer.left - slack &&
+  inner.right <= outer.right + slack &&
+  inner.top >= outer.top - slack &&
+  inner.bottom <= outer.bottom + slack;
+const overlap = (p, q) =>
+  p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
 
 // The distance from `p` to the segment from u to v.
 function toSegment(p, [u, v]) {
   const [dx, dy] = [v.x - u.x, v.y - u.y];
-  const along = Math.max(0, Math.min(1, ((p.x - u.x) * dx + (p.y - u.y) * dy) / (dx * dx + dy * dy)));
+  const along = Math.max(
+    0,
+    Math.min(1, ((p.x - u.x) * dx + (p.y - u.y) * dy) / (dx * dx + dy * dy)),
+  );
   return Math.hypot(p.x - (u.x + along * dx), p.y - (u.y + along * dy));
 }
 
@@ -147,7 +171,10 @@ function assertReadable(figure, what) {
   const [plane] = figure.plane;
   assert.ok(plane.right - plane.left > 100, `${what}: the plot shows ${JSON.stringify(plane)}`);
   for (const m of figure.markers) {
-    assert.ok(inside(m.box, plane), `${what}: (${m.x}, ${m.y}) inside the plot ${JSON.stringify([m.box, plane])}`);
+    assert.ok(
+      inside(m.box, plane),
+      `${what}: (${m.x}, ${m.y}) inside the plot ${JSON.stringify([m.box, plane])}`,
+    );
   }
   if (figure.lines.length) {
     assert.equal(figure.lines.length, 1, what);
@@ -159,9 +186,15 @@ function assertReadable(figure, what) {
   assert.ok(figure.ticks.length >= 2, `${what}: ticks`);
   for (const [i, tick] of figure.ticks.entries()) {
     assert.ok([...tick.text].length <= 8, `${what}: tick label "${tick.text}"`);
-    assert.ok(inside(tick.box, figure.svg, 0), `${what}: tick label "${tick.text}" inside the figure`);
+    assert.ok(
+      inside(tick.box, figure.svg, 0),
+      `${what}: tick label "${tick.text}" inside the figure`,
+    );
     for (const other of figure.ticks.slice(i + 1)) {
-      assert.ok(!overlap(tick.box, other.box), `${what}: tick labels "${tick.text}" and "${other.text}" overlap`);
+      assert.ok(
+        !overlap(tick.box, other.box),
+        `${what}: tick labels "${tick.text}" and "${other.text}" overlap`,
+      );
     }
   }
 }
@@ -192,8 +225,15 @@ test('3 5 30: the solutions on the line, the naturals filled, one step apart, th
   assert.ok(figure.markers.length >= 3, `${figure.markers.length} markers`);
   assertSolutions(figure.markers, [3n, 5n, 30n], '3 5 30');
   assert.deepEqual(
-    figure.markers.filter((m) => m.natural).map((m) => [m.x, m.y]).sort(),
-    [['0', '6'], ['10', '0'], ['5', '3']],
+    figure.markers
+      .filter((m) => m.natural)
+      .map((m) => [m.x, m.y])
+      .sort(),
+    [
+      ['0', '6'],
+      ['10', '0'],
+      ['5', '3'],
+    ],
     'the natural solutions',
   );
   assertFamily(figure.markers, [5n, -3n], '3 5 30');
@@ -204,7 +244,10 @@ test('3 5 30: the solutions on the line, the naturals filled, one step apart, th
   const zero = figure.markers.find((m) => m.t === '0');
   if (zero) {
     assert.equal(figure.rings.length, 1, 'the ring');
-    assert.ok(Math.hypot(figure.rings[0].x - zero.centre.x, figure.rings[0].y - zero.centre.y) < 1, 'around t = 0');
+    assert.ok(
+      Math.hypot(figure.rings[0].x - zero.centre.x, figure.rings[0].y - zero.centre.y) < 1,
+      'around t = 0',
+    );
     assert.equal(figure.label.length, 1, 'its label');
     assert.match(figure.label[0].text, /^t = 0/);
     assert.ok(figure.label[0].text.includes(`(${zero.x}, ${zero.y})`), figure.label[0].text);
@@ -212,11 +255,17 @@ test('3 5 30: the solutions on the line, the naturals filled, one step apart, th
     assert.equal(figure.rings.length, 0, 'no ring out of view');
   }
   assert.equal(figure.steps, 1, 'the step arrow');
-  assert.deepEqual(figure.stepLabel.map((l) => l.text), ['passo (5, -3)']);
+  assert.deepEqual(
+    figure.stepLabel.map((l) => l.text),
+    ['passo (5, -3)'],
+  );
 
   // An image, named by its title.
   assert.equal(figure.role, 'img');
-  const node = await page.accessibility.snapshot({ root: await page.$('#grafico'), interestingOnly: false });
+  const node = await page.accessibility.snapshot({
+    root: await page.$('#grafico'),
+    interestingOnly: false,
+  });
   assert.match(node?.role ?? '', /^(img|image)$/, 'an image to a screen reader');
   assert.ok(node.name.includes('3X + 5Y = 30'), `the accessible name: ${node.name}`);
   await close(page);
@@ -236,7 +285,11 @@ test('4 6 10: one step (3, -2); without --geral the caption says the program tak
     const figure = await shown(page);
     assert.ok(figure.markers.length >= 3, what);
     assertReadable(figure, what);
-    assert.equal(figure.caption.some((sentence) => sentence.includes(note)), noted, `${what}: ${figure.caption}`);
+    assert.equal(
+      figure.caption.some((sentence) => sentence.includes(note)),
+      noted,
+      `${what}: ${figure.caption}`,
+    );
     await close(page);
   }
 });
@@ -309,7 +362,11 @@ test('labels: each tick label whole in the figure and apart; the ring and the st
     const figure = await shown(page);
     try {
       assertReadable(figure, line);
-      assert.equal(figure.label.length, figure.rings.length, `${line}: the label of the ring at t = 0`);
+      assert.equal(
+        figure.label.length,
+        figure.rings.length,
+        `${line}: the label of the ring at t = 0`,
+      );
       assert.equal(figure.stepLabel.length, figure.steps, `${line}: the label of the step arrow`);
     } catch (fault) {
       faults.push(fault.message.split('\n')[0]);
@@ -351,15 +408,24 @@ test('the figure: on phones within the width, beside the terminal on a desktop, 
   await solveDrawn(wide, line, 1, equation);
   const beside = await wide.evaluate(layout);
   assert.ok(beside.figure.left >= beside.terminal.right, `beside: ${JSON.stringify(beside)}`);
-  assert.ok(Math.abs(beside.figure.top - beside.terminal.top) <= 16, `tops aligned: ${JSON.stringify(beside)}`);
-  assert.ok(beside.figure.right <= DESKTOP.width && beside.scrollWidth <= beside.clientWidth, JSON.stringify(beside));
+  assert.ok(
+    Math.abs(beside.figure.top - beside.terminal.top) <= 16,
+    `tops aligned: ${JSON.stringify(beside)}`,
+  );
+  assert.ok(
+    beside.figure.right <= DESKTOP.width && beside.scrollWidth <= beside.clientWidth,
+    JSON.stringify(beside),
+  );
   await close(wide);
 
   const narrow = await open('', { width: 800, height: 600 });
   await solveDrawn(narrow, line, 1, equation);
   const below = await narrow.evaluate(layout);
   assert.ok(below.figure.top >= below.terminal.bottom, `below: ${JSON.stringify(below)}`);
-  assert.ok(below.figure.right <= 800 && below.scrollWidth <= below.clientWidth, JSON.stringify(below));
+  assert.ok(
+    below.figure.right <= 800 && below.scrollWidth <= below.clientWidth,
+    JSON.stringify(below),
+  );
   await close(narrow);
 });
 
@@ -371,7 +437,8 @@ test('the figure: on phones within the width, beside the terminal on a desktop, 
 function watchVerdict(verdict, equation) {
   const rows = document.querySelector('.xterm-rows');
   const svg = document.getElementById('grafico');
-  const showsIt = () => document.getElementById('grafico-titulo')?.textContent.includes(equation) ?? false;
+  const showsIt = () =>
+    document.getElementById('grafico-titulo')?.textContent.includes(equation) ?? false;
   const seen = { verdict: null, figure: null, frame: null };
   globalThis.verdictWatch = seen;
   const figureWatch = new MutationObserver(() => {
@@ -409,8 +476,14 @@ test('the figure is drawn by the frame after the terminal shows the verdict', as
     await until(page, CONTINUE, i + 1);
     await page.waitForFunction(() => globalThis.verdictWatch.frame !== null, { timeout: 10000 });
     const seen = await page.evaluate(() => globalThis.verdictWatch);
-    assert.ok(seen.frame.shown, `${line}: the figure shows it in the frame after the verdict: ${JSON.stringify(seen)}`);
-    assert.ok(seen.figure !== null && seen.figure <= seen.frame.at, `${line}: ${JSON.stringify(seen)}`);
+    assert.ok(
+      seen.frame.shown,
+      `${line}: the figure shows it in the frame after the verdict: ${JSON.stringify(seen)}`,
+    );
+    assert.ok(
+      seen.figure !== null && seen.figure <= seen.frame.at,
+      `${line}: ${JSON.stringify(seen)}`,
+    );
     await goOn(page, i + 1);
   }
   await close(page);
@@ -441,20 +514,32 @@ test('a paste of many equations draws the last, at most once a frame, in order',
   await paste(page, text);
   await until(page, CONTINUE, count);
   // Two frames more: the last equation's draw, due in the next, is done.
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.evaluate(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
   const seen = await page.evaluate(() => globalThis.pasteWatch);
   assert.equal(seen.draws.at(-1), '7', 'the last equation drawn last');
-  assert.ok(seen.draws.length <= seen.frames, `${seen.draws.length} draws in ${seen.frames} frames`);
+  assert.ok(
+    seen.draws.length <= seen.frames,
+    `${seen.draws.length} draws in ${seen.frames} frames`,
+  );
   const order = seen.draws.map(Number);
-  assert.deepEqual(order, [...order].sort((p, q) => q - p), 'drawn in the order judged');
-  assert.ok(order.every((c) => cs.includes(c)), 'only equations pasted');
+  assert.deepEqual(
+    order,
+    [...order].sort((p, q) => q - p),
+    'drawn in the order judged',
+  );
+  assert.ok(
+    order.every((c) => cs.includes(c)),
+    'only equations pasted',
+  );
   assert.match((await shown(page)).title, /3X \+ 5Y = 7;/, 'the last of the paste shown');
   await close(page);
 });
 
 // ---- Screenshots ------------------------------------------------------------------------
 
-test('screenshots of the figure at a desktop\'s width and a phone\'s', { skip: !shots }, async () => {
+test("screenshots of the figure at a desktop's width and a phone's", { skip: !shots }, async () => {
   const cases = [
     ['3 5 30', '3X + 5Y = 30'],
     ['4 6 10', '4X + 6Y = 10'],
@@ -465,7 +550,10 @@ test('screenshots of the figure at a desktop\'s width and a phone\'s', { skip: !
     const page = await open('', viewport);
     for (const [i, [line, equation]] of cases.entries()) {
       await solveDrawn(page, line, i + 1, equation);
-      await page.screenshot({ path: join(shots, `figura-${slug(line)}-${viewport.width}.png`), fullPage: true });
+      await page.screenshot({
+        path: join(shots, `figura-${slug(line)}-${viewport.width}.png`),
+        fullPage: true,
+      });
       await goOn(page, i + 1);
     }
     await close(page);

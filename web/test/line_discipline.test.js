@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { LineDiscipline, advance } from '../page/line_discipline.js';
 
 const decoder = new TextDecoder();
-const PROMPT = new TextEncoder().encode('\nDIGITE O VALOR DE a\t');  // leaves the cursor at 24
+const PROMPT = new TextEncoder().encode('\nDIGITE O VALOR DE a\t'); // leaves the cursor at 24
 
 // Types `typed` and reads as the program does, line after line; returns the
 // echo and every piece read, as text (<end> for the end of the input).
@@ -30,25 +30,25 @@ test('typing echoes, editing erases on screen, and Enter sends the line', () => 
     ['3\r5\r', '3\n5\n', ['3\n', '5\n']],
     ['\r', '\n', ['\n']],
     ['12\x7f3\r', '12\b \b3\n', ['13\n']],
-    ['1\b2\r', '1\b \b2\n', ['2\n']],  // Ctrl+Backspace sends \b
-    ['\x7f\x7f7\r', '7\n', ['7\n']],  // nothing to erase: no echo
-    ['3 5 7\x15', '3 5 7' + '\b \b'.repeat(5), []],  // Ctrl+U
-    ['3 55 \x17\r', '3 55 ' + '\b \b'.repeat(3) + '\n', ['3 \n']],  // Ctrl+W
+    ['1\b2\r', '1\b \b2\n', ['2\n']], // Ctrl+Backspace sends \b
+    ['\x7f\x7f7\r', '7\n', ['7\n']], // nothing to erase: no echo
+    ['3 5 7\x15', '3 5 7' + '\b \b'.repeat(5), []], // Ctrl+U
+    ['3 55 \x17\r', '3 55 ' + '\b \b'.repeat(3) + '\n', ['3 \n']], // Ctrl+W
     ['3 55\x17\x17\r', '3 55' + '\b \b'.repeat(4) + '\n', ['\n']],
-    ['\x1b[A\r', '^[[A\n', ['\x1b[A\n']],  // an arrow, as a terminal shows it
-    ['\x1b\x7f1\r', '^[\b \b\b \b1\n', ['1\n']],  // both columns of ^[ erased
+    ['\x1b[A\r', '^[[A\n', ['\x1b[A\n']], // an arrow, as a terminal shows it
+    ['\x1b\x7f1\r', '^[\b \b\b \b1\n', ['1\n']], // both columns of ^[ erased
     ['-0x1F\r', '-0x1F\n', ['-0x1F\n']],
-    ['3\t5\r', '3 5\n', ['3 5\n']],  // a pasted tab is a blank, as a space is
+    ['3\t5\r', '3 5\n', ['3 5\n']], // a pasted tab is a blank, as a space is
     // No number has a character outside ASCII: it is typed as ?, which shows
     // where it was, and the reader refuses it as any typo.
     ['é\r', '?\n', ['?\n']],
-    ['5中\x7f7\r', '5?\b \b7\n', ['57\n']],  // a wide character
-    ['5\u200b\x7f7\r', '5?\b \b7\n', ['57\n']],  // a zero-width space
+    ['5中\x7f7\r', '5?\b \b7\n', ['57\n']], // a wide character
+    ['5\u200b\x7f7\r', '5?\b \b7\n', ['57\n']], // a zero-width space
     ['5\u200b7\r', '5?7\n', ['5?7\n']],
-    ['5e\u0301\x7f7\r', '5e?\b \b7\n', ['5e7\n']],  // a combining accent
-    ['\u22127\r', '?7\n', ['?7\n']],  // the minus sign of a document
-    ['3\u00a05\r', '3?5\n', ['3?5\n']],  // a non-breaking space
-    ['😀\x7f4\r', '?\b \b4\n', ['4\n']],  // one character, two UTF-16 units
+    ['5e\u0301\x7f7\r', '5e?\b \b7\n', ['5e7\n']], // a combining accent
+    ['\u22127\r', '?7\n', ['?7\n']], // the minus sign of a document
+    ['3\u00a05\r', '3?5\n', ['3?5\n']], // a non-breaking space
+    ['😀\x7f4\r', '?\b \b4\n', ['4\n']], // one character, two UTF-16 units
   ];
   for (const [typed, echo, sent] of cases) {
     const d = new LineDiscipline();
@@ -85,13 +85,17 @@ test('the key step takes the first character typed ahead, sent or not yet edited
     // typed ahead, the keys taken one after the other
     ['x4', [120, 52]],
     ['\x1b4', [27, 52]],
-    ['😀a', [0x1f600, 97]],  // the whole character, both UTF-16 units
-    ['\x7f\r', [127, 13]],  // not edited: typed at the key step, they are keys
+    ['😀a', [0x1f600, 97]], // the whole character, both UTF-16 units
+    ['\x7f\r', [127, 13]], // not edited: typed at the key step, they are keys
   ];
   for (const [typed, codes] of cases) {
     const ahead = new LineDiscipline();
     ahead.typeAhead(typed);
-    assert.deepEqual(codes.map(() => ahead.takeTypedAhead()), codes, JSON.stringify(typed));
+    assert.deepEqual(
+      codes.map(() => ahead.takeTypedAhead()),
+      codes,
+      JSON.stringify(typed),
+    );
     assert.equal(ahead.takeTypedAhead(), null, JSON.stringify(typed));
   }
   d.type('\x04');
@@ -101,33 +105,51 @@ test('the key step takes the first character typed ahead, sent or not yet edited
 
 test('the cursor follows the output as the widget moves it: wrapping waits at the row end', () => {
   const cases = [
-    [0, 'a', 1], [5, '\n', 0], [5, '\r', 0], [3, '\t', 8], [8, '\t', 16],
-    [78, '\t', 79], [79, '\t', 79], [80, '\t', 80], [0, '\b', 0], [4, '\b', 3],
-    [79, 'a', 80], [80, 'a', 1], [80, '\b', 78], [7, '\x07', 7],
+    [0, 'a', 1],
+    [5, '\n', 0],
+    [5, '\r', 0],
+    [3, '\t', 8],
+    [8, '\t', 16],
+    [78, '\t', 79],
+    [79, '\t', 79],
+    [80, '\t', 80],
+    [0, '\b', 0],
+    [4, '\b', 3],
+    [79, 'a', 80],
+    [80, 'a', 1],
+    [80, '\b', 78],
+    [7, '\x07', 7],
   ];
   for (const [from, c, to] of cases) {
     assert.equal(advance(from, c.charCodeAt(0), 80), to, JSON.stringify([from, c]));
   }
 });
 
-test('a table\'s field is never cut by a row\'s end: it starts the next row whole', () => {
+test("a table's field is never cut by a row's end: it starts the next row whole", () => {
   const encoder = new TextEncoder();
   const cases = [
     // columns, written, shown
     [80, '33\t377\t1\t-2178309\t1346269\n', '33\t377\t1\t-2178309\t1346269\n'],
-    [40, '33\t377\t1\t-2178309\t1346269\n', `33\t377\t1\t-2178309${' '.repeat(8)}1346269\n`],  // a stop at the end
-    [41, '9\t39088169\t1\t-21\t13\n', `9\t39088169\t1\t-21${' '.repeat(6)}13\n`],  // a field that would cross it
-    [42, '9\t39088169\t1\t-21\t13\n', '9\t39088169\t1\t-21\t13\n'],  // ends in the last column
-    [40, '12\t9227465\t1\t89\t-55\n', '12\t9227465\t1\t89\t-55\n'],  // every field within the row
-    [49, 'X = -701408733 + 1836311903t\tY = 433494437 - 1134903170t\n',
-      `X = -701408733 + 1836311903t${' '.repeat(21)}Y = 433494437 - 1134903170t\n`],
-    [20, `x\t${'y'.repeat(30)}\n`, `x\t${'y'.repeat(30)}\n`],  // longer than a row: cut anyway
-    [40, `${'y'.repeat(40)}\tx`, `${'y'.repeat(40)}x`],  // the wrap waiting: the field starts the next row
-    [40, `${'y'.repeat(50)}\tx\t`, `${'y'.repeat(50)}\tx\t`],  // on the next row, as any row
+    [40, '33\t377\t1\t-2178309\t1346269\n', `33\t377\t1\t-2178309${' '.repeat(8)}1346269\n`], // a stop at the end
+    [41, '9\t39088169\t1\t-21\t13\n', `9\t39088169\t1\t-21${' '.repeat(6)}13\n`], // a field that would cross it
+    [42, '9\t39088169\t1\t-21\t13\n', '9\t39088169\t1\t-21\t13\n'], // ends in the last column
+    [40, '12\t9227465\t1\t89\t-55\n', '12\t9227465\t1\t89\t-55\n'], // every field within the row
+    [
+      49,
+      'X = -701408733 + 1836311903t\tY = 433494437 - 1134903170t\n',
+      `X = -701408733 + 1836311903t${' '.repeat(21)}Y = 433494437 - 1134903170t\n`,
+    ],
+    [20, `x\t${'y'.repeat(30)}\n`, `x\t${'y'.repeat(30)}\n`], // longer than a row: cut anyway
+    [40, `${'y'.repeat(40)}\tx`, `${'y'.repeat(40)}x`], // the wrap waiting: the field starts the next row
+    [40, `${'y'.repeat(50)}\tx\t`, `${'y'.repeat(50)}\tx\t`], // on the next row, as any row
   ];
   for (const [columns, written, shown] of cases) {
     const d = new LineDiscipline(columns);
-    assert.equal(decoder.decode(d.wrote(encoder.encode(written))), shown, JSON.stringify([columns, written]));
+    assert.equal(
+      decoder.decode(d.wrote(encoder.encode(written))),
+      shown,
+      JSON.stringify([columns, written]),
+    );
   }
 });
 
@@ -153,7 +175,7 @@ class Screen {
     this.columns = columns;
     this.cells = [[]];
     this.y = 0;
-    this.x = 0;  // `columns` while a wrap waits
+    this.x = 0; // `columns` while a wrap waits
   }
 
   write(text) {
@@ -219,9 +241,35 @@ class Screen {
 test('after any typing and editing, the screen shows the line that is sent', () => {
   // Wide, zero-width and combining characters, a surrogate pair, control
   // keys, and lines longer than a row, on screens of a few sizes.
-  const keys = ['1', '2', '-', 'x', ' ', '\t', '\x1b', '\x01', '\x7f', '\x7f', '\x7f', '\b', '\x15', '\x17',
-    'é', '中', '\u200b', '\u0301', '😀', '\ufeff', '777777777'];
-  const screens = [[80, 24], [20, 24], [16, 3], [41, 2]];
+  const keys = [
+    '1',
+    '2',
+    '-',
+    'x',
+    ' ',
+    '\t',
+    '\x1b',
+    '\x01',
+    '\x7f',
+    '\x7f',
+    '\x7f',
+    '\b',
+    '\x15',
+    '\x17',
+    'é',
+    '中',
+    '\u200b',
+    '\u0301',
+    '😀',
+    '\ufeff',
+    '777777777',
+  ];
+  const screens = [
+    [80, 24],
+    [20, 24],
+    [16, 3],
+    [41, 2],
+  ];
   let seed = 12345;
   const random = (n) => {
     seed = (seed * 1103515245 + 12345) % 2147483648;
@@ -245,7 +293,10 @@ test('after any typing and editing, the screen shows the line that is sent', () 
     }
     // What the line holds, as shown: one column per character, but two for
     // a control character (^[).
-    const shown = d.line.replace(/[\x00-\x1f\x7f]/g, (c) => `^${String.fromCharCode((c.charCodeAt(0) + 64) % 128)}`);
+    const shown = d.line.replace(
+      /[\x00-\x1f\x7f]/g,
+      (c) => `^${String.fromCharCode((c.charCodeAt(0) + 64) % 128)}`,
+    );
     const start = x >= columns && shown !== '' ? [y + 1, 0] : [y, x];
     assert.equal(screen.from(...start), shown, context);
     assert.ok(screen.blankAfterCursor(), context);

@@ -7,7 +7,18 @@ import { test } from 'node:test';
 
 import { END_LINE } from '../page/session.js';
 import {
-  assertFit, chord, close, CONTINUE, needChromium, pageServer, paste, PROMPT_A, screen, solve, terminalFit, until,
+  assertFit,
+  chord,
+  close,
+  CONTINUE,
+  needChromium,
+  pageServer,
+  paste,
+  PROMPT_A,
+  screen,
+  solve,
+  terminalFit,
+  until,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -26,7 +37,12 @@ test('the equations of a session give its verdicts; only a key goes on', async (
   const equations = lines('solutions');
   // A lone modifier first: if it went on, the key after it would be typed
   // into the next equation, and the screen would differ.
-  const keys = [['Shift', 'x'], ['Control', 'ArrowUp'], ['Alt', 'F5'], ['Shift', 'Tab']];
+  const keys = [
+    ['Shift', 'x'],
+    ['Control', 'ArrowUp'],
+    ['Alt', 'F5'],
+    ['Shift', 'Tab'],
+  ];
   for (const [i, equation] of equations.entries()) {
     await solve(page, equation, i + 1);
     if (i === 1 && screenshot) {
@@ -98,8 +114,13 @@ test('a link ticks the toggles it names, and only those; the run takes them all'
   for (const [query, ticked] of cases) {
     const page = await open(query);
     const states = await page.$$eval(toggles.map((id) => `#${id}`).join(','), (boxes) =>
-      boxes.map((box) => box.checked));
-    assert.deepEqual(states, toggles.map((id) => ticked.includes(id)), query);
+      boxes.map((box) => box.checked),
+    );
+    assert.deepEqual(
+      states,
+      toggles.map((id) => ticked.includes(id)),
+      query,
+    );
     if (query === '?passos&naturais') {
       // Both reach the program: the steps, then the counts after them.
       await solve(page, '3 5 30', 1);
@@ -152,7 +173,7 @@ test('Escape, alone or with Shift or Ctrl, ends the run; Enter or the button sta
     if (i === escapes.length - 1) {
       break;
     }
-    await page.keyboard.press('x');  // not a way to start again
+    await page.keyboard.press('x'); // not a way to start again
     if (i % 2 === 0) {
       await page.keyboard.press('Enter');
     } else {
@@ -173,7 +194,7 @@ test('the ESC button, for keyboards without Escape, ends the run at the key step
   await page.click('#esc');
   await until(page, END_LINE, 1);
   assert.equal(await disabled(), true, 'after the end');
-  await page.keyboard.press('Enter');  // the terminal has the focus again
+  await page.keyboard.press('Enter'); // the terminal has the focus again
   await until(page, PROMPT_A, 2);
   await close(page);
 });
@@ -181,8 +202,12 @@ test('the ESC button, for keyboards without Escape, ends the run at the key step
 test('the options are taken when a run starts: --passos shows the table', async () => {
   const page = await open();
   await solve(page, '1 1 1', 1);
-  await page.click('#passos');  // for the next run
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'passos', 'the toggle keeps the focus');
+  await page.click('#passos'); // for the next run
+  assert.equal(
+    await page.evaluate(() => document.activeElement.id),
+    'passos',
+    'the toggle keeps the focus',
+  );
   await page.click('#terminal');
   await page.keyboard.press('x');
   await solve(page, '3 5 7', 2);
@@ -212,8 +237,12 @@ test('the --naturais toggle, by a click or Space, counts from the next run; unti
   const counted = cycle('naturals', lines('naturals').indexOf(equation));
   assert.notDeepEqual(plain, counted);
   const page = await open();
-  await page.click('#naturais');  // for the next run
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'naturais', 'the toggle keeps the focus');
+  await page.click('#naturais'); // for the next run
+  assert.equal(
+    await page.evaluate(() => document.activeElement.id),
+    'naturais',
+    'the toggle keeps the focus',
+  );
   await page.click('#terminal');
   await solve(page, equation, 1);
   assert.deepEqual(await screen(page), plain, 'the run under way stays plain');
@@ -252,7 +281,7 @@ test('typed as at a terminal: Backspace edits the line, and a paste types', asyn
   await until(page, CONTINUE, 2);
   await page.keyboard.press('x');
   await until(page, PROMPT_A, 3);
-  await paste(page, '4 6 7\n');  // the line feed of the paste is an Enter
+  await paste(page, '4 6 7\n'); // the line feed of the paste is an Enter
   await until(page, CONTINUE, 3);
   const expected = output('solutions').split(CONTINUE).slice(0, 3).join(CONTINUE) + CONTINUE;
   // The 8 was echoed and then erased with a blank: its column ends blank.

@@ -9,7 +9,18 @@ import { fileURLToPath } from 'node:url';
 
 import { END_LINE } from '../page/session.js';
 import {
-  assertFit, chord, close, CONTINUE, needChromium, pageServer, PROMPT_A, rows, screen, solve, terminalFit, until,
+  assertFit,
+  chord,
+  close,
+  CONTINUE,
+  needChromium,
+  pageServer,
+  PROMPT_A,
+  rows,
+  screen,
+  solve,
+  terminalFit,
+  until,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -94,7 +105,11 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
   assert.equal(await focused(page), 'terminal');
   const presses = forward.presses + backward.presses + 1;
   assert.deepEqual(await tabs(), Array(presses).fill(false), 'never prevented');
-  assert.deepEqual(await screen(page), [...before.slice(0, -1), `${PROMPT_A}     3 5`], 'nothing typed');
+  assert.deepEqual(
+    await screen(page),
+    [...before.slice(0, -1), `${PROMPT_A}     3 5`],
+    'nothing typed',
+  );
 
   await page.keyboard.type(' 7');
   await page.keyboard.press('Enter');
@@ -133,7 +148,11 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
 function outline(page, selector) {
   return page.evaluate((which) => {
     const style = getComputedStyle(document.querySelector(which));
-    const channels = (color) => color.match(/[\d.]+/g).slice(0, 3).map(Number);
+    const channels = (color) =>
+      color
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map(Number);
     const luminance = (color) => {
       const [r, g, b] = channels(color).map((c) => {
         const s = c / 255;
@@ -172,7 +191,11 @@ test('The keyboard alone: a toggle keeps the focus, all three options run, Recom
   }
   // They count from the next run: this one ends, and Recomeçar is a
   // Shift+Tab away from the terminal.
-  assert.deepEqual((await tour(page, ['Shift'])).seen, [], 'from the first control back to the last');
+  assert.deepEqual(
+    (await tour(page, ['Shift'])).seen,
+    [],
+    'from the first control back to the last',
+  );
   await solve(page, '3 5 7', 1);
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
@@ -201,8 +224,14 @@ test('The keyboard alone: a toggle keeps the focus, all three options run, Recom
   await close(reference);
   await page.bringToFront();
   assert.deepEqual(run.slice(-expected.length), expected);
-  assert.ok(expected.some((line) => line.startsWith('Euclides estendido')), 'the steps');
-  assert.ok(expected.some((line) => line.startsWith('Em naturais')), 'the counts');
+  assert.ok(
+    expected.some((line) => line.startsWith('Euclides estendido')),
+    'the steps',
+  );
+  assert.ok(
+    expected.some((line) => line.startsWith('Em naturais')),
+    'the counts',
+  );
 
   // A click sets a toggle and leaves the focus on it too.
   await page.click('#passos');
@@ -235,7 +264,10 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
   );
   await spoken(page, PROMPT_A);
   const tree = async () => names(await page.accessibility.snapshot({ interestingOnly: false }));
-  assert.ok((await tree()).some((name) => name.startsWith(PROMPT_A)), 'the prompt');
+  assert.ok(
+    (await tree()).some((name) => name.startsWith(PROMPT_A)),
+    'the prompt',
+  );
 
   await solve(page, '3 5 7', 1);
   const verdict = 'X = 14 + 5t     Y = -7 - 3t';
@@ -254,8 +286,10 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
   assert.deepEqual(misplaced, [], 'rows misplaced');
   // What the program writes is said through the live region.
   await page.waitForFunction(
-    (wanted) => [...document.querySelectorAll('#terminal [aria-live]')]
-      .some((region) => region.textContent.includes(wanted)),
+    (wanted) =>
+      [...document.querySelectorAll('#terminal [aria-live]')].some((region) =>
+        region.textContent.includes(wanted),
+      ),
     { timeout: 5000 },
     verdict.split('     ')[0],
   );
@@ -267,14 +301,22 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
   const controls = [
     ['#passos', 'checkbox', 'mostrar os passos (--passos)', note],
     ['#geral', 'checkbox', 'todas as soluções, quaisquer sinais (--geral)', note],
-    ['#naturais', 'checkbox', 'contar as soluções naturais e positivas (--naturais, inclui --geral)', note],
+    [
+      '#naturais',
+      'checkbox',
+      'contar as soluções naturais e positivas (--naturais, inclui --geral)',
+      note,
+    ],
     ['#esc', 'button', 'Termina a execução, como a tecla ESC'],
     ['#recomecar', 'button', 'Recomeçar'],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
     ['.xterm-accessibility-tree', 'list', 'Saída do terminal'],
   ];
   for (const [selector, role, name, description] of controls) {
-    const node = await page.accessibility.snapshot({ root: await page.$(selector), interestingOnly: false });
+    const node = await page.accessibility.snapshot({
+      root: await page.$(selector),
+      interestingOnly: false,
+    });
     assert.deepEqual([node?.role, node?.name], [role, name], selector);
     if (description) {
       assert.equal(node.description, description, selector);
@@ -286,7 +328,10 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
   const steps = await open('?passos');
   await solve(steps, '1134903170 1836311903 1', 1);
   await steps.waitForFunction(
-    () => document.querySelector('#terminal [aria-live]').textContent.includes('Saída demais para anunciar'),
+    () =>
+      document
+        .querySelector('#terminal [aria-live]')
+        .textContent.includes('Saída demais para anunciar'),
     { timeout: 5000 },
   );
   await close(steps);
@@ -295,7 +340,8 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
 // The heights of the toggles' labels and the buttons shown.
 function targets(page) {
   return page.$$eval('#opcoes label, #opcoes button:not([hidden])', (elements) =>
-    elements.map((e) => Math.round(e.getBoundingClientRect().height)));
+    elements.map((e) => Math.round(e.getBoundingClientRect().height)),
+  );
 }
 
 // axe-core's violations on the page as it is, with the WCAG 2.2 size of
@@ -306,18 +352,28 @@ async function violations(page) {
     await page.addScriptTag({ path: AXE });
   }
   return page.evaluate(async () => {
-    const result = await globalThis.axe.run(document, { rules: { 'target-size': { enabled: true } } });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    const result = await globalThis.axe.run(document, {
+      rules: { 'target-size': { enabled: true } },
+    });
+    return result.violations.map(
+      (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+    );
   });
 }
 
 test('axe-core finds no violation: at the start, after an equation, at the end; on a phone too', async () => {
-  const viewports = [null, { width: 320, height: 568, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }];
+  const viewports = [
+    null,
+    { width: 320, height: 568, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+  ];
   for (const viewport of viewports) {
     const page = await open('', viewport);
     assert.deepEqual(await violations(page), [], 'at the start');
     const heights = await targets(page);
-    assert.ok(heights.every((height) => height >= 24), `targets 24 px high or more: ${heights}`);
+    assert.ok(
+      heights.every((height) => height >= 24),
+      `targets 24 px high or more: ${heights}`,
+    );
     await solve(page, '3 5 7', 1);
     await spoken(page, CONTINUE.slice(-9));
     assert.deepEqual(await violations(page), [], 'at the key step');
@@ -338,7 +394,12 @@ const PHONES = [
   [667, 375, 2],
   [896, 414, 3],
 ].map(([width, height, deviceScaleFactor]) => ({
-  width, height, deviceScaleFactor, isMobile: true, hasTouch: true, isLandscape: width > height,
+  width,
+  height,
+  deviceScaleFactor,
+  isMobile: true,
+  hasTouch: true,
+  isLandscape: width > height,
 }));
 
 // The elements wider inside than they are, and the page itself. Out of this
@@ -369,7 +430,8 @@ function cursorOnScreen() {
   if (row < 0 || row >= terminal.rows) {
     return false;
   }
-  const { top, bottom } = document.querySelectorAll('.xterm-rows > div')[row].getBoundingClientRect();
+  const rowsShown = document.querySelectorAll('.xterm-rows > div');
+  const { top, bottom } = rowsShown[row].getBoundingClientRect();
   const view = window.visualViewport;
   return top >= view.offsetTop && bottom <= view.offsetTop + view.height;
 }
@@ -384,7 +446,10 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
     assert.deepEqual(await sideways(page), [], name);
     assertFit(await terminalFit(page));
     const heights = await targets(page);
-    assert.ok(heights.every((height) => height >= 44), `${name}: ${heights}`);
+    assert.ok(
+      heights.every((height) => height >= 44),
+      `${name}: ${heights}`,
+    );
 
     await page.keyboard.type('3 5');
     assert.ok(await page.evaluate(cursorOnScreen), `${name}: the number being typed shows`);
@@ -393,7 +458,8 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
     await until(page, CONTINUE, 1);
     assert.deepEqual(await screen(page), answered('solutions', 1), name);
     // The page scrolls in a frame or two, if it has to.
-    await page.waitForFunction(cursorOnScreen, { timeout: 2000 })
+    await page
+      .waitForFunction(cursorOnScreen, { timeout: 2000 })
       .catch(() => assert.fail(`${name}: the verdict shows, and the cursor after it`));
     assert.deepEqual(await sideways(page), [], name);
     if (shots && name === '375x667') {
@@ -403,7 +469,10 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
     await page.tap('#esc');
     await until(page, END_LINE, 1);
     const shown = await targets(page);
-    assert.ok(shown.every((height) => height >= 44), `${name}, with Recomeçar: ${shown}`);
+    assert.ok(
+      shown.every((height) => height >= 44),
+      `${name}, with Recomeçar: ${shown}`,
+    );
     await page.tap('#recomecar');
     await until(page, PROMPT_A, 2);
     await close(page);
@@ -412,7 +481,11 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
 
 test('A new width with a number half typed: the line is kept, the columns follow it', async () => {
   const [upright320, upright375, , sideways568] = PHONES;
-  const turns = [[upright375, upright320], [upright375, sideways568], [sideways568, upright375]];
+  const turns = [
+    [upright375, upright320],
+    [upright375, sideways568],
+    [sideways568, upright375],
+  ];
   for (const [from, to] of turns) {
     const name = `${from.width} to ${to.width}`;
     const page = await open('', from);
@@ -434,9 +507,10 @@ test('A new width with a number half typed: the line is kept, the columns follow
 
 // The fields of the lines of the table and of the solution (tab-separated:
 // other lines wrap as text does at a terminal), blanks aside, row after row.
-const fieldsByRow = (lines) => lines
-  .filter((line) => /^(linha|\d+ |X = )/.test(line[0]))
-  .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
+const fieldsByRow = (lines) =>
+  lines
+    .filter((line) => /^(linha|\d+ |X = )/.test(line[0]))
+    .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
 
 test('On phones the --passos table of a long equation wraps, and keeps every field whole', async () => {
   const equation = '1134903170 1836311903 1';
@@ -463,7 +537,7 @@ test('On phones the --passos table of a long equation wraps, and keeps every fie
   }
 });
 
-test('At a desktop\'s width: 80 columns in the largest font', async () => {
+test("At a desktop's width: 80 columns in the largest font", async () => {
   const page = await open('', { width: 1280, height: 800 });
   const fit = await terminalFit(page);
   assert.ok(fit.cols === 80 && fit.font === 15, JSON.stringify(fit));

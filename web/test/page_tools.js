@@ -104,7 +104,11 @@ export function paste(page, text) {
   return page.evaluate((t) => {
     const data = new DataTransfer();
     data.setData('text/plain', t);
-    const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+    const event = new ClipboardEvent('paste', {
+      clipboardData: data,
+      bubbles: true,
+      cancelable: true,
+    });
     document.querySelector('.xterm-helper-textarea').dispatchEvent(event);
   }, text);
 }
@@ -129,11 +133,22 @@ export function terminalFit(page) {
     const px = (value) => parseFloat(value) || 0;
     const outer = getComputedStyle(box.parentElement);
     const own = getComputedStyle(box);
-    const room = box.parentElement.clientWidth
-      - px(outer.paddingLeft) - px(outer.paddingRight) - px(own.paddingLeft) - px(own.paddingRight)
-      - px(own.borderLeftWidth) - px(own.borderRightWidth);
+    const room =
+      box.parentElement.clientWidth -
+      px(outer.paddingLeft) -
+      px(outer.paddingRight) -
+      px(own.paddingLeft) -
+      px(own.paddingRight) -
+      px(own.borderLeftWidth) -
+      px(own.borderRightWidth);
     const width = box.querySelector('.xterm-screen').offsetWidth;
-    return { cols: terminal.cols, rows: terminal.rows, font: terminal.options.fontSize, room, width };
+    return {
+      cols: terminal.cols,
+      rows: terminal.rows,
+      font: terminal.options.fontSize,
+      room,
+      width,
+    };
   });
 }
 

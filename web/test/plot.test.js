@@ -44,14 +44,23 @@ function assertSound(e, p) {
   assert.ok(Math.abs(x.perUnit - y.perUnit) < 1e-9 * x.perUnit, `one scale for both axes: ${name}`);
   for (const axis of [p.xAxis, p.yAxis]) {
     // A label is the tick's value, or its value less the base the axis names.
-    const base = axis.name.length === 1 ? 0n : BigInt(axis.name.slice(4)) * (axis.name[2] === '+' ? -1n : 1n);
+    const base =
+      axis.name.length === 1 ? 0n : BigInt(axis.name.slice(4)) * (axis.name[2] === '+' ? -1n : 1n);
     for (const [i, tick] of axis.ticks.entries()) {
-      assert.equal(valueOf(tick.label), tick.value - base, `label ${tick.label} of ${tick.value}: ${name}`);
+      assert.equal(
+        valueOf(tick.label),
+        tick.value - base,
+        `label ${tick.label} of ${tick.value}: ${name}`,
+      );
       assert.ok(tick.label.length <= 8, `a short label ${tick.label}: ${name}`);
-      assert.ok(tick.at >= 0 && tick.at <= Math.max(PLOT.right - PLOT.left, PLOT.bottom - PLOT.top) + 1e-9, name);
+      assert.ok(
+        tick.at >= 0 && tick.at <= Math.max(PLOT.right - PLOT.left, PLOT.bottom - PLOT.top) + 1e-9,
+        name,
+      );
       if (i > 0) {
         const gap = tick.at - axis.ticks[i - 1].at;
-        const needs = axis === p.xAxis ? (tick.label.length + axis.ticks[i - 1].label.length) * 3.2 : 12;
+        const needs =
+          axis === p.xAxis ? (tick.label.length + axis.ticks[i - 1].label.length) * 3.2 : 12;
         assert.ok(gap >= needs, `labels apart: ${axis.ticks[i - 1].label}, ${tick.label}: ${name}`);
       }
     }
@@ -64,9 +73,17 @@ function assertSound(e, p) {
     assert.equal(e.a * m.x + e.b * m.y, e.c, `${LINE(m)} solves ${name}`);
     assert.equal(m.natural, m.x >= 0n && m.y >= 0n, `${LINE(m)} natural: ${name}`);
     const at = where(m);
-    assert.ok(Math.abs(at.x - m.px) < 0.01 && Math.abs(at.y - m.py) < 0.01, `${LINE(m)} where the ticks say: ${name}`);
-    assert.ok(m.px >= PLOT.left + RADIUS && m.px <= PLOT.right - RADIUS
-      && m.py >= PLOT.top + RADIUS && m.py <= PLOT.bottom - RADIUS, `${LINE(m)} whole in the plot: ${name}`);
+    assert.ok(
+      Math.abs(at.x - m.px) < 0.01 && Math.abs(at.y - m.py) < 0.01,
+      `${LINE(m)} where the ticks say: ${name}`,
+    );
+    assert.ok(
+      m.px >= PLOT.left + RADIUS &&
+        m.px <= PLOT.right - RADIUS &&
+        m.py >= PLOT.top + RADIUS &&
+        m.py <= PLOT.bottom - RADIUS,
+      `${LINE(m)} whole in the plot: ${name}`,
+    );
   }
   if (e.kind === 'family') {
     assert.ok(p.markers.length >= 3, `three solutions at least: ${name}`);
@@ -79,10 +96,15 @@ function assertSound(e, p) {
     const [u, v] = p.line;
     for (const m of p.markers) {
       const cross = (v.x - u.x) * (m.py - u.y) - (v.y - u.y) * (m.px - u.x);
-      assert.ok(Math.abs(cross) / Math.hypot(v.x - u.x, v.y - u.y) < 0.01, `the line through ${LINE(m)}: ${name}`);
+      assert.ok(
+        Math.abs(cross) / Math.hypot(v.x - u.x, v.y - u.y) < 0.01,
+        `the line through ${LINE(m)}: ${name}`,
+      );
     }
-    const onEdge = (q) => [q.x - PLOT.left, PLOT.right - q.x, q.y - PLOT.top, PLOT.bottom - q.y]
-      .some((d) => Math.abs(d) < 1e-6);
+    const onEdge = (q) =>
+      [q.x - PLOT.left, PLOT.right - q.x, q.y - PLOT.top, PLOT.bottom - q.y].some(
+        (d) => Math.abs(d) < 1e-6,
+      );
     assert.ok(onEdge(u) && onEdge(v), `across the plot: ${name}`);
     assert.equal(p.particular, p.markers.find((m) => m.t === 0n) ?? null);
     assert.equal(p.step.to.t, p.step.from.t + 1n, name);
@@ -103,7 +125,10 @@ test('3X + 5Y = 30: the natural solutions in view, named in the title', () => {
   assert.equal(p.title, 'Reta 3X + 5Y = 30; soluções naturais: (0, 6), (5, 3), (10, 0)');
   assert.match(p.description, /X = 60 \+ 5t, Y = -30 - 3t/);
   assert.match(p.caption.join(' '), /Naturais \(X ≥ 0 e Y ≥ 0\): \(0, 6\), \(5, 3\), \(10, 0\)\./);
-  assert.equal(p.caption.some((line) => /--geral/.test(line)), false);
+  assert.equal(
+    p.caption.some((line) => /--geral/.test(line)),
+    false,
+  );
 });
 
 test('large and signed coefficients, and solutions past 2^53, are shown exactly', () => {
@@ -111,9 +136,9 @@ test('large and signed coefficients, and solutions past 2^53, are shown exactly'
     [1134903170, 1836311903, 1],
     [-3, 5, 7],
     [2147483647, -1, 5],
-    [3, 5, 2147483647],  // X0 near 2^32, steps of 5: the ticks count from a base
-    [3, 2147483647, 2147483647],  // one natural solution, (0, 1); X0 near -1.5 * 10^18
-    [3, 2147483647, -2147483647],  // none: X0 near 1.5 * 10^18 in view
+    [3, 5, 2147483647], // X0 near 2^32, steps of 5: the ticks count from a base
+    [3, 2147483647, 2147483647], // one natural solution, (0, 1); X0 near -1.5 * 10^18
+    [3, 2147483647, -2147483647], // none: X0 near 1.5 * 10^18 in view
     [-2147483648, -2147483648, -2147483648],
     [-2147483648, 2147483647, 2147483647],
     [2147483647, 2147483646, -2147483648],
@@ -129,7 +154,10 @@ test('large and signed coefficients, and solutions past 2^53, are shown exactly'
   assert.match(far.xAxis.name, /^X [−+] \d{19}$/);
   // Round values in powers of ten.
   const fibonacci = plot(equation(1134903170, 1836311903, 1));
-  assert.ok(fibonacci.xAxis.ticks.some((tick) => /^-?\d(,\d+)?·10⁹$/.test(tick.label)), fibonacci.xAxis.ticks.map((tick) => tick.label).join(' '));
+  assert.ok(
+    fibonacci.xAxis.ticks.some((tick) => /^-?\d(,\d+)?·10⁹$/.test(tick.label)),
+    fibonacci.xAxis.ticks.map((tick) => tick.label).join(' '),
+  );
 });
 
 test('every small equation: sound, and its few natural solutions all in view', () => {
@@ -152,7 +180,7 @@ test('every small equation: sound, and its few natural solutions all in view', (
   }
 });
 
-test('without --geral, the program\'s own family is said to take every d-th point', () => {
+test("without --geral, the program's own family is said to take every d-th point", () => {
   const e = equation(4, 6, 10);
   const plain = plot(e);
   assertSound(e, plain);
@@ -173,14 +201,22 @@ test('without --geral, the program\'s own family is said to take every d-th poin
   assert.doesNotMatch(plot(equation(3, 5, 7)).caption.join(' '), /--geral/);
   // No family without --geral for a or b not positive, nor for b = 0; but
   // none to miss where there is no solution.
-  for (const [a, b, c] of [[-3, 5, 7], [5, 0, 10], [0, 0, 0]]) {
+  for (const [a, b, c] of [
+    [-3, 5, 7],
+    [5, 0, 10],
+    [0, 0, 0],
+  ]) {
     assert.match(
       plot(equation(a, b, c)).caption.join(' '),
       /só escreve a família quando a e b são positivos/,
       `${a} ${b} ${c}`,
     );
   }
-  for (const [a, b, c] of [[-2, 4, 3], [5, 0, 3], [0, 0, 5]]) {
+  for (const [a, b, c] of [
+    [-2, 4, 3],
+    [5, 0, 3],
+    [0, 0, 5],
+  ]) {
     assert.doesNotMatch(plot(equation(a, b, c)).caption.join(' '), /--geral/, `${a} ${b} ${c}`);
   }
 });
@@ -216,7 +252,11 @@ test('no solution, every point, no point, and a free unknown: said in words', ()
   assert.ok(every.markers.length >= 25);
   assert.ok(every.markers.some((m) => m.natural) && every.markers.some((m) => !m.natural));
   // a = 0, b = 0: a horizontal line and a vertical one; t is the free unknown.
-  for (const [a, b, c, family] of [[0, 5, 10, 'X = t, Y = 2'], [5, 0, 10, 'X = 2, Y = t'], [0, -5, 10, 'X = t, Y = -2']]) {
+  for (const [a, b, c, family] of [
+    [0, 5, 10, 'X = t, Y = 2'],
+    [5, 0, 10, 'X = 2, Y = t'],
+    [0, -5, 10, 'X = t, Y = -2'],
+  ]) {
     const p = plot(equation(a, b, c));
     assert.match(p.description, new RegExp(`Soluções inteiras: ${family},`));
     const [u, v] = p.line;

@@ -14,7 +14,9 @@ export function sessionOutput(dir, name) {
 
 // The equations of a session, one line each.
 export function sessionLines(dir, name) {
-  return readFileSync(`${dir}/${name}.in`, 'latin1').split('\n').filter((line) => line !== '');
+  return readFileSync(`${dir}/${name}.in`, 'latin1')
+    .split('\n')
+    .filter((line) => line !== '');
 }
 
 // The output with each typed line echoed, and its Enter, after the first

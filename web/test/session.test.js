@@ -48,15 +48,15 @@ test('the key pressed at the key step reaches no number', async () => {
   const read = s.readTyped(65536);
   s.typed('4 6 10\r');
   assert.equal(decoder.decode((await settled(read)).value), '4 6 10\n');
-  assert.deepEqual(shown, ['4 6 10\n']);  // no x
+  assert.deepEqual(shown, ['4 6 10\n']); // no x
 });
 
 test('text typed at the key step gives the key, and the rest is typed after it', async () => {
   const { s, shown } = session();
   const key = s.readKey();
-  s.typed('x3 5 7\r');  // a paste
+  s.typed('x3 5 7\r'); // a paste
   assert.deepEqual(await settled(key), { value: OTHER });
-  assert.deepEqual(shown, []);  // not echoed before the program asks for a line
+  assert.deepEqual(shown, []); // not echoed before the program asks for a line
   const read = s.readTyped(65536);
   assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');
   assert.deepEqual(shown, ['3 5 7\n']);
@@ -64,9 +64,9 @@ test('text typed at the key step gives the key, and the rest is typed after it',
 
 test('what was typed ahead on the line gives the key, ESC being Escape', async () => {
   const cases = [
-    ['3 5 7\r\x1b[A', ESCAPE],  // an arrow typed at the next prompt, as at a terminal
+    ['3 5 7\r\x1b[A', ESCAPE], // an arrow typed at the next prompt, as at a terminal
     ['3 5 7\rx', OTHER],
-    ['3 5 7\r4 6 10\r', OTHER],  // a whole line sent and not yet read
+    ['3 5 7\r4 6 10\r', OTHER], // a whole line sent and not yet read
   ];
   for (const [text, expected] of cases) {
     const { s } = session();
@@ -92,20 +92,20 @@ test('a run ends with one line; Enter or restart() starts the next with the opti
   assert.deepEqual(shown, [`\n${END_LINE}\n`]);
   assert.deepEqual(events, ['start', 'end']);
   const next = s.waitForRun();
-  s.typed('x');  // only Enter starts it
+  s.typed('x'); // only Enter starts it
   assert.equal(await settled(next), undefined);
   options.passos = true;
   s.typed('\r');
   assert.deepEqual(await settled(next), { value: { passos: true, geral: false } });
   assert.deepEqual(events, ['start', 'end', 'start']);
-  s.restart();  // not after the end: nothing
+  s.restart(); // not after the end: nothing
   assert.equal(await settled(s.waitForRun()), undefined);
 });
 
 test('what was typed in a run that ended is not typed into the next', async () => {
   const { s } = session();
   assert.ok(await settled(s.waitForRun()));
-  s.typed('9 9');  // no Enter
+  s.typed('9 9'); // no Enter
   s.runEnded();
   s.restart();
   assert.ok(await settled(s.waitForRun()));
@@ -118,24 +118,34 @@ test('a paste is edited a line at a time, each line echoed when the program asks
   const { s, shown } = session();
   const prompt = (name) => new TextEncoder().encode(`\nDIGITE O VALOR DE ${name}\t`);
   s.typed('3\r5\r7\r');
-  for (const [name, line] of [['a', '3'], ['b', '5'], ['c', '7']]) {
+  for (const [name, line] of [
+    ['a', '3'],
+    ['b', '5'],
+    ['c', '7'],
+  ]) {
     s.write(prompt(name));
     assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), `${line}\n`);
   }
-  assert.deepEqual(shown, ['\nDIGITE O VALOR DE a\t', '3\n', '\nDIGITE O VALOR DE b\t', '5\n',
-    '\nDIGITE O VALOR DE c\t', '7\n']);
+  assert.deepEqual(shown, [
+    '\nDIGITE O VALOR DE a\t',
+    '3\n',
+    '\nDIGITE O VALOR DE b\t',
+    '5\n',
+    '\nDIGITE O VALOR DE c\t',
+    '7\n',
+  ]);
 });
 
 test('the widget is resized at once, or once the line being edited is sent', async () => {
   const { s } = session();
   const resized = [];
   const resize = (columns) => s.setColumns(columns, () => resized.push(columns));
-  resize(48);  // nothing is being edited
+  resize(48); // nothing is being edited
   assert.deepEqual(resized, [48]);
   const read = s.readTyped(65536);
   s.typed('3 5');
   resize(40);
-  resize(56);  // the last one asked for counts
+  resize(56); // the last one asked for counts
   assert.deepEqual(resized, [48], 'not under the line being edited');
   s.typed(' 7\r');
   assert.equal(decoder.decode((await settled(read)).value), '3 5 7\n');

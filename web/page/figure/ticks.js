@@ -34,9 +34,7 @@ function labels(values) {
     return plain;
   }
   const powers = values.map(scientific);
-  return powers.every((label) => label !== null && labelWidth(label) <= LABEL_ROOM)
-    ? powers
-    : null;
+  return powers.every((label) => label !== null && labelWidth(label) <= LABEL_ROOM) ? powers : null;
 }
 
 function axisTicks(name, zero, from, to, scale, step) {

@@ -134,7 +134,10 @@ export function familyWindow(e) {
 
 // The window of 0X + 0Y = 0, whose solutions are every point: around (0, 0).
 export function everyWindow() {
-  return { window: windowAround({ x0: -2.5, x1: 2.5, y0: -2.5, y1: 2.5 }), origin: { x: 0n, y: 0n } };
+  return {
+    window: windowAround({ x0: -2.5, x1: 2.5, y0: -2.5, y1: 2.5 }),
+    origin: { x: 0n, y: 0n },
+  };
 }
 
 // The window of an equation with no solution: near (0, 0), with both
