@@ -11,11 +11,12 @@ set(CPACK_PACKAGE_DESCRIPTION "\
 An interactive console program, in Portuguese, that reads integers a, b and c,\n\
 says whether a.X + b.Y = c has integer solutions and, when it has, prints a\n\
 family of them in a free integer t. With --geral the family holds every\n\
-solution, for any a and b; with --passos each answer comes with its steps:\n\
-the table of the extended Euclidean algorithm and the checks that lead from\n\
-it to the solution. A value mistyped at a terminal is asked for again; piped\n\
-equations are solved as a batch, and a value that cannot be read stops the\n\
-run with a message on standard error.")
+solution, for any a and b; with --naturais it also says how many solutions\n\
+are natural and how many positive, and which; with --passos each answer\n\
+comes with its steps: the table of the extended Euclidean algorithm and the\n\
+checks that lead from it to the solution. A value mistyped at a terminal is\n\
+asked for again; piped equations are solved as a batch, and a value that\n\
+cannot be read stops the run with a message on standard error.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

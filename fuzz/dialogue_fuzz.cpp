@@ -22,6 +22,7 @@
 #include "dialogue/number_reader.h"
 #include "euclid/euclid.h"
 #include "euclid/solution.h"
+#include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -292,7 +293,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end.failure.status != ReadStatus::kOk) {
       check(end.status == 1);
       check(end.failure.equation == static_cast<std::int64_t>(in.read_whole.size()) + 1);
-      const std::string prompt = std::string("DIGITE O VALOR DE ") + end.failure.coefficient + "\t";
+      const std::string& prompt = end.failure.coefficient == 'a'   ? diofantina::testing::kPromptA
+                                  : end.failure.coefficient == 'b' ? diofantina::testing::kPromptB
+                                                                   : diofantina::testing::kPromptC;
       check(out.out.ends_with(prompt));
       diofantina::testing::StringOutput line;
       diofantina::report(line, end.failure);

@@ -37,8 +37,9 @@ for entry in json.load(open(database)):
 PY
 )
   [ -n "$files" ] || continue
-  # emscripten's compiler knows its own system headers; clang-tidy is told.
-  extra=""
+  # GCC's link-time optimisation flags mean nothing to clang; emscripten's
+  # compiler knows its own system headers, and clang-tidy is told.
+  extra="--extra-arg=-Wno-ignored-optimization-argument"
   if grep -q 'em++' "$build/compile_commands.json"; then
     for flag in $(em++ --cflags); do
       extra="$extra --extra-arg=$flag"

@@ -18,9 +18,9 @@ run of its own) must end the program with status 0 and the mode restored.
 Exit status: 0 if every check passed or was skipped with a reason, 1 if any
 failed, 2 on bad usage.
 
-Packages (Debian): python3 xvfb xdotool strace xterm rxvt-unicode stterm
-mlterm xfce4-terminal lxterminal kitty alacritty tmux screen dbus-daemon
-libgl1-mesa-dri fonts-dejavu-core. A terminal that is not installed is skipped.
+Packages (Debian): the role "terminals" of tools/packages.txt, installed by
+sudo apt-get install $(tools/packages.sh terminals). A terminal that is not
+installed is skipped.
 """
 
 import argparse
@@ -59,7 +59,7 @@ def cannot_run():
     """Why nothing can be tested here, or None."""
     for tool in ("Xvfb", "xdotool", "strace"):
         if not shutil.which(tool):
-            return f"{tool} is not installed (see tests/terminals/run.py's packages)"
+            return f"{tool} is not installed (see the role 'terminals' in tools/packages.txt)"
     trial = subprocess.run(["strace", "-o", os.devnull, "true"], capture_output=True, text=True)
     if trial.returncode != 0:
         return f"strace cannot trace here: {trial.stderr.strip()}"

@@ -8,9 +8,9 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { launch, serve } from '../test/browser.js';
+import { CONTINUE, PROMPT_A } from '../test/dialogue_text.js';
 
-const PROMPT = 'DIGITE O VALOR DE a';
-const CONTINUE = 'continuar'; // end of the key step's line
+const PROMPT = PROMPT_A;
 const LOADS = 5;
 const CYCLES = 20;
 const PASTES = [10000, 100000];

@@ -3,9 +3,10 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { LineDiscipline, advance } from '../page/line_discipline.js';
+import { prompt } from './dialogue_text.js';
 
 const decoder = new TextDecoder();
-const PROMPT = new TextEncoder().encode('\nDIGITE O VALOR DE a\t'); // leaves the cursor at 24
+const PROMPT = new TextEncoder().encode(prompt('a')); // leaves the cursor at 24
 
 // Types `typed` and reads as the program does, line after line; returns the
 // echo and every piece read, as text (<end> for the end of the input).
@@ -279,14 +280,14 @@ test('after any typing and editing, the screen shows the line that is sent', () 
     const [columns, rows] = screens[round % screens.length];
     const d = new LineDiscipline(columns, rows);
     const screen = new Screen(columns);
-    const prompt = round % 2 === 0 ? '\nDIGITE O VALOR DE a\t' : `\n${'y'.repeat(columns)}`;
-    screen.write(decoder.decode(d.wrote(new TextEncoder().encode(prompt))));
+    const written = round % 2 === 0 ? prompt('a') : `\n${'y'.repeat(columns)}`;
+    screen.write(decoder.decode(d.wrote(new TextEncoder().encode(written))));
     const [y, x] = [screen.y, screen.x];
     let typed = '';
     for (let i = random(60); i > 0; --i) {
       typed += keys[random(keys.length)];
     }
-    const context = JSON.stringify({ columns, rows, prompt, typed });
+    const context = JSON.stringify({ columns, rows, written, typed });
     for (const c of typed) {
       screen.write(d.type(c));
       assert.equal(d.column, screen.x, context);

@@ -7,9 +7,9 @@ import { existsSync } from 'node:fs';
 import { after, before } from 'node:test';
 
 import { launch, serve } from './browser.js';
+import { CONTINUE, PROMPT_A } from './dialogue_text.js';
 
-export const PROMPT_A = 'DIGITE O VALOR DE a';
-export const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
+export { CONTINUE, PROMPT_A };
 
 // Without Chromium the tests are skipped, except in CI.
 export function needChromium() {

@@ -4,7 +4,9 @@
 
 import { readFileSync } from 'node:fs';
 
-const PROMPT_A = 'DIGITE O VALOR DE a\t';
+import { prompt } from './dialogue_text.js';
+
+const PROMPT_A = prompt('a').slice(1);
 const TAB_WIDTH = 8;
 
 // The expected output of a session, as the batch tests read it.

@@ -5,6 +5,7 @@ import { test } from 'node:test';
 
 import { ESCAPE, OTHER } from '../page/keys.js';
 import { END_LINE, Session } from '../page/session.js';
+import { prompt } from './dialogue_text.js';
 
 const decoder = new TextDecoder();
 
@@ -29,7 +30,7 @@ async function settled(promise) {
 
 test('a line is read once Enter is typed, with its echo shown', async () => {
   const { s, shown } = session();
-  s.write(new TextEncoder().encode('\nDIGITE O VALOR DE a\t'));
+  s.write(new TextEncoder().encode(prompt('a')));
   const read = s.readTyped(65536);
   s.typed('3 5');
   assert.equal(await settled(read), undefined);
@@ -116,24 +117,16 @@ test('what was typed in a run that ended is not typed into the next', async () =
 
 test('a paste is edited a line at a time, each line echoed when the program asks for it', async () => {
   const { s, shown } = session();
-  const prompt = (name) => new TextEncoder().encode(`\nDIGITE O VALOR DE ${name}\t`);
   s.typed('3\r5\r7\r');
   for (const [name, line] of [
     ['a', '3'],
     ['b', '5'],
     ['c', '7'],
   ]) {
-    s.write(prompt(name));
+    s.write(new TextEncoder().encode(prompt(name)));
     assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), `${line}\n`);
   }
-  assert.deepEqual(shown, [
-    '\nDIGITE O VALOR DE a\t',
-    '3\n',
-    '\nDIGITE O VALOR DE b\t',
-    '5\n',
-    '\nDIGITE O VALOR DE c\t',
-    '7\n',
-  ]);
+  assert.deepEqual(shown, [prompt('a'), '3\n', prompt('b'), '5\n', prompt('c'), '7\n']);
 });
 
 test('the widget is resized at once, or once the line being edited is sent', async () => {

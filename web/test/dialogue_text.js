@@ -1,0 +1,9 @@
+// The dialogue's words as the page's tests and benchmark expect them, written
+// apart from the program's own texts (dialogue/texts.h): the JavaScript
+// tests' one copy, as tests/expected_texts.h is the C++ tests'.
+
+// "\nDIGITE O VALOR DE a\t", the prompt for a coefficient.
+export const prompt = (coefficient) => `\nDIGITE O VALOR DE ${coefficient}\t`;
+// The prompt for a as it shows in a row.
+export const PROMPT_A = prompt('a').trim();
+export const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
