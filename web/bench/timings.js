@@ -353,7 +353,10 @@ try {
   console.log(
     `  ${'without the widget'.padEnd(20)}${bytes(own[0])}${bytes(own[1])}   (widget: ${WIDGET.join(' + ')})`,
   );
-  const unused = readdirSync(dist).filter((name) => !files.includes(name));
+  const unused = readdirSync(dist, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => join(entry.parentPath ?? entry.path, entry.name).slice(dist.length + 1))
+    .filter((name) => !files.includes(name));
   console.log(`  not loaded: ${unused.join(', ') || 'none'}\n`);
 
   console.log(
