@@ -133,7 +133,7 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
         [[fallthrough]];
       case Phase::kDigits:
         magnitude_ = accumulate(magnitude_, base_, p, end);
-        return p < end ? complete() : Result::kNeedMore;
+        return p < end ? ended_by(*p) : Result::kNeedMore;
       case Phase::kZero:
         if (p < end && (*p == 'x' || *p == 'X')) {
           ++p;
@@ -145,7 +145,7 @@ NumberParser::Result NumberParser::feed(const char*& p, const char* end) {
           phase_ = Phase::kDigits;
           break;
         }
-        return p < end ? complete() : Result::kNeedMore;  // a lone zero, so far
+        return p < end ? ended_by(*p) : Result::kNeedMore;  // a lone zero, so far
       case Phase::kZeroX:
         if (p == end) {
           return Result::kNeedMore;
@@ -172,6 +172,12 @@ NumberParser::Result NumberParser::finish() {
       break;
   }
   return Result::kInvalid;
+}
+
+NumberParser::Result NumberParser::ended_by(char next) {
+  // A number is a whole word: "1o", "08" or "3.5" is not a number followed
+  // by something else, but a typo.
+  return is_blank(next) ? complete() : Result::kInvalid;
 }
 
 NumberParser::Result NumberParser::complete() {
@@ -231,12 +237,19 @@ ReadStatus NumberReader::read_on(NumberParser& parser, NumberParser::Result r, c
       failure_ = unreadable_ ? ReadStatus::kError : ReadStatus::kInvalid;
       break;
   }
-  // What was read of it, and what follows it up to a blank.
-  const char* rest = pos_;
-  while (rest < end_ && !is_blank(*rest)) {
-    ++rest;
+  // What was read of it, and what follows it up to a blank: from a file the
+  // whole word, wherever a piece of the input ended in it; typed, as far as
+  // it has arrived, since the line it is in is dropped without waiting.
+  for (const char* rest = pos_;;) {
+    while (rest < end_ && !is_blank(*rest)) {
+      ++rest;
+    }
+    keep_failed(begun, rest);
+    if (rest < end_ || typed_ || failed_size_ > kShownBytes || !refill()) {
+      break;
+    }
+    begun = rest = pos_;
   }
-  keep_failed(begun, rest);
   return failure_;
 }
 

@@ -1,6 +1,7 @@
 // Reading integers in the program's number syntax: blanks, an optional sign,
-// then decimal, octal after "0" or hexadecimal after "0x"/"0X". The first
-// character that does not belong to the number stays unread.
+// then decimal, octal after "0" or hexadecimal after "0x"/"0X", ending at a
+// blank or at the end of the input, which stays unread. A word with
+// anything else right after its digits is not a number.
 #pragma once
 
 #include <array>
@@ -28,6 +29,7 @@ class NumberParser {
 
  private:
   enum class Phase { kBlanks, kSign, kZero, kZeroX, kDigits };
+  Result ended_by(char next);
   Result complete();
 
   Phase phase_ = Phase::kBlanks;

@@ -37,7 +37,7 @@ inline constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra te
 
 // Typed: said, and the same prompt again.
 inline constexpr std::string_view kTypedNotANumber =
-    "\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A";
+    "\nValor invalido: digite um numero inteiro, como 12, -7 ou 0x1A; 010 e octal (8)";
 inline constexpr std::string_view kTypedOutOfRange =
     "\nValor fora do intervalo: digite um inteiro de -2147483648 a 2147483647";
 

@@ -62,8 +62,10 @@ Expected model(std::string_view s, std::size_t i) {
       }
     } else if (i < s.size() && digit(s[i], 8) >= 0) {
       base = 8;
-    } else {
+    } else if (i == s.size() || blank(s[i])) {
       return {ReadStatus::kOk, 0, i};
+    } else {
+      return invalid;  // a number is a whole word
     }
   } else if (i == s.size() || digit(s[i], 10) < 1) {
     return invalid;
@@ -78,6 +80,9 @@ Expected model(std::string_view s, std::size_t i) {
     if (significant <= 12) {
       m = m * base + digit(s[i], base);
     }
+  }
+  if (i < s.size() && !blank(s[i])) {
+    return invalid;
   }
   const std::int64_t v = negative ? -m : m;
   if (significant > 12 || v < INT32_MIN || v > INT32_MAX) {
@@ -102,15 +107,14 @@ void check_reader(std::string_view input, std::size_t piece, bool probe_exhauste
     if (r != ReadStatus::kOk) {
       check(v == 12345);  // a failed read leaves the value alone
       if (r != ReadStatus::kEnd) {
-        // Its bytes, up to a blank; what follows the failure only as far as
-        // it has arrived.
+        // Its bytes, the whole word up to a blank, wherever the pieces
+        // were cut.
         std::string_view token = input.substr(e.next);
         token = token.substr(
             0, std::min(std::find_if(token.begin(), token.end(), blank) - token.begin(),
                         static_cast<std::ptrdiff_t>(diofantina::NumberInput::kShownBytes + 1)));
         const std::string_view shown = reader.failed_text();
-        check(!shown.empty() && token.starts_with(shown));
-        check(piece < input.size() || shown == token);
+        check(shown == token);
       }
       break;
     }

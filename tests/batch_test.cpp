@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "expected_texts.h"
+#include "number_words.h"
 #include "program.h"
 #include "scratch_file.h"
 
@@ -85,6 +86,42 @@ TEST(Batch, AValueThatCannotBeReadStopsTheRunWithOneLineOnStandardError) {
     EXPECT_EQ(f.status, 1) << c.input;
     EXPECT_LT(f.cpu_ms, kSpinningCpuMs) << c.input;
   }
+}
+
+// A number is a whole word: one that is not stops the run at its prompt,
+// named whole; one that is gives its value to the equation.
+TEST(Batch, EachWordIsANumberAsAWholeOrNone) {
+  for (const char* word : kNotWholeNumbers) {
+    const Finished f = run_batch(std::string(word) + " 5 7\n3 5 7\n");
+    EXPECT_EQ(f.out, kUpToA) << word;
+    EXPECT_EQ(f.err, read_failure(1, 'a', not_a_number(word))) << word;
+    EXPECT_EQ(f.status, 1) << word;
+  }
+  for (const NumberWord& w : kWholeNumbers) {
+    // 1X + 1Y = c: X = 0 + 1t, Y = c - 1t.
+    const Finished f = run_batch("1 1 " + std::string(w.word) + "\n");
+    EXPECT_EQ(f.err, "") << w.word;
+    EXPECT_EQ(f.status, 0) << w.word;
+    EXPECT_EQ(f.out, cycle(plain_family(0, 1, w.value, 1))) << w.word;
+  }
+}
+
+// The word is named whole wherever a read of the input ended in it: after a
+// buffer's worth of blanks, or through a pipe that brings it in two writes.
+TEST(Batch, TheWordNamedIsWholeWhereverAReadEndsInIt) {
+  for (const std::size_t blanks : {65535, 65534, 65533, 65536}) {
+    const Finished f = run_batch(std::string(blanks, ' ') + "xyz 1 1\n");
+    EXPECT_EQ(f.err, read_failure(1, 'a', not_a_number("xyz"))) << blanks;
+  }
+  // The second write comes once the program has read the first and waits.
+  BatchProgram apart;
+  apart.send("3 x");
+  ASSERT_TRUE(apart.expect(kUpToB));
+  apart.send("yz 1\n");
+  apart.close_input();
+  apart.read_all();
+  EXPECT_EQ(apart.err, read_failure(1, 'b', not_a_number("xyz")));
+  EXPECT_EQ(apart.wait(), 1);
 }
 
 TEST(Batch, InputThatEndsBetweenEquationsEndsTheRunWithSuccess) {

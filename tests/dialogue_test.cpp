@@ -99,11 +99,11 @@ TEST(Dialogue, AnyKeyButEscapeStartsTheNextCycle) {
 }
 
 TEST(Dialogue, NumberSyntaxReachesTheEquation) {
-  // 010 is eight, 0x1A is 26, 09 is 0 followed by 9: "0 9 0x1A" below.
+  // 010 is eight, 0x1A is 26; CR LF ends a line as LF does.
   EXPECT_EQ(run("010 -0x10 +8\n", {kEscape}).out, cycle(kNotPositive));
   EXPECT_EQ(run("010 0x1A 2\n", {kEscape}).out, cycle(plain_family(-3, 26, 1, 8)));
-  EXPECT_EQ(run("09 0x1A\n", {kEscape}).out, cycle(kNoSolution));
   EXPECT_EQ(run("3\n5\n\n\n7", {kEscape}).out, cycle(plain_family(14, 5, -7, 3)));
+  EXPECT_EQ(run("+3\r\n5\r\n7\r\n", {kEscape}).out, cycle(plain_family(14, 5, -7, 3)));
 }
 
 // What a run prints up to and with a prompt that is not answered.
@@ -125,16 +125,21 @@ TEST(Dialogue, FromAFileAValueThatCannotBeReadEndsTheRunUnjudged) {
   const FailureCase cases[] = {
       {"q 4 6 10\n", kUpToA, read_failure(1, 'a', not_a_number("q"))},
       {"3 5 7\n4 x 99\n", solved + kUpToB, read_failure(2, 'b', not_a_number("x"))},
-      {"3,5,7\n", kUpToB, read_failure(1, 'b', not_a_number(",5,7"))},
-      {"1O 5 7\n", kUpToB, read_failure(1, 'b', not_a_number("O"))},
+      {"3,5,7\n", kUpToA, read_failure(1, 'a', not_a_number("3,5,7"))},
+      {"1O 5 7\n", kUpToA, read_failure(1, 'a', not_a_number("1O"))},
+      // A typo is never half read: 1o meant 10, 08 meant 8.
+      {"3 5 1o\n2 4 6\n", kUpToC, read_failure(1, 'c', not_a_number("1o"))},
+      {"08 3 5\n", kUpToA, read_failure(1, 'a', not_a_number("08"))},
+      {"3 5 7\n3.5 1 1\n", solved + kUpToA, read_failure(2, 'a', not_a_number("3.5"))},
       {"3 5 - 7\n", kUpToC, read_failure(1, 'c', not_a_number("-"))},
       {"3 5 -", kUpToC, read_failure(1, 'c', not_a_number("-"))},
       {"0x 5 7\n", kUpToA, read_failure(1, 'a', not_a_number("0x"))},
       {"0xg\n", kUpToA, read_failure(1, 'a', not_a_number("0xg"))},
       {"\x1b\n", kUpToA, read_failure(1, 'a', not_a_number(R"(\x1B)"))},
-      {"3\\\xc3\xa7\x7f\n", kUpToB, read_failure(1, 'b', not_a_number(R"(\\\xC3\xA7\x7F)"))},
+      {"3\\\xc3\xa7\x7f\n", kUpToA, read_failure(1, 'a', not_a_number(R"(3\\\xC3\xA7\x7F)"))},
       {"3 5 99999999999\n", kUpToC, read_failure(1, 'c', out_of_range("99999999999"))},
-      {" -2147483649x\n", kUpToA, read_failure(1, 'a', out_of_range("-2147483649x"))},
+      {" -2147483649\n", kUpToA, read_failure(1, 'a', out_of_range("-2147483649"))},
+      {" -2147483649x\n", kUpToA, read_failure(1, 'a', not_a_number("-2147483649x"))},
       {"0x80000000", kUpToA, read_failure(1, 'a', out_of_range("0x80000000"))},
       {std::string(40, '7'), kUpToA,
        read_failure(1, 'a', out_of_range(std::string(32, '7') + "..."))},
@@ -175,7 +180,11 @@ TEST(Dialogue, ATypedValueThatCannotBeReadIsSaidAndAskedForAgain) {
   using testing::kTypedOutOfRange;
   const std::string solved = plain_family(14, 5, -7, 3) + kContinue;
   const TypedCase cases[] = {
-      {"a letter after a", "3O\n5 7\n", kUpToB + kTypedNotANumber + kPromptB + kPromptC + solved},
+      {"a letter after a", "3 O\n5 7\n", kUpToB + kTypedNotANumber + kPromptB + kPromptC + solved},
+      {"a letter in a", "1o\n3 5 7\n",
+       kUpToA + kTypedNotANumber + kPromptA + kPromptB + kPromptC + solved},
+      {"08 for a", "08 5 7\n3 5 7\n",
+       kUpToA + kTypedNotANumber + kPromptA + kPromptB + kPromptC + solved},
       {"a letter for a", "O\n3 5 7\n",
        kUpToA + kTypedNotANumber + kPromptA + kPromptB + kPromptC + solved},
       {"the rest of the line goes", "3 x 99\n5 7\n",

@@ -26,7 +26,7 @@ inline const std::string kContinue = "\nTecle ESC para sair ou outra tecla para 
 
 // A typed value that cannot be read, before its prompt comes again.
 inline const std::string kTypedNotANumber =
-    "\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A";
+    "\nValor invalido: digite um numero inteiro, como 12, -7 ou 0x1A; 010 e octal (8)";
 inline const std::string kTypedOutOfRange =
     "\nValor fora do intervalo: digite um inteiro de -2147483648 a 2147483647";
 

@@ -42,14 +42,28 @@ const SyntaxCase kSyntax[] = {
     {"010", {8}, ReadStatus::kEnd},
     {"0x1A 0X1a 0xff", {26, 26, 255}, ReadStatus::kEnd},
     {"-0x10 +0x10", {-16, 16}, ReadStatus::kEnd},
-    {"09", {0, 9}, ReadStatus::kEnd},
-    {"08x", {0, 8}, ReadStatus::kInvalid, "x"},
-    {"0178", {15, 8}, ReadStatus::kEnd},
     {"0", {0}, ReadStatus::kEnd},
     {"-0", {0}, ReadStatus::kEnd},
-    {"0;", {0}, ReadStatus::kInvalid, ";"},
-    {"5-3", {5, -3}, ReadStatus::kEnd},
-    {"12abc", {12}, ReadStatus::kInvalid, "abc"},
+    {"3\r\n5\r\n", {3, 5}, ReadStatus::kEnd},
+    // A number is a whole word: anything right after its digits makes the
+    // word no number at all.
+    {"09", {}, ReadStatus::kInvalid, "09"},
+    {"08", {}, ReadStatus::kInvalid, "08"},
+    {"08x", {}, ReadStatus::kInvalid, "08x"},
+    {"0178", {}, ReadStatus::kInvalid, "0178"},
+    {"0;", {}, ReadStatus::kInvalid, "0;"},
+    {"5-3", {}, ReadStatus::kInvalid, "5-3"},
+    {"7-", {}, ReadStatus::kInvalid, "7-"},
+    {"12abc", {}, ReadStatus::kInvalid, "12abc"},
+    {"1o", {}, ReadStatus::kInvalid, "1o"},
+    {"3.5", {}, ReadStatus::kInvalid, "3.5"},
+    {"1e3", {}, ReadStatus::kInvalid, "1e3"},
+    {"3,5", {}, ReadStatus::kInvalid, "3,5"},
+    {"0x1G", {}, ReadStatus::kInvalid, "0x1G"},
+    {"-0x10h", {}, ReadStatus::kInvalid, "-0x10h"},
+    {"3 5 1o 7", {3, 5}, ReadStatus::kInvalid, "1o"},
+    {"99999999999x", {}, ReadStatus::kInvalid, "99999999999x"},
+    {"12\x80", {}, ReadStatus::kInvalid, "12\x80"},
     {"00000000000000000000000000000017", {15}, ReadStatus::kEnd},
     {"0x0000000000000000000000000000001", {1}, ReadStatus::kEnd},
     {"2147483647 -2147483648", {INT_MAX, INT_MIN}, ReadStatus::kEnd},
@@ -91,14 +105,8 @@ TEST_P(NumberSyntax, ReadsEachCaseInPiecesOfAnySize) {
     EXPECT_EQ(s.reader.read(value), c.then) << '"' << c.input << '"';
     EXPECT_EQ(value, -12345) << "a failed read changed the value, input \"" << c.input << '"';
     if (c.then != ReadStatus::kEnd) {
-      // Up to the offending byte always; what follows it, as far as it came.
-      const std::string_view shown = s.reader.failed_text();
-      if (GetParam() >= std::string_view(c.input).size()) {
-        EXPECT_EQ(shown, c.shown) << '"' << c.input << '"';
-      } else {
-        EXPECT_FALSE(shown.empty()) << '"' << c.input << '"';
-        EXPECT_TRUE(std::string_view(c.shown).starts_with(shown)) << '"' << c.input << '"';
-      }
+      // The whole word, wherever the pieces of the input were cut.
+      EXPECT_EQ(s.reader.failed_text(), c.shown) << '"' << c.input << '"';
     }
   }
 }
@@ -138,13 +146,15 @@ TEST(NumberReader, DroppingTheLineClearsAFailureAndWaitsForNothing) {
   for (const auto& c : cases) {
     std::size_t next = 0;
     int refills = 0;
-    NumberReader reader([&](char* buf, std::size_t size) -> std::ptrdiff_t {
-      ++refills;
-      if (next == c.pieces.size()) {
-        return 0;
-      }
-      return static_cast<std::ptrdiff_t>(c.pieces[next++].copy(buf, size));
-    });
+    NumberReader reader(
+        [&](char* buf, std::size_t size) -> std::ptrdiff_t {
+          ++refills;
+          if (next == c.pieces.size()) {
+            return 0;
+          }
+          return static_cast<std::ptrdiff_t>(c.pieces[next++].copy(buf, size));
+        },
+        NumberReader::Kind::kTyped);
     int v = 0;
     while (reader.read(v) == ReadStatus::kOk) {
     }
@@ -234,13 +244,15 @@ TEST(NumberReader, RefillsOnlyWhenTheBufferIsUsedUp) {
 
 TEST(NumberReader, VeryLongNumbersNeedNoBuffer) {
   const std::string zeros(200000, '0');
-  StringReader s(zeros + "12 " + zeros + "x", 4096);
+  StringReader s(zeros + "12 " + zeros + " " + zeros + "x", 4096);
   int v = 0;
   EXPECT_EQ(s.reader.read(v), ReadStatus::kOk);
   EXPECT_EQ(v, 10);  // octal
   EXPECT_EQ(s.reader.read(v), ReadStatus::kOk);
   EXPECT_EQ(v, 0);
   EXPECT_EQ(s.reader.read(v), ReadStatus::kInvalid);
+  // Its first bytes, and a sign that more were left out.
+  EXPECT_EQ(s.reader.failed_text(), zeros.substr(0, NumberInput::kShownBytes + 1));
 
   StringReader big("1" + zeros, 4096);
   EXPECT_EQ(big.reader.read(v), ReadStatus::kOutOfRange);
@@ -263,17 +275,19 @@ TEST(NumberReader, DigitRunsOfEveryLengthEndWhereTheyShould) {
         const long long expected = std::stoll(number);
         const bool fits = expected >= INT_MIN && expected <= INT_MAX;
         const std::string what = number + " then byte " + std::to_string(end & 0xFF);
+        if (end != ' ') {
+          // A word with the byte in it is no number, whatever its digits.
+          EXPECT_EQ(in.reader.read(v), ReadStatus::kInvalid) << what;
+          EXPECT_EQ(in.reader.failed_text(), number + end) << what;
+          continue;
+        }
         ASSERT_EQ(in.reader.read(v), fits ? ReadStatus::kOk : ReadStatus::kOutOfRange) << what;
         if (!fits) {
           continue;
         }
         EXPECT_EQ(v, expected) << what;
-        if (end == ' ') {
-          ASSERT_EQ(in.reader.read(v), ReadStatus::kOk) << what;
-          EXPECT_EQ(v, 12345678) << what;
-        } else {
-          EXPECT_EQ(in.reader.read(v), ReadStatus::kInvalid) << what;  // the byte is next
-        }
+        ASSERT_EQ(in.reader.read(v), ReadStatus::kOk) << what;
+        EXPECT_EQ(v, 12345678) << what;
       }
     }
   }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "expected_texts.h"
+#include "number_words.h"
 #include "program.h"
 #include "scratch_file.h"
 
@@ -180,10 +181,10 @@ TEST_F(Pty, ATypoIsSaidAndTheSameValueAskedForAgain) {
     std::string prompt;  // asked again
     std::string rest;    // the equation's values after it
   } cases[] = {
-      {"a letter after a's digits", "", "3O", kTypedNotANumber, kPromptB, "5 7"},
+      {"a letter after a's digits", "", "3O", kTypedNotANumber, kPromptA, "3 5 7"},
       {"Escape at a", "", "\x1b", kTypedNotANumber, kPromptA, "3 5 7"},
       {"a sign alone at b", "3\n", "- 5", kTypedNotANumber, kPromptB, "5 7"},
-      {"commas", "", "3,5,7", kTypedNotANumber, kPromptB, "5 7"},
+      {"commas", "", "3,5,7", kTypedNotANumber, kPromptA, "3 5 7"},
       {"out of range at c", "3 5\n", "99999999999", kTypedOutOfRange, kPromptC, "7"},
       {"0x alone at c", "3\n5\n", "0x", kTypedNotANumber, kPromptC, "7"},
   };
@@ -200,6 +201,28 @@ TEST_F(Pty, ATypoIsSaidAndTheSameValueAskedForAgain) {
     EXPECT_EQ(p.out.find(on_terminal(kNotPositive)), std::string::npos) << c.what;
     escape_ends_cleanly(p, c.what);
   }
+}
+
+// Every word that is not a number as a whole, typed for a: the message,
+// the same prompt, and the equation typed again is solved.
+TEST_F(Pty, AWordThatIsNotAWholeNumberIsAskedForAgain) {
+  PtyProgram p;
+  ASSERT_TRUE(p.expect(kShownPromptA));
+  bool first = true;
+  for (const char* word : kNotWholeNumbers) {
+    if (!first) {
+      p.send("x");  // the key that goes on
+      ASSERT_TRUE(p.expect(on_terminal(kHeading + kPromptA))) << word;
+    }
+    first = false;
+    p.send(std::string(word) + " 5 7\n");
+    ASSERT_TRUE(p.expect(on_terminal(kTypedNotANumber + kPromptA))) << word;
+    p.send("3 5 7\n");
+    ASSERT_TRUE(p.expect(on_terminal(family("14 + 5t", "-7 - 3t") + kContinue))) << word;
+    ASSERT_TRUE(p.wait_raw()) << word;
+  }
+  EXPECT_EQ(p.out.find(on_terminal(kNotPositive)), std::string::npos);
+  escape_ends_cleanly(p, "after the words");
 }
 
 TEST_F(Pty, CtrlDAtAnyNumberPromptEndsTheRunWithSuccess) {

@@ -21,11 +21,11 @@ import {
   until,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
+import { NOT_A_NUMBER } from './dialogue_text.js';
 
 const [dist, sessions, screenshot] = process.argv.slice(2);
 needChromium();
 
-const NOT_A_NUMBER = '\nValor invalido: digite um numero inteiro, como 12, -7, 010 ou 0x1A';
 const { open } = pageServer(dist);
 
 const output = (name) => sessionOutput(sessions, name);
