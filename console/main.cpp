@@ -9,6 +9,7 @@
 #include "console/output.h"
 #include "console/texts.h"
 #include "dialogue/dialogue.h"
+#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
 
 namespace {
@@ -47,6 +48,21 @@ int run(diofantina::Options options) {
   return end.status;
 }
 
+// The answers to the equations given on the command line, an empty line
+// between two; 1 if they could not be written.
+int solve(int argc, const char* const* argv, diofantina::Options options) {
+  diofantina::FdOutput out(diofantina::kStandardOutput);
+  bool first = true;
+  diofantina::for_each_equation(argc, argv, [&](int a, int b, int c) {
+    if (!first) {
+      out.text(diofantina::texts::kNewLine);
+    }
+    first = false;
+    diofantina::write_answer(out, a, b, c, options);
+  });
+  return diofantina::flush_or_say_why(out) ? 0 : 1;
+}
+
 // What --help and --version print; 1 if it could not be written.
 int print(std::string_view text) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
@@ -65,12 +81,11 @@ int main(int argc, char** argv) {
     case diofantina::CommandLine::Action::kVersion:
       return print(diofantina::version_text());
     case diofantina::CommandLine::Action::kError:
-      diofantina::say_on_standard_error([&line](diofantina::FdOutput& err) {
-        for (const std::string_view piece : line.error) {
-          err.text(piece);
-        }
-      });
+      diofantina::say_on_standard_error(
+          [&line](diofantina::FdOutput& err) { diofantina::write_usage_error(err, line.error); });
       return 2;
+    case diofantina::CommandLine::Action::kSolve:
+      return solve(argc, argv, line.options);
     case diofantina::CommandLine::Action::kRun:
       break;
   }

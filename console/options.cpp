@@ -6,6 +6,7 @@
 
 #include "console/texts.h"
 #include "dialogue/escaped_byte.h"
+#include "dialogue/number_reader.h"
 
 namespace diofantina {
 
@@ -41,12 +42,10 @@ constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
   return line;
 }();
 
-// Ends parsing with the message "what 'dashes name'after".
-CommandLine& fail(CommandLine& line, std::string_view what, std::string_view dashes,
-                  std::string_view name, std::string_view after = "") {
+// Ends parsing with the error.
+CommandLine& fail(CommandLine& line, const UsageError& error) {
   line.action = Action::kError;
-  line.error = {console_texts::kErrorStart, what,  console_texts::kQuoteOpen, dashes, name,
-                console_texts::kQuoteClose, after, console_texts::kSeeHelp};
+  line.error = error;
   return line;
 }
 
@@ -76,6 +75,15 @@ const Flag* find_long(std::string_view name) {
   return prefixed == 1 ? found : nullptr;
 }
 
+const Flag* find_short(char letter) {
+  for (const Flag& flag : kFlags) {
+    if (flag.letter == letter) {
+      return &flag;
+    }
+  }
+  return nullptr;
+}
+
 // How many bytes of `s` the character at its start takes: the UTF-8 lead
 // byte's count when that many continuation bytes follow it, else 0 (a byte
 // that begins no whole character).
@@ -103,49 +111,112 @@ std::size_t character_size(std::string_view s) {
   return size;
 }
 
-// The character of a cluster that starts `rest`, whole, or its byte escaped.
+// The character that starts `rest`, whole, or its first byte where it
+// begins no whole character.
 std::string_view character_at(std::string_view rest) {
-  const std::size_t size = character_size(rest);
-  if (size > 0) {
-    return {rest.data(), size};
-  }
-  return escaped_byte(static_cast<unsigned char>(rest[0]));
+  return rest.substr(0, std::max<std::size_t>(1, character_size(rest)));
 }
 
-const Flag* find_short(char letter) {
-  for (const Flag& flag : kFlags) {
-    if (flag.letter == letter) {
-      return &flag;
-    }
+// A control character: C0, DEL, or C1 as UTF-8 writes it (U+0080 to U+009F).
+bool is_control(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) {
+    return first < 0x20 || first == 0x7F;
   }
-  return nullptr;
+  return character.size() == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
+}
+
+// `text` as typed, but each byte of a control character or of no whole
+// character as \xHH.
+void write_shown(TextOutput& err, std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t size = character_size(text);
+    const std::string_view character = text.substr(0, std::max<std::size_t>(1, size));
+    if (size == 0 || is_control(character)) {
+      for (const char byte : character) {
+        err.text(escaped_byte(static_cast<unsigned char>(byte)));
+      }
+    } else {
+      err.text(character);
+    }
+    text.remove_prefix(character.size());
+  }
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The number that `operand` is as a whole, in the number reader's syntax.
+NumberParser::Result parse_operand(std::string_view operand, int& value) {
+  NumberParser parser;
+  const char* p = operand.data();
+  const char* end = p + operand.size();
+  // Blanks before it are no part of an argument's number.
+  if (operand.empty() || p[0] == ' ' || (p[0] >= '\t' && p[0] <= '\r')) {
+    return NumberParser::Result::kInvalid;
+  }
+  NumberParser::Result r = parser.feed(p, end);
+  if (r == NumberParser::Result::kNeedMore) {
+    r = parser.finish();
+  } else if (r == NumberParser::Result::kDone && p != end) {
+    return NumberParser::Result::kInvalid;  // blanks and more after it
+  }
+  if (r == NumberParser::Result::kDone) {
+    value = parser.value();
+  }
+  return r == NumberParser::Result::kEnd ? NumberParser::Result::kInvalid : r;
 }
 
 }  // namespace
 
+bool is_operand(std::string_view arg, bool options_ended) {
+  // An option begins with '-' and then anything but a digit: "-", "-2" and
+  // "-08" are operands.
+  return options_ended || arg.size() < 2 || arg[0] != '-' || is_digit(arg[1]);
+}
+
+int operand_value(std::string_view operand) {
+  int value = 0;
+  (void)parse_operand(operand, value);
+  return value;
+}
+
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CommandLine line;
-  const char* stray = nullptr;  // the first argument that is not an option
+  std::string_view wrong;  // the first operand that is not a number, and why
+  NumberParser::Result why = NumberParser::Result::kDone;
+  std::string_view held[2];  // the operands since the last whole equation
+  int operands = 0;
   bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (options_ended || arg.size() < 2 || arg[0] != '-') {
-      if (stray == nullptr) {
-        stray = argv[i];
-      }
-    } else if (arg == "--") {
+    if (!options_ended && arg == "--") {
       options_ended = true;
+    } else if (is_operand(arg, options_ended)) {
+      int value = 0;
+      if (const auto r = parse_operand(arg, value);
+          r != NumberParser::Result::kDone && why == NumberParser::Result::kDone) {
+        wrong = arg;
+        why = r;
+      }
+      if (operands % 3 < 2) {
+        held[operands % 3] = arg;
+      }
+      ++operands;
     } else if (arg[1] == '-') {
       // No substr: its range check could throw, and would link that code in.
       const std::string_view body(arg.data() + 2, arg.size() - 2);
       const std::size_t equals = body.find('=');
       const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
       if (flag == nullptr) {
-        return fail(line, console_texts::kUnknownOption, "", arg);
+        return fail(line, {.what = console_texts::kUnknownOption, .name = arg});
       }
       if (equals != std::string_view::npos) {
-        return fail(line, console_texts::kTheOption, console_texts::kLongDashes, flag->name,
-                    console_texts::kTakesNoValue);
+        return fail(line, {.what = console_texts::kTheOption,
+                           .dashes = console_texts::kLongDashes,
+                           .name = flag->name,
+                           .after = console_texts::kTakesNoValue});
       }
       if (apply(*flag, line)) {
         return line;
@@ -156,8 +227,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         if (flag == nullptr) {
           // A '-' is named alone: "--" would read as the end of the options.
           const std::string_view dash = arg[k] == '-' ? "" : console_texts::kShortDash;
-          return fail(line, console_texts::kUnknownOption, dash,
-                      character_at({arg.data() + k, arg.size() - k}));
+          return fail(line, {.what = console_texts::kUnknownOption,
+                             .dashes = dash,
+                             .name = character_at({arg.data() + k, arg.size() - k})});
         }
         if (apply(*flag, line)) {
           return line;
@@ -165,10 +237,39 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       }
     }
   }
-  if (stray != nullptr) {
-    return fail(line, console_texts::kUnexpectedArgument, "", stray);
+  if (why != NumberParser::Result::kDone) {
+    return fail(line,
+                {.what = console_texts::kTheArgument,
+                 .name = wrong,
+                 .after = why == NumberParser::Result::kOutOfRange ? console_texts::kIsOutOfRange
+                                                                   : console_texts::kIsNotANumber});
+  }
+  if (operands % 3 != 0) {
+    return fail(line, {.what = console_texts::kIncompleteEquation,
+                       .name = held[0],
+                       .more = operands % 3 == 2 ? held[1] : std::string_view(),
+                       .after = console_texts::kThreeNumbersEach});
+  }
+  if (operands > 0) {
+    line.action = Action::kSolve;
+    line.equations = operands / 3;
   }
   return line;
+}
+
+void write_usage_error(TextOutput& err, const UsageError& error) {
+  err.text(console_texts::kErrorStart);
+  err.text(error.what);
+  err.text(console_texts::kQuoteOpen);
+  err.text(error.dashes);
+  write_shown(err, error.name);
+  if (!error.more.empty()) {
+    err.text(console_texts::kSpace);
+    write_shown(err, error.more);
+  }
+  err.text(console_texts::kQuoteClose);
+  err.text(error.after);
+  err.text(console_texts::kSeeHelp);
 }
 
 std::string_view version_text() {

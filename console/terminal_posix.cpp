@@ -105,7 +105,11 @@ void wake_key_wait() {
 
 void on_ending_signal(int sig) {
   restore_from_handler();
-  end_line();
+  // After a job that SIGINT ended the shell writes a line break of its own:
+  // one more here would leave an empty line.
+  if (sig != SIGINT) {
+    end_line();
+  }
   // End by the same signal, as if it had never been caught: it is delivered
   // as soon as this handler returns.
   (void)signal(sig, SIG_DFL);
@@ -119,13 +123,15 @@ void on_stop_signal(int sig) {
   dfl.sa_handler = SIG_DFL;
   struct sigaction ours {};
   sigaction(sig, &dfl, &ours);
+  // Raised while still blocked, so that it merges with any stop that came
+  // since this handler began: unblocked, they stop the program once, and
+  // 'fg' brings it back once. Stops here until continued; in an orphaned
+  // group (the program leads its session) the kernel discards the stop.
+  (void)raise(sig);
   sigset_t set;
   sigemptyset(&set);
   sigaddset(&set, sig);
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
-  // Stops here until continued. In an orphaned group (the program leads its
-  // session) the kernel discards the stop and this returns at once.
-  (void)raise(sig);
   sigaction(sig, &ours, nullptr);
   wake_key_wait();
   errno = saved_errno;

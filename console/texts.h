@@ -10,7 +10,10 @@
 namespace diofantina::console_texts {
 
 using texts::kErrorStart;
+using texts::kIsNotANumber;
+using texts::kIsOutOfRange;
 using texts::kNewLine;
+using texts::kSpace;
 
 // ---- The command line -------------------------------------------------------
 
@@ -68,7 +71,12 @@ inline constexpr std::string_view kVersionAfter =
 inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
 inline constexpr std::string_view kTheOption = "a opcao";
 inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
-inline constexpr std::string_view kUnexpectedArgument = "argumento inesperado";
+inline constexpr std::string_view kTheArgument = "o argumento";
+// An incomplete last equation: kIncompleteEquation, its numbers quoted,
+// kThreeNumbersEach.
+inline constexpr std::string_view kIncompleteEquation = "a ultima equacao,";
+inline constexpr std::string_view kThreeNumbersEach =
+    ", esta incompleta: sao tres numeros por equacao, a b c";
 inline constexpr std::string_view kQuoteOpen = " '";
 inline constexpr std::string_view kQuoteClose = "'";
 inline constexpr std::string_view kLongDashes = "--";

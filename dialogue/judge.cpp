@@ -44,6 +44,29 @@ Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
   return {solution.d == 1 ? Verdict::Kind::kFamily : Verdict::Kind::kEveryDth, solution};
 }
 
+// Hands what it is given to `out`, but for a line break that would begin it.
+class FromTheFirstLine final : public TextOutput {
+ public:
+  explicit FromTheFirstLine(TextOutput& out) : out_(out) {}
+  bool flush() override { return out_.flush(); }
+  [[nodiscard]] bool failed() const override { return out_.failed(); }
+
+ private:
+  // Nothing is lent, so that every piece comes here.
+  void overflow(std::string_view s) override {
+    if (!begun_ && !s.empty()) {
+      begun_ = true;
+      if (s.front() == '\n') {
+        s.remove_prefix(1);
+      }
+    }
+    out_.text(s);
+  }
+
+  TextOutput& out_;
+  bool begun_ = false;
+};
+
 }  // namespace
 
 Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
@@ -51,6 +74,14 @@ Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
     return judge_general(out, a, b, c, options.passos, options.naturais);
   }
   return judge_plain(out, a, b, c, options.passos);
+}
+
+void write_answer(TextOutput& out, int a, int b, int c, Options options) {
+  write_equation(out, a, b, c);
+  out.text(texts::kNewLine);
+  FromTheFirstLine lines(out);
+  (void)judge(lines, a, b, c, options);
+  out.text(texts::kNewLine);
 }
 
 }  // namespace diofantina

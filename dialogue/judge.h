@@ -12,4 +12,9 @@ namespace diofantina {
 // which it printed.
 Verdict judge(TextOutput& out, int a, int b, int c, Options options = {});
 
+// The answer to a.X + b.Y = c given on the command line: the equation
+// written out on a line ("3X + 5Y = 7"), then the lines judge() prints,
+// each ending in a line break and none empty before them.
+void write_answer(TextOutput& out, int a, int b, int c, Options options);
+
 }  // namespace diofantina

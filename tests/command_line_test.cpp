@@ -2,6 +2,8 @@
 // each kind of command line prints, where, and the exit status.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,16 +54,39 @@ const Case kCases[] = {
     {{"-px"}, "3 5 7\n", "", unknown_option("-x"), 2},
     {{"--bogus", "--help"}, "3 5 7\n", "", unknown_option("--bogus"), 2},
     {{"--pass=1"}, "3 5 7\n", "", takes_no_value("--passos"), 2},
-    {{"-p", "foo"}, "3 5 7\n", "", unexpected_argument("foo"), 2},
-    {{"--", "-p"}, "", "", unexpected_argument("-p"), 2},
-    {{"-"}, "3 5 7\n", "", unexpected_argument("-"), 2},
+    {{"-p", "foo"}, "3 5 7\n", "", argument_not_a_number("foo"), 2},
+    {{"--", "-p"}, "", "", argument_not_a_number("-p"), 2},
+    {{"-"}, "3 5 7\n", "", argument_not_a_number("-"), 2},
     // The offending character whole: a '-' alone, a c-cedilla's two bytes.
     {{"-p-"}, "3 5 7\n", "", unknown_option("-"), 2},
     {{"-\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
     {{"-p\xc3\xa7"}, "3 5 7\n", "", unknown_option("-\xc3\xa7"), 2},
     {{"-\xa7"}, "3 5 7\n", "", unknown_option("-\\xA7"), 2},
     {{"--\xc3\xa7"}, "3 5 7\n", "", unknown_option("--\xc3\xa7"), 2},
-    {{"\xc3\xa7"}, "3 5 7\n", "", unexpected_argument("\xc3\xa7"), 2},
+    {{"\xc3\xa7"}, "3 5 7\n", "", argument_not_a_number("\xc3\xa7"), 2},
+    {{"--\x1b]0;T\x07"}, "", "", unknown_option("--\\x1B]0;T\\x07"), 2},
+    // Equations on the command line: each written out, then its verdict's
+    // lines; an empty line between two; standard input is not read.
+    {{"3", "5", "7"}, "4 6 10\n", "3X + 5Y = 7\nSolucao:\nX = 14 + 5t\tY = -7 - 3t\n", "", 0},
+    {{"4", "6", "7", "-2", "4", "6", "0", "0", "5"},
+     "",
+     "4X + 6Y = 7\nNao possui solucao DIOFANTINA \n\n-2X + 4Y = 6\nEntre com numeros positivos\n"
+     "\n0X + 0Y = 5\nEntre com numeros positivos\n",
+     "",
+     0},
+    {{"-g", "--", "-1", "-2", "7", "0", "5", "10"},
+     "",
+     "-X - 2Y = 7\nSolucao:\nX = -7 - 2t\tY = 0 + 1t\n\n5Y = 10\nSolucao:\nX = t\tY = 2\n",
+     "",
+     0},
+    {{"-pg", "4", "6", "10"},
+     "",
+     "4X + 6Y = 10\nSolucao:\nX = -5 + 3t\tY = 5 - 2t\nEuclides",
+     "",
+     0,
+     kStepOfX},
+    {{"3", "5"}, "3 5 7\n", "", incomplete_equation("3 5"), 2},
+    {{"3", "5", "-08"}, "", "", argument_not_a_number("-08"), 2},
 };
 
 std::string shown(const std::vector<std::string>& args) {
@@ -83,6 +108,54 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
     }
     EXPECT_EQ(f.err, c.err) << shown(c.args);
     EXPECT_EQ(f.status, c.status) << shown(c.args);
+  }
+}
+
+// For random equations and every option, the lines of an equation given on
+// the command line are the verdict the dialogue prints for it.
+TEST(CommandLine, EquationsGivenGetTheDialoguesVerdicts) {
+  std::mt19937 rng(30);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same equations every run
+  std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
+  std::uniform_int_distribution<int> small(-12, 12);
+  const std::vector<std::string> options[] = {{}, {"-p"}, {"-g"}, {"-n"}, {"-pn"}};
+  for (const auto& option : options) {
+    std::vector<std::string> args = option;
+    std::string input;
+    for (int i = 0; i < 40; ++i) {
+      const int a = i % 2 == 0 ? small(rng) : any(rng);
+      const int b = i % 3 == 0 ? small(rng) : any(rng);
+      const int c = small(rng) * (i % 4 == 0 ? 1 : a);
+      for (const int n : {a, b, c}) {
+        args.push_back(std::to_string(n));
+        input += std::to_string(n) + " ";
+      }
+      input += "\n";
+    }
+    const Finished dialogue = run_batch(input, option);
+    const Finished given = run_batch("", args);
+    ASSERT_EQ(given.status, 0) << given.err;
+    // The dialogue's verdicts, between the prompts and the key step.
+    std::string expected;
+    std::size_t at = 0;
+    for (int i = 0; i < 40; ++i) {
+      const std::size_t begin = dialogue.out.find(kPromptC, at) + kPromptC.size();
+      const std::size_t end = dialogue.out.find(kContinue, begin);
+      std::string verdict = dialogue.out.substr(begin, end - begin);
+      if (verdict.starts_with('\n')) {
+        verdict.erase(0, 1);
+      }
+      expected += verdict + "\n";
+      at = end;
+    }
+    std::string lines;
+    for (std::size_t line = 0, next = 0; next < given.out.size(); ++line) {
+      const std::size_t end = given.out.find("\n\n", next);
+      const std::string answer =
+          given.out.substr(next, end == std::string::npos ? end : end + 1 - next);
+      lines += answer.substr(answer.find('\n') + 1);  // without the equation written out
+      next = end == std::string::npos ? given.out.size() : end + 2;
+    }
+    EXPECT_EQ(lines, expected) << (option.empty() ? "" : option[0]);
   }
 }
 

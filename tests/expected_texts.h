@@ -171,9 +171,17 @@ inline std::string takes_no_value(std::string_view option) {
   return "diofantina: a opcao '" + std::string(option) +
          "' nao aceita argumento; veja 'diofantina --help'\n";
 }
-inline std::string unexpected_argument(std::string_view argument) {
-  return "diofantina: argumento inesperado '" + std::string(argument) +
-         "'; veja 'diofantina --help'\n";
+inline std::string argument_not_a_number(std::string_view argument) {
+  return "diofantina: o argumento '" + std::string(argument) +
+         "' nao e um numero inteiro; veja 'diofantina --help'\n";
+}
+inline std::string argument_out_of_range(std::string_view argument) {
+  return "diofantina: o argumento '" + std::string(argument) +
+         "' esta fora do intervalo de -2147483648 a 2147483647; veja 'diofantina --help'\n";
+}
+inline std::string incomplete_equation(std::string_view numbers) {
+  return "diofantina: a ultima equacao, '" + std::string(numbers) +
+         "', esta incompleta: sao tres numeros por equacao, a b c; veja 'diofantina --help'\n";
 }
 
 // ---- Standard output that cannot be written --------------------------------

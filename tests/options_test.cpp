@@ -10,29 +10,35 @@
 
 #include "console/texts.h"
 #include "expected_texts.h"
+#include "in_memory.h"
 
 namespace diofantina {
 namespace {
 
 using Action = CommandLine::Action;
 
-std::string joined(const std::array<std::string_view, 8>& pieces) {
-  std::string s;
-  for (const std::string_view piece : pieces) {
-    s += piece;
+// The line a command line's error gives on standard error; "" for none.
+std::string said(const CommandLine& line) {
+  if (line.action != CommandLine::Action::kError) {
+    return "";
   }
-  return s;
+  testing::StringOutput err;
+  write_usage_error(err, line.error);
+  return err.out;
 }
 
+using testing::argument_not_a_number;
+using testing::argument_out_of_range;
+using testing::incomplete_equation;
 using testing::takes_no_value;
-using testing::unexpected_argument;
 using testing::unknown_option;
 
 struct Case {
   std::vector<const char*> args;  // after the program's name
   Action action;
-  Options options;    // checked for kRun
+  Options options;    // checked for kRun and kSolve
   std::string error;  // checked for kError
+  int equations = 0;  // checked for kSolve
 };
 
 const Options kPlain{};
@@ -74,16 +80,16 @@ const Case kCases[] = {
     // "--" ends the options, and is not itself an argument.
     {{"--"}, Action::kRun, kPlain, ""},
     {{"-p", "--"}, Action::kRun, kPassos, ""},
-    {{"--", "-p"}, Action::kError, {}, unexpected_argument("-p")},
-    {{"--", "--help"}, Action::kError, {}, unexpected_argument("--help")},
-    {{"--", "--", "-g"}, Action::kError, {}, unexpected_argument("--")},
+    {{"--", "-p"}, Action::kError, {}, argument_not_a_number("-p")},
+    {{"--", "--help"}, Action::kError, {}, argument_not_a_number("--help")},
+    {{"--", "--", "-g"}, Action::kError, {}, argument_not_a_number("--")},
     // A lone "-", an empty string and a word are arguments.
-    {{"-"}, Action::kError, {}, unexpected_argument("-")},
-    {{""}, Action::kError, {}, unexpected_argument("")},
-    {{"foo"}, Action::kError, {}, unexpected_argument("foo")},
-    {{"foo", "-p"}, Action::kError, {}, unexpected_argument("foo")},
-    {{"-p", "foo", "-g"}, Action::kError, {}, unexpected_argument("foo")},
-    {{"-", "foo"}, Action::kError, {}, unexpected_argument("-")},
+    {{"-"}, Action::kError, {}, argument_not_a_number("-")},
+    {{""}, Action::kError, {}, argument_not_a_number("")},
+    {{"foo"}, Action::kError, {}, argument_not_a_number("foo")},
+    {{"foo", "-p"}, Action::kError, {}, argument_not_a_number("foo")},
+    {{"-p", "foo", "-g"}, Action::kError, {}, argument_not_a_number("foo")},
+    {{"-", "foo"}, Action::kError, {}, argument_not_a_number("-")},
     // Unknown options, named as typed: a letter alone, a long one whole.
     {{"-x"}, Action::kError, {}, unknown_option("-x")},
     {{"-v"}, Action::kError, {}, unknown_option("-v")},
@@ -125,8 +131,8 @@ const Case kCases[] = {
     {{"-\xff"}, Action::kError, {}, unknown_option("-\\xFF")},
     {{"--\xc3\xa7"}, Action::kError, {}, unknown_option("--\xc3\xa7")},
     {{"--p\xc3\xa7"}, Action::kError, {}, unknown_option("--p\xc3\xa7")},
-    {{"\xc3\xa7"}, Action::kError, {}, unexpected_argument("\xc3\xa7")},
-    {{"-p", "\xc3\xa7"}, Action::kError, {}, unexpected_argument("\xc3\xa7")},
+    {{"\xc3\xa7"}, Action::kError, {}, argument_not_a_number("\xc3\xa7")},
+    {{"-p", "\xc3\xa7"}, Action::kError, {}, argument_not_a_number("\xc3\xa7")},
     // A value given to a flag, which takes none: named in full.
     {{"--passos=1"}, Action::kError, {}, takes_no_value("--passos")},
     {{"--pass=1"}, Action::kError, {}, takes_no_value("--passos")},
@@ -148,7 +154,42 @@ const Case kCases[] = {
     {{"foo", "-V"}, Action::kVersion, {}, ""},
     {{"foo", "--bogus"}, Action::kError, {}, unknown_option("--bogus")},
     {{"foo", "-px"}, Action::kError, {}, unknown_option("-x")},
-    {{"--", "foo", "-x"}, Action::kError, {}, unexpected_argument("foo")},
+    {{"--", "foo", "-x"}, Action::kError, {}, argument_not_a_number("foo")},
+    // Equations: a number begins with a digit, or a sign and a digit, and
+    // options may come between them.
+    {{"3", "5", "7"}, Action::kSolve, kPlain, "", 1},
+    {{"-2", "4", "-6"}, Action::kSolve, kPlain, "", 1},
+    {{"+2", "0x1A", "010"}, Action::kSolve, kPlain, "", 1},
+    {{"-p", "3", "5", "7", "4", "6", "10"}, Action::kSolve, kPassos, "", 2},
+    {{"3", "-g", "5", "7", "-p"}, Action::kSolve, kBoth, "", 1},
+    {{"--", "-2", "-4", "-6"}, Action::kSolve, kPlain, "", 1},
+    {{"-2147483648", "2147483647", "0"}, Action::kSolve, kPlain, "", 1},
+    {{"3", "5", "7", "--help"}, Action::kHelp, {}, ""},
+    // Not whole numbers: named, the first of them, before any count.
+    {{"3", "5", "x"}, Action::kError, {}, argument_not_a_number("x")},
+    {{"-08", "1", "1"}, Action::kError, {}, argument_not_a_number("-08")},
+    {{"-1e3", "1", "1"}, Action::kError, {}, argument_not_a_number("-1e3")},
+    {{"1o", "1"}, Action::kError, {}, argument_not_a_number("1o")},
+    {{"3 5", "7", "1"}, Action::kError, {}, argument_not_a_number("3 5")},
+    {{"--", " 3", "5", "7"}, Action::kError, {}, argument_not_a_number(" 3")},
+    {{"3", "5", "x", "y"}, Action::kError, {}, argument_not_a_number("x")},
+    {{"99999999999", "1", "1"}, Action::kError, {}, argument_out_of_range("99999999999")},
+    {{"1", "1", "-2147483649"}, Action::kError, {}, argument_out_of_range("-2147483649")},
+    // A count that is not a multiple of three: the incomplete last group.
+    {{"3"}, Action::kError, {}, incomplete_equation("3")},
+    {{"3", "5"}, Action::kError, {}, incomplete_equation("3 5")},
+    {{"3", "5", "7", "4", "-p", "6"}, Action::kError, {}, incomplete_equation("4 6")},
+    {{"3", "5", "7", "4"}, Action::kError, {}, incomplete_equation("4")},
+    // Nothing the terminal would act on: control characters, C1 ones as
+    // UTF-8 writes them, and bytes that begin no character, as \xHH.
+    {{"--\x1b]0;T\x07"}, Action::kError, {}, unknown_option("--\\x1B]0;T\\x07")},
+    {{"-\x01"}, Action::kError, {}, unknown_option("-\\x01")},
+    {{"-p\x7f"}, Action::kError, {}, unknown_option("-\\x7F")},
+    {{"--a\x1b[2Jb"}, Action::kError, {}, unknown_option("--a\\x1B[2Jb")},
+    {{"\x1b[2J"}, Action::kError, {}, argument_not_a_number("\\x1B[2J")},
+    {{"x\xc2\x85y"}, Action::kError, {}, argument_not_a_number("x\\xC2\\x85y")},
+    {{"x\xc2\xa0y"}, Action::kError, {}, argument_not_a_number("x\xc2\xa0y")},
+    {{"\xff\xc3\xa7"}, Action::kError, {}, argument_not_a_number("\\xFF\xc3\xa7")},
 };
 
 std::string shown(const std::vector<const char*>& args) {
@@ -168,12 +209,13 @@ TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
     argv.push_back(nullptr);
     const CommandLine line = parse_command_line(static_cast<int>(argv.size() - 1), argv.data());
     EXPECT_EQ(line.action, c.action) << shown(c.args);
-    if (c.action == Action::kRun) {
+    if (c.action == Action::kRun || c.action == Action::kSolve) {
       EXPECT_EQ(line.options.passos, c.options.passos) << shown(c.args);
       EXPECT_EQ(line.options.geral, c.options.geral) << shown(c.args);
       EXPECT_EQ(line.options.naturais, c.options.naturais) << shown(c.args);
     }
-    EXPECT_EQ(joined(line.error), c.error) << shown(c.args);
+    EXPECT_EQ(line.equations, c.equations) << shown(c.args);
+    EXPECT_EQ(said(line), c.error) << shown(c.args);
   }
 }
 
@@ -182,7 +224,6 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   const char* const argv[] = {nullptr};
   const CommandLine line = parse_command_line(0, argv);
   EXPECT_EQ(line.action, Action::kRun);
-  EXPECT_EQ(joined(line.error), "");
 }
 
 // The usage names every option in both forms.

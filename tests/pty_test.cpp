@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -261,7 +262,8 @@ TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
 }
 
 // Raw at the key, in the user's mode at a number prompt: either way the
-// program puts the mode back, ends its line and ends by the signal itself.
+// program puts the mode back, ends its line (but after SIGINT, when the shell
+// does) and ends by the signal itself.
 TEST_F(Pty, TerminatingSignalsRestoreTheModeEndTheLineAndEndByTheSignal) {
   for (const bool at_key : {true, false}) {
     for (const int sig : kTerminatingSignals) {
@@ -276,7 +278,8 @@ TEST_F(Pty, TerminatingSignalsRestoreTheModeEndTheLineAndEndByTheSignal) {
       EXPECT_EQ(p.wait(), 128 + sig) << what;
       EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << what;
       p.read_rest();
-      EXPECT_TRUE(p.out.ends_with((at_key ? kShownContinue : kShownPromptA) + "\r\n")) << what;
+      const std::string line_end = sig == SIGINT ? "" : "\r\n";
+      EXPECT_TRUE(p.out.ends_with((at_key ? kShownContinue : kShownPromptA) + line_end)) << what;
     }
   }
 }
@@ -299,18 +302,19 @@ TEST_F(Pty, EndingLeavesTheCursorAtTheStartOfALine) {
       {"Escape", Place::kKey, 0, 0, "", "\x1b", kShownContinue + "\r\n"},
       {"SIGTERM at the key", Place::kKey, SIGTERM, 128 + SIGTERM, "", "", kShownContinue + "\r\n"},
       {"SIGHUP at the key", Place::kKey, SIGHUP, 128 + SIGHUP, "", "", kShownContinue + "\r\n"},
-      {"SIGINT at the key", Place::kKey, SIGINT, 128 + SIGINT, "", "", kShownContinue + "\r\n"},
+      // After SIGINT the shell ends the line itself.
+      {"SIGINT at the key", Place::kKey, SIGINT, 128 + SIGINT, "", "", kShownContinue},
       {"SIGTERM at a", Place::kPromptA, SIGTERM, 128 + SIGTERM, "", "", kShownPromptA + "\r\n"},
       {"SIGHUP at a", Place::kPromptA, SIGHUP, 128 + SIGHUP, "", "", kShownPromptA + "\r\n"},
-      {"SIGINT at a", Place::kPromptA, SIGINT, 128 + SIGINT, "", "", kShownPromptA + "\r\n"},
+      {"SIGINT at a", Place::kPromptA, SIGINT, 128 + SIGINT, "", "", kShownPromptA},
       {"SIGTERM at c", Place::kPromptC, SIGTERM, 128 + SIGTERM, "", "", prompt_c + "\r\n"},
       {"SIGHUP at c", Place::kPromptC, SIGHUP, 128 + SIGHUP, "", "", prompt_c + "\r\n"},
-      {"SIGINT at c", Place::kPromptC, SIGINT, 128 + SIGINT, "", "", prompt_c + "\r\n"},
+      {"SIGINT at c", Place::kPromptC, SIGINT, 128 + SIGINT, "", "", prompt_c},
       // The terminal echoes the key before the program ends its line.
-      {"Ctrl+C typed at a", Place::kPromptA, 0, 128 + SIGINT, "", "\x03", kShownPromptA + "^C\r\n"},
+      {"Ctrl+C typed at a", Place::kPromptA, 0, 128 + SIGINT, "", "\x03", kShownPromptA + "^C"},
       {"Ctrl+\\ typed at c", Place::kPromptC, 0, 128 + SIGQUIT, "", "\x1c", prompt_c + "^\\\r\n"},
       {"Ctrl+C typed after a digit", Place::kPromptA, 0, 128 + SIGINT, "4", "\x03",
-       kShownPromptA + "4^C\r\n"},
+       kShownPromptA + "4^C"},
       // The end of the input is not echoed.
       {"Ctrl+D at a", Place::kPromptA, 0, 0, "", "\x04", kShownPromptA + "\r\n"},
       {"Ctrl+D at c", Place::kPromptC, 0, 0, "", "\x04", prompt_c + "\r\n"},
@@ -524,6 +528,32 @@ TEST_F(Pty, StopRestoresTheModeAndContinueTakesRawModeAgain) {
   p.send("x");
   answer(p, "4 6 10");
   escape_ends_cleanly(p);
+}
+
+// A storm of stops and continues at the key step, then one stop: one 'fg'
+// brings the key wait back, however the signals fell in the stop handler
+// (seeded: the same pauses between them every run).
+TEST_F(Pty, AStormOfStopsNeedsOneFgToGoOn) {
+  std::mt19937 rng(30);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same storms every run
+  std::uniform_int_distribution<int> pause_us(0, 40);
+  for (int trial = 0; trial < 12; ++trial) {
+    PtyProgram p;
+    answer(p, "3 5 7");
+    ASSERT_TRUE(p.wait_raw());
+    for (int i = 0; i < 300; ++i) {
+      kill(p.pid(), SIGTSTP);
+      std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
+      kill(p.pid(), SIGCONT);
+    }
+    kill(p.pid(), SIGTSTP);
+    ASSERT_TRUE(p.wait_stopped()) << "trial " << trial;
+    p.bring_to_foreground();
+    ASSERT_TRUE(p.wait_raw()) << "trial " << trial << ": not back at the key after one fg";
+    EXPECT_FALSE(p.wait_stopped(300)) << "trial " << trial << ": stopped again";
+    p.send("x");
+    answer(p, "4 6 10");
+    escape_ends_cleanly(p, "after the storm");
+  }
 }
 
 TEST_F(Pty, HangUpWhileWaitingEndsTheProgram) {
