@@ -100,7 +100,7 @@ void tell(VerdictObserver& observer, int a, int b, int c, Options options, const
       if (options.geral || options.naturais) {
         write_general_family(family, a, b, verdict.solution.family);
       } else {
-        write_plain_family(family, a, b, verdict.solution.family);
+        write_plain_family(family, a, b, verdict.solution);
       }
     }
   }

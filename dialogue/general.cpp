@@ -40,6 +40,9 @@ Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool na
       steps::table(out, magnitude(a), magnitude(b), table);
       steps::divides(out, c, d);
     }
+    if (naturais && a > 0 && b > 0) {
+      natural_right_sides(out, a, b, d);
+    }
     return {Verdict::Kind::kNoSolution, solution};
   }
   const Family& family = solution.family;
@@ -56,10 +59,14 @@ Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool na
       steps::free_unknown(out, a);
     } else {
       steps::coefficients_of_t(out, a, b, d);
+      steps::simplest(out, b, solution);
     }
   }
   if (naturais) {
     naturals(out, family);  // as printed: a free unknown is t itself
+    if (a > 0 && b > 0) {
+      natural_right_sides(out, a, b, d);
+    }
   }
   return {Verdict::Kind::kFamily, solution};
 }

@@ -35,7 +35,7 @@ Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
     return {divisible ? Verdict::Kind::kNotPositive : Verdict::Kind::kNoSolution, solution};
   }
   out.text(texts::kSolution);
-  write_plain_family(out, a, b, solution.family);
+  write_plain_family(out, a, b, solution);
   if (passos) {
     const std::int64_t* answer = table.answer();
     steps::table(out, a, b, table);

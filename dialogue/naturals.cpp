@@ -71,6 +71,41 @@ bool natural_pairs_listed(const TRange& natural) {
   return natural.bounded() && natural.count() <= kListed;
 }
 
+void natural_right_sides(TextOutput& out, int a, int b, std::int64_t d) {
+  // F = ab/d - a - b: exact in 64 bits, ab being at most 2^62.
+  const std::int64_t f = std::int64_t{a} * b / d - a - b;
+  out.text(texts::kEveryC);
+  out.number(f < 0 ? 0 : f + d);
+  if (d > 1) {
+    out.text(texts::kMultipleOf);
+    out.number(d);
+  }
+  out.text(texts::kHasNatural);
+  if (f < 0) {
+    return;  // a/d or b/d is 1: every c, or every multiple of d, has one
+  }
+  if (d > 1) {
+    out.text(texts::kLargestMultipleOf);
+    out.number(d);
+    out.text(texts::kWithNone);
+  } else {
+    out.text(texts::kLargestC);
+  }
+  out.number(f);
+  out.text(texts::kEquals);
+  out.number(a);
+  out.text(texts::kTimes);
+  out.number(b);
+  if (d > 1) {
+    out.text(texts::kDividedBySign);
+    out.number(d);
+  }
+  out.text(texts::kMinus);
+  out.number(a);
+  out.text(texts::kMinus);
+  out.number(b);
+}
+
 void naturals_of_every_pair(TextOutput& out) {
   out.text(texts::kNaturals);
   out.text(texts::kInfinite);

@@ -48,7 +48,7 @@ void table(TextOutput& out, std::int64_t a, std::int64_t b, const EuclidTable& t
   using T = EuclidTable;
   out.text(texts::kTableFor);
   out.number(a);
-  out.text(texts::kTableForS);
+  out.text(texts::kTableForU);
   out.number(b);
   out.text(texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
@@ -73,11 +73,11 @@ void table(TextOutput& out, std::int64_t a, std::int64_t b, const EuclidTable& t
 
 void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t) {
   if (a < 0) {
-    out.text(texts::kXIsMinusS);
+    out.text(texts::kXIsMinusU);
     out.number(-s);
   }
   if (b < 0) {
-    out.text(texts::kYIsMinusT);
+    out.text(texts::kYIsMinusV);
     out.number(-t);
   }
 }
@@ -103,25 +103,62 @@ void coefficients_of_t(TextOutput& out, int a, int b, std::int64_t d) {
   quotient(out, texts::kAOverD, a, d);
 }
 
+void simplest(TextOutput& out, int b, const Solution& solution) {
+  const Family& f = solution.family;
+  if (b < 0) {
+    out.text(texts::kBackwards);
+    out.number(f.xt);
+    out.text(texts::kOfY);
+    out.number(f.yt);
+  }
+  // X0 = x - q*m and Y0 = y - q*n, for the steps m and n of X and Y.
+  const std::int64_t q = (solution.x - f.x0) / f.xt;
+  out.text(texts::kX0);
+  out.number(solution.x);
+  if (q == 0) {
+    out.text(texts::kAlreadyLeastX);
+    return;
+  }
+  out.text(q > 0 ? texts::kMinus : texts::kPlus);
+  product(out, q < 0 ? -q : q, f.xt);
+  out.text(texts::kEquals);
+  out.number(f.x0);
+  out.text(texts::kLeastX);
+  // -q*n is at most 2^62 in magnitude: |Y0 - y| = |a/d| * |q|.
+  const std::int64_t change = f.y0 - solution.y;
+  out.text(texts::kY0);
+  out.number(solution.y);
+  out.text(change < 0 ? texts::kMinus : texts::kPlus);
+  product(out, q < 0 ? -q : q, f.yt < 0 ? -f.yt : f.yt);
+  out.text(texts::kEquals);
+  out.number(f.y0);
+}
+
 void free_unknown(TextOutput& out, int a) {
   out.text(a == 0 ? texts::kFreeX : texts::kFreeY);
 }
 
-int remainders(TextOutput& out, int a, int b) {
+std::int64_t remainders(TextOutput& out, int a, int b) {
   out.text(texts::kRemaindersOf);
   out.number(a);
   out.text(texts::kComma);
   out.number(b);
   out.text(texts::kRemaindersColon);
   std::string_view separator = texts::kSpace;
-  const int d = mdc_terms(a, b, [&](int r) {
+  const int last = mdc_terms(a, b, [&](int r) {
     out.text(separator);
     out.number(r);
     separator = texts::kComma;
   });
+  const std::int64_t d = last < 0 ? -std::int64_t{last} : last;
   out.text(texts::kD);
   out.number(d);
-  out.text(texts::kLastNonZero);
+  if (last < 0) {
+    out.text(texts::kMagnitudeOfLastNonZero);
+    out.number(last);
+  } else {
+    out.text(texts::kLastNonZero);
+  }
   return d;
 }
 

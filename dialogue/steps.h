@@ -6,6 +6,7 @@
 
 #include "dialogue/io.h"
 #include "euclid/euclid.h"
+#include "euclid/solution.h"
 
 namespace diofantina::steps {
 
@@ -24,11 +25,16 @@ void particular(TextOutput& out, std::int64_t a, std::int64_t b, std::int64_t c,
 // The steps between solutions: b/d and a/d.
 void coefficients_of_t(TextOutput& out, int a, int b, std::int64_t d);
 
+// From X0 = k*x and Y0 = k*y to the simplest form of the complete family,
+// X0 the least X >= 0, for a and b not 0.
+void simplest(TextOutput& out, int b, const Solution& solution);
+
 // With one coefficient 0 the other unknown takes every value.
 void free_unknown(TextOutput& out, int a);
 
-// mdc's remainder sequence for a and b (b != 0); returns mdc(a, b).
-int remainders(TextOutput& out, int a, int b);
+// mdc's remainder sequence for a and b (b != 0), and d = gcd(|a|, |b|),
+// the magnitude of its last non-zero term; returns d.
+std::int64_t remainders(TextOutput& out, int a, int b);
 
 // Whether d divides c, by the remainder.
 void divides(TextOutput& out, std::int64_t c, std::int64_t d);

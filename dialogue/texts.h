@@ -85,6 +85,19 @@ inline constexpr std::string_view kTAtLeast = ", t >= ";
 inline constexpr std::string_view kTAtMost = ", t <= ";
 inline constexpr std::string_view kPairs = "\n(X, Y) = ";
 
+// Which c have a natural solution, for a > 0 and b > 0 and F the largest
+// with none: kEveryC F+1 kHasNatural kLargestC F kEquals a*b kMinus a kMinus
+// b; with d > 1, kEveryC F+d kMultipleOf d kHasNatural kLargestMultipleOf d
+// kWithNone F kEquals a*b/d - a - b; for F < 0, kEveryC 0 (kMultipleOf d)
+// kHasNatural alone.
+inline constexpr std::string_view kEveryC = "\nTodo c >= ";
+inline constexpr std::string_view kMultipleOf = " multiplo de ";
+inline constexpr std::string_view kHasNatural = " tem solucao natural";
+inline constexpr std::string_view kLargestC = "; o maior c sem nenhuma e ";
+inline constexpr std::string_view kLargestMultipleOf = "; o maior multiplo de ";
+inline constexpr std::string_view kWithNone = " sem nenhuma e ";
+inline constexpr std::string_view kDividedBySign = "/";
+
 // ---- --passos --------------------------------------------------------------
 
 // The arithmetic of the steps; a negative factor or term in parentheses.
@@ -96,16 +109,17 @@ inline constexpr std::string_view kEquals = " = ";
 inline constexpr std::string_view kOpen = "(";
 inline constexpr std::string_view kClose = ")";
 
-// The table: kTableFor a kTableForS b kTableColumns, then one line per row
-// (row, r, q, s, t, tab-separated), the answer's marked.
+// The table: kTableFor a kTableForU b kTableColumns, then one line per row
+// (row, r, q, u, v, tab-separated), the answer's marked. Its coefficients
+// are u and v, apart from the family's t and from x and y.
 inline constexpr std::string_view kTableFor = "\nEuclides estendido, em cada linha r = ";
-inline constexpr std::string_view kTableForS = "*s + ";
-inline constexpr std::string_view kTableColumns = "*t:\nlinha\tr\tq\ts\tt";
+inline constexpr std::string_view kTableForU = "*u + ";
+inline constexpr std::string_view kTableColumns = "*v:\nlinha\tr\tq\tu\tv";
 inline constexpr std::string_view kAnswerMark = "\t<- mdc";
 
 // A sign carried over from a to x, or from b to y.
-inline constexpr std::string_view kXIsMinusS = "\na < 0, entao x = -s = ";
-inline constexpr std::string_view kYIsMinusT = "\nb < 0, entao y = -t = ";
+inline constexpr std::string_view kXIsMinusU = "\na < 0, entao x = -u = ";
+inline constexpr std::string_view kYIsMinusV = "\nb < 0, entao y = -v = ";
 
 // From the Bezout pair to the particular solution, and the steps of t.
 inline constexpr std::string_view kK = "\nk = ";
@@ -113,6 +127,15 @@ inline constexpr std::string_view kX0 = "\nX0 = ";
 inline constexpr std::string_view kY0 = "\nY0 = ";
 inline constexpr std::string_view kBOverD = "\nb/d = ";
 inline constexpr std::string_view kAOverD = "\na/d = ";
+// From X0 = k*x to the least X >= 0: kX0 x, kMinus or kPlus, q*m, kEquals,
+// the new X0, kLeastX; then kY0 y, the same for Y, kEquals, the new Y0. An
+// X0 that is already the least gets kX0 x kAlreadyLeastX. With b < 0 first
+// kBackwards m kOfY n: t runs the other way, so that X grows with it.
+inline constexpr std::string_view kLeastX = ", o menor X >= 0";
+inline constexpr std::string_view kAlreadyLeastX = ", ja o menor X >= 0";
+inline constexpr std::string_view kBackwards =
+    "\nb < 0, entao t conta ao contrario, para X crescer com t: passo de X ";
+inline constexpr std::string_view kOfY = ", de Y ";
 inline constexpr std::string_view kFreeX = "\na = 0, entao X e livre: X = t";
 inline constexpr std::string_view kFreeY = "\nb = 0, entao Y e livre: Y = t";
 
@@ -123,6 +146,9 @@ inline constexpr std::string_view kRemaindersColon = "):";
 inline constexpr std::string_view kSpace = " ";
 inline constexpr std::string_view kD = "\nd = ";
 inline constexpr std::string_view kLastNonZero = ", o ultimo resto nao nulo";
+// A gcd is never negative: d is the magnitude of a last remainder below 0.
+inline constexpr std::string_view kMagnitudeOfLastNonZero =
+    ", o valor absoluto do ultimo resto nao nulo, ";
 
 // "Resto de c por d: r, entao d = d divide c = c", or "nao divide".
 inline constexpr std::string_view kRemainderOf = "\nResto de ";

@@ -8,35 +8,45 @@
 #include "dialogue/io.h"
 #include "dialogue/texts.h"
 #include "euclid/family.h"
+#include "euclid/solution.h"
 
 namespace diofantina {
 
 // "3X + 5Y = 30", "-X - 2Y = 7", "5Y = 10", "0X + 0Y = 5".
 void write_equation(TextOutput& out, int a, int b, int c);
 
-// The plain dialogue's family, X = X0 + bt, Y = Y0 - at, with b and a as
-// they are: "X = 14 + 5t\tY = -7 - 3t".
-inline void write_plain_family(TextOutput& out, int a, int b, const Family& family) {
+// The plain dialogue's family, X = X0 + bt, Y = Y0 - at, with X0 and Y0
+// Euclid's pair times c/d and b and a as they are: "X = 14 + 5t\tY = -7 - 3t".
+inline void write_plain_family(TextOutput& out, int a, int b, const Solution& solution) {
   out.text(texts::kX);
-  out.number(family.x0);
+  out.number(solution.x);
   out.text(texts::kPlus);
   out.number(b);
   out.text(texts::kTThenY);
-  out.number(family.y0);
+  out.number(solution.y);
   out.text(texts::kMinus);
   out.number(a);
   out.text(texts::kT);
 }
 
-// " + nt" or " - nt", as a reader writes it.
-inline void write_term_in_t(TextOutput& out, std::int64_t n) {
-  out.text(n < 0 ? texts::kMinus : texts::kPlus);
-  out.number(n < 0 ? -n : n);
+// v0 + vt*t as a textbook writes it, vt != 0: "5t", "6 - 3t", "t", "-t",
+// "1 + t".
+inline void write_in_t(TextOutput& out, std::int64_t v0, std::int64_t vt) {
+  const std::int64_t magnitude = vt < 0 ? -vt : vt;
+  if (v0 != 0) {
+    out.number(v0);
+    out.text(vt < 0 ? texts::kMinus : texts::kPlus);
+  } else if (vt < 0) {
+    out.text(texts::kSign);
+  }
+  if (magnitude != 1) {
+    out.number(magnitude);
+  }
   out.text(texts::kT);
 }
 
-// The complete family of --geral: "X = 60 + 5t\tY = -30 - 3t"; an unknown
-// whose coefficient is 0 is t itself, "X = t\tY = 2", "X = 2\tY = t".
+// The complete family of --geral, in its simplest form: "X = 5t\tY = 6 - 3t";
+// an unknown whose coefficient is 0 is t itself, "X = t\tY = 2", "X = 2\tY = t".
 inline void write_general_family(TextOutput& out, int a, int b, const Family& family) {
   out.text(texts::kX);
   if (a == 0) {
@@ -46,11 +56,9 @@ inline void write_general_family(TextOutput& out, int a, int b, const Family& fa
     out.number(family.x0);
     out.text(texts::kThenFreeY);
   } else {
-    out.number(family.x0);
-    write_term_in_t(out, family.xt);
+    write_in_t(out, family.x0, family.xt);
     out.text(texts::kThenY);
-    out.number(family.y0);
-    write_term_in_t(out, family.yt);
+    write_in_t(out, family.y0, family.yt);
   }
 }
 

@@ -18,9 +18,14 @@ struct Solution {
   };
   Kind kind = Kind::kNoPair;
   std::int64_t d = 0;  // gcd(|a|, |b|); 0 when a = b = 0
-  // For kFamily: X = X0 + (b/d)t, Y = Y0 - (a/d)t, with X0, Y0 the Bezout
-  // pair times c/d; a free unknown is t itself: {0, 1, Y0, 0} when a = 0,
-  // {X0, 0, 0, 1} when b = 0.
+  // For kFamily: Euclid's pair for |a| and |b|, its signs carried over from
+  // a and b, times k = c/d: the solution X0 = k*x, Y0 = k*y.
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  // For kFamily: every solution, in its simplest form. With a and b not 0,
+  // X = X0 + (|b|/d)t, Y = Y0 - (a/d)(sign b)t, X0 the least X >= 0 of them,
+  // so that X grows with t; a free unknown is t itself: {0, 1, Y0, 0} when
+  // a = 0, {X0, 0, 0, 1} when b = 0.
   Family family{};
 };
 
@@ -40,12 +45,23 @@ inline Solution solve(int a, int b, int c, EuclidTable& table) {
     return {.kind = Solution::Kind::kNotDivisible, .d = d};
   }
   const std::int64_t k = c / d;
-  const std::int64_t x0 = k * (a < 0 ? -s : s);  // |k*s| <= 2^31 * 2^31: no overflow
-  const std::int64_t y0 = k * (b < 0 ? -t : t);
-  const Family family = a == 0   ? Family{0, 1, y0, 0}
-                        : b == 0 ? Family{x0, 0, 0, 1}
-                                 : Family{x0, b / d, y0, -(a / d)};
-  return {.kind = Solution::Kind::kFamily, .d = d, .family = family};
+  const std::int64_t x = k * (a < 0 ? -s : s);  // |k*s| <= 2^31 * 2^31: no overflow
+  const std::int64_t y = k * (b < 0 ? -t : t);
+  Solution solution{.kind = Solution::Kind::kFamily, .d = d, .x = x, .y = y};
+  if (a == 0) {
+    solution.family = {0, 1, y, 0};
+  } else if (b == 0) {
+    solution.family = {x, 0, 0, 1};
+  } else {
+    // X0 = x less as many steps as leave it from 0 up to a step; then Y0 is
+    // the equation's for it, exactly: |a*X0| < 2^62.
+    const std::int64_t step = (b < 0 ? -std::int64_t{b} : b) / d;
+    std::int64_t x0 = x % step;
+    x0 += x0 < 0 ? step : 0;
+    const std::int64_t y0 = (c - a * x0) / b;
+    solution.family = {x0, step, y0, (b < 0 ? a : -std::int64_t{a}) / d};
+  }
+  return solution;
 }
 
 inline Solution solve(int a, int b, int c) {

@@ -181,10 +181,14 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
   }
   if (options.geral) {
     // The steps of the complete family; an unknown with coefficient 0 is free.
+    // The simplest form: X grows with t from the least X >= 0.
     const std::int64_t g = std::gcd(e.a, e.b);
-    check(e.a == 0   ? v.xt == 1 && v.x0 == 0 && v.yt == 0
-          : e.b == 0 ? v.yt == 1 && v.y0 == 0 && v.xt == 0
-                     : v.xt == e.b / g && v.yt == -e.a / g);
+    const std::int64_t sign = e.b < 0 ? -1 : 1;
+    check(e.a == 0 ? v.xt == 1 && v.x0 == 0 && v.yt == 0
+          : e.b == 0
+              ? v.yt == 1 && v.y0 == 0 && v.xt == 0
+              : v.xt == sign * e.b / g && v.yt == -sign * e.a / g && v.x0 >= 0 && v.x0 < v.xt);
+    check(v.simple);
   } else {
     check(v.xt == e.b && v.yt == -e.a);
     // Euclid's pair times c / d, with d from its own remainder loop.
@@ -204,7 +208,7 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
 
 // Each equation the dialogue says it judged, with its complete solution
 // checked at once: the kind, the gcd, and a family that solves it with the
-// steps b/d and -a/d (or a free unknown).
+// steps |b|/d and -(a/d) sign b from the least X >= 0 (or a free unknown).
 class CheckedJudged final : public diofantina::VerdictObserver {
  public:
   void judged(const diofantina::Judged& judged) override {
@@ -225,10 +229,11 @@ class CheckedJudged final : public diofantina::VerdictObserver {
       return;
     }
     const diofantina::Family& f = s.family;
-    check(Wide{a} * f.x0 + Wide{b} * f.y0 == c);
+    check(Wide{a} * f.x0 + Wide{b} * f.y0 == c && Wide{a} * s.x + Wide{b} * s.y == c);
+    const std::int64_t sign = b < 0 ? -1 : 1;
     check(a == 0   ? f.xt == 1 && f.yt == 0
           : b == 0 ? f.xt == 0 && f.yt == 1
-                   : f.xt == b / d && f.yt == -(a / d));
+                   : f.xt == sign * b / d && f.yt == -sign * (a / d) && f.x0 >= 0 && f.x0 < f.xt);
   }
   std::vector<Equation> equations;
 };

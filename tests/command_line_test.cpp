@@ -17,10 +17,10 @@ const std::string kVersion = version_text(DIOFANTINA_VERSION);
 
 // A run of the dialogue on 4 6 10 (d = 2), up to the verdict.
 const std::string kPlain = cycle(family("-5 + 6t", "5 - 4t"));
-const std::string kGeneral = cycle(family("-5 + 3t", "5 - 2t"));
+const std::string kGeneral = cycle(family("1 + 3t", "1 - 2t"));
 // With the steps: what comes before them, and one of them.
 const std::string kPlainSteps = prompts() + family("-5 + 6t", "5 - 4t") + "\nEuclides estendido";
-const std::string kGeneralSteps = prompts() + family("-5 + 3t", "5 - 2t") + "\nEuclides estendido";
+const std::string kGeneralSteps = prompts() + family("1 + 3t", "1 - 2t") + "\nEuclides estendido";
 const char* const kBezout = "\n4*(-1) + 6*1 = 2\n";
 const char* const kStepOfX = "\nb/d = 6 / 2 = 3\n";
 
@@ -76,12 +76,12 @@ const Case kCases[] = {
      0},
     {{"-g", "--", "-1", "-2", "7", "0", "5", "10"},
      "",
-     "-X - 2Y = 7\nSolucao:\nX = -7 - 2t\tY = 0 + 1t\n\n5Y = 10\nSolucao:\nX = t\tY = 2\n",
+     "-X - 2Y = 7\nSolucao:\nX = 1 + 2t\tY = -4 - t\n\n5Y = 10\nSolucao:\nX = t\tY = 2\n",
      "",
      0},
     {{"-pg", "4", "6", "10"},
      "",
-     "4X + 6Y = 10\nSolucao:\nX = -5 + 3t\tY = 5 - 2t\nEuclides",
+     "4X + 6Y = 10\nSolucao:\nX = 1 + 3t\tY = 1 - 2t\nEuclides",
      "",
      0,
      kStepOfX},
@@ -157,6 +157,63 @@ TEST(CommandLine, EquationsGivenGetTheDialoguesVerdicts) {
     }
     EXPECT_EQ(lines, expected) << (option.empty() ? "" : option[0]);
   }
+}
+
+// Each example of --help does what the help says: run as written, its
+// output is the lines the help shows under it (a tab as a terminal shows it).
+TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
+  const Finished help = run_batch("", {"--help"});
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < help.out.size();) {
+    const std::size_t end = help.out.find('\n', at);
+    lines.push_back(help.out.substr(at, end - at));
+    at = end + 1;
+  }
+  int examples = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!lines[i].starts_with("Exemplo")) {
+      continue;
+    }
+    ++examples;
+    // "  echo INPUT | diofantina ARGS" or "  diofantina ARGS".
+    std::string command = lines[i + 1].substr(2);
+    std::string input;
+    if (command.starts_with("echo ")) {
+      const std::size_t bar = command.find(" | ");
+      input = command.substr(5, bar - 5) + "\n";
+      command = command.substr(bar + 3);
+    }
+    ASSERT_TRUE(command.starts_with("diofantina")) << command;
+    std::vector<std::string> args;
+    for (std::size_t at = command.find(' '); at != std::string::npos;) {
+      const std::size_t next = command.find(' ', at + 1);
+      args.push_back(command.substr(at + 1, next - at - 1));
+      at = next;
+    }
+    const Finished run = run_batch(input, args);
+    EXPECT_EQ(run.status, 0) << command;
+    std::string shown;  // what the help shows under the command
+    for (std::size_t k = i + 2; k < lines.size() && !lines[k].empty(); ++k) {
+      shown += lines[k].substr(2) + "\n";
+    }
+    if (shown.empty()) {
+      EXPECT_NE(run.out.find("Solucao:"), std::string::npos) << command;
+      continue;
+    }
+    std::string printed;  // tabs to the next column of eight, as a terminal
+    std::size_t column = 0;
+    for (const char ch : run.out) {
+      if (ch == '\t') {
+        printed.append(8 - column % 8, ' ');
+        column += 8 - column % 8;
+      } else {
+        printed += ch;
+        column = ch == '\n' ? 0 : column + 1;
+      }
+    }
+    EXPECT_EQ(printed, shown) << command;
+  }
+  EXPECT_EQ(examples, 2);
 }
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {

@@ -406,14 +406,14 @@ TEST(Dialogue, TellsWhatItSaidOfEachEquation) {
     const char* complete;
   } cases[] = {
       {"3 5 7", plain, K::kFamily, S::kFamily, "3X + 5Y = 7", "X = 14 + 5t\tY = -7 - 3t",
-       "X = 14 + 5t\tY = -7 - 3t"},
+       "X = 4 + 5t\tY = -1 - 3t"},
       {"4 6 10", plain, K::kEveryDth, S::kFamily, "4X + 6Y = 10", "X = -5 + 6t\tY = 5 - 4t",
-       "X = -5 + 3t\tY = 5 - 2t"},
-      {"4 6 10", geral, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = -5 + 3t\tY = 5 - 2t",
-       "X = -5 + 3t\tY = 5 - 2t"},
-      {"4 6 10", passos_naturais, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = -5 + 3t\tY = 5 - 2t",
-       "X = -5 + 3t\tY = 5 - 2t"},
-      {"-2 4 6", plain, K::kNotPositive, S::kFamily, "-2X + 4Y = 6", "", "X = -3 + 2t\tY = 0 + 1t"},
+       "X = 1 + 3t\tY = 1 - 2t"},
+      {"4 6 10", geral, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = 1 + 3t\tY = 1 - 2t",
+       "X = 1 + 3t\tY = 1 - 2t"},
+      {"4 6 10", passos_naturais, K::kFamily, S::kFamily, "4X + 6Y = 10", "X = 1 + 3t\tY = 1 - 2t",
+       "X = 1 + 3t\tY = 1 - 2t"},
+      {"-2 4 6", plain, K::kNotPositive, S::kFamily, "-2X + 4Y = 6", "", "X = 1 + 2t\tY = 2 + t"},
       {"-2 4 3", plain, K::kNoSolution, S::kNotDivisible, "-2X + 4Y = 3", "", ""},
       {"4 6 7", geral, K::kNoSolution, S::kNotDivisible, "4X + 6Y = 7", "", ""},
       {"5 0 10", plain, K::kNotPositive, S::kFamily, "5X = 10", "", "X = 2\tY = t"},
@@ -422,12 +422,10 @@ TEST(Dialogue, TellsWhatItSaidOfEachEquation) {
       {"0 0 0", plain, K::kNotPositive, S::kEveryPair, "0X + 0Y = 0", "", ""},
       {"0 0 0", geral, K::kEveryPair, S::kEveryPair, "0X + 0Y = 0", "", ""},
       {"0 0 5", naturais, K::kNoPair, S::kNoPair, "0X + 0Y = 5", "", ""},
-      {"1 -1 0", geral, K::kFamily, S::kFamily, "X - Y = 0", "X = 0 - 1t\tY = 0 - 1t",
-       "X = 0 - 1t\tY = 0 - 1t"},
-      {"-1 1 -7", plain, K::kNotPositive, S::kFamily, "-X + Y = -7", "", "X = 0 + 1t\tY = -7 + 1t"},
+      {"1 -1 0", geral, K::kFamily, S::kFamily, "X - Y = 0", "X = t\tY = t", "X = t\tY = t"},
+      {"-1 1 -7", plain, K::kNotPositive, S::kFamily, "-X + Y = -7", "", "X = t\tY = -7 + t"},
       {"-2147483648 -2147483648 -2147483648", geral, K::kFamily, S::kFamily,
-       "-2147483648X - 2147483648Y = -2147483648", "X = 0 - 1t\tY = 1 + 1t",
-       "X = 0 - 1t\tY = 1 + 1t"},
+       "-2147483648X - 2147483648Y = -2147483648", "X = t\tY = 1 - t", "X = t\tY = 1 - t"},
   };
   for (const auto& c : cases) {
     NumberReader in(from_string(c.input));
@@ -467,7 +465,7 @@ TEST(Dialogue, TakesTheOptionsAtTheStartOfEachEquation) {
   Changing options(out);
   EXPECT_EQ(run_dialogue(in, out, keys, options).status, 0);
   const std::string plain = cycle(plain_family(-5, 6, 5, 4));
-  const std::string general = cycle(testing::family("-5 + 3t", "5 - 2t"));
+  const std::string general = cycle(testing::family("1 + 3t", "1 - 2t"));
   EXPECT_EQ(out.out, plain + general + plain);
   ASSERT_EQ(options.asked_after.size(), 3U);
   EXPECT_EQ(options.asked_after[1], plain);

@@ -112,25 +112,45 @@ inline std::string infinitely_many_from(std::int64_t low) {
 inline std::string infinitely_many_up_to(std::int64_t high) {
   return kInfinitelyMany + ", t <= " + std::to_string(high);
 }
+// For a > 0 and b > 0: the line of the c that have a natural solution, with
+// d = gcd(a, b) and f = ab/d - a - b, the largest (multiple of d) with none.
+inline std::string right_sides(std::int64_t a, std::int64_t b, std::int64_t d, std::int64_t f) {
+  const std::string multiple = d > 1 ? " multiplo de " + std::to_string(d) : "";
+  if (f < 0) {
+    return "\nTodo c >= 0" + multiple + " tem solucao natural";
+  }
+  const std::string sides = "\nTodo c >= " + std::to_string(f + d) + multiple +
+                            " tem solucao natural; o maior " +
+                            (d > 1 ? "multiplo de " + std::to_string(d) : "c") + " sem nenhuma e " +
+                            std::to_string(f) + " = " + std::to_string(a) + "*" + std::to_string(b);
+  return sides + (d > 1 ? "/" + std::to_string(d) : "") + " - " + std::to_string(a) + " - " +
+         std::to_string(b);
+}
 
 // ---- The command line ------------------------------------------------------
 
 inline const std::string kUsage =
-    "Uso: diofantina [OPCAO]...\n"
+    "Uso: diofantina [OPCAO]... [A B C]...\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
+    "Com numeros A B C depois do comando, resolve cada equacao A.X + B.Y = C e sai,\n"
+    "sem perguntar nada (um numero negativo vale: diofantina -2 4 6).\n"
     "\n"
     "  -p, --passos    mostra os passos: a tabela do algoritmo de Euclides\n"
     "                  estendido, a verificacao de Bezout e a solucao particular\n"
-    "  -g, --geral     todas as solucoes, para quaisquer a e b (negativos ou zero):\n"
-    "                  X = X0 + (b/d)t, Y = Y0 - (a/d)t, com d = mdc(|a|, |b|)\n"
+    "  -g, --geral     todas as solucoes, para quaisquer a e b (negativos ou zero),\n"
+    "                  com d = mdc(|a|, |b|): X = X0 + (|b|/d)t, com X0 o menor\n"
+    "                  X >= 0, e o Y de cada X\n"
     "  -n, --naturais  --geral, e quantas dessas solucoes sao naturais (X >= 0 e\n"
-    "                  Y >= 0) e quantas positivas, com os valores de t; e quais\n"
-    "                  sao as naturais, se forem de 1 a 10\n"
+    "                  Y >= 0) e quantas positivas, com os valores de t; quais sao\n"
+    "                  as naturais, se forem de 1 a 10; e, com a e b positivos,\n"
+    "                  quais c tem alguma solucao natural\n"
     "  -h, --help      mostra esta ajuda e sai\n"
     "  -V, --version   mostra a versao e sai\n"
     "\n"
     "Sem opcoes, a e b devem ser positivos e a familia e X = X0 + bt, Y = Y0 - at.\n"
+    "Numeros: 12, -7, +7, 0x1A (hexadecimal); com um 0 na frente, octal: 010 e 8.\n"
+    "Um numero acaba num espaco ou no fim da linha: 1o, 08 e 3.5 nao sao numeros.\n"
     "\n"
     "Para sair: ESC quando uma tecla e pedida, depois de cada equacao (outra tecla\n"
     "continua), ou Ctrl+D quando um numero e pedido. Ctrl+C interrompe o programa.\n"
@@ -141,16 +161,19 @@ inline const std::string kUsage =
     "Exemplo, a equacao 3.X + 5.Y = 7 lida de um pipe:\n"
     "  echo 3 5 7 | diofantina\n"
     "\n"
-    "Exemplo, as solucoes naturais de 3.X + 5.Y = 30 (X = 60 + 5t, Y = -30 - 3t):\n"
-    "  echo 3 5 30 | diofantina --naturais\n"
-    "  ...\n"
-    "  Em naturais (X >= 0, Y >= 0): 3 solucoes, t de -12 a -10\n"
-    "  Em positivos (X > 0, Y > 0): 1 solucao, t = -11\n"
+    "Exemplo, as solucoes naturais de 3.X + 5.Y = 30:\n"
+    "  diofantina --naturais 3 5 30\n"
+    "  3X + 5Y = 30\n"
+    "  Solucao:\n"
+    "  X = 5t  Y = 6 - 3t\n"
+    "  Em naturais (X >= 0, Y >= 0): 3 solucoes, t de 0 a 2\n"
+    "  Em positivos (X > 0, Y > 0): 1 solucao, t = 1\n"
     "  (X, Y) = (0, 6), (5, 3), (10, 0)\n"
+    "  Todo c >= 8 tem solucao natural; o maior c sem nenhuma e 7 = 3*5 - 3 - 5\n"
     "\n"
-    "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; --help, --version),\n"
-    "1 (valor ilegivel com a entrada de um arquivo ou pipe; erro de entrada ou de\n"
-    "saida), 2 (opcao invalida).\n"
+    "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; equacoes na linha de\n"
+    "comando; --help, --version), 1 (valor ilegivel com a entrada de um arquivo ou\n"
+    "pipe; erro de entrada ou de saida), 2 (opcao ou argumento invalido).\n"
     "\n"
     "Manual completo: man diofantina\n";
 

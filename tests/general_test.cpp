@@ -28,12 +28,20 @@ TEST(General, VerdictsAndFamiliesForEverySign) {
     int a, b, c;
     std::string verdict;
   } cases[] = {
-      // d = 2 > 1: every solution, not every second one.
-      {4, 6, 10, family("-5 + 3t", "5 - 2t")},
-      {-4, 6, 10, family("5 + 3t", "5 + 2t")},
-      {4, -6, 10, family("-5 - 3t", "-5 - 2t")},
-      {-4, -6, 10, family("5 - 3t", "-5 + 2t")},
-      {3, 5, 7, family("14 + 5t", "-7 - 3t")},  // d = 1: the plain family
+      // d = 2 > 1: every solution, not every second one; X0 the least X >=
+      // 0, and X grows with t whatever the signs.
+      {4, 6, 10, family("1 + 3t", "1 - 2t")},
+      {-4, 6, 10, family("2 + 3t", "3 + 2t")},
+      {4, -6, 10, family("1 + 3t", "-1 + 2t")},
+      {-4, -6, 10, family("2 + 3t", "-3 - 2t")},
+      {3, 5, 7, family("4 + 5t", "-1 - 3t")},
+      // Written as a textbook writes it: no "0 +", no coefficient 1.
+      {3, 5, 30, family("5t", "6 - 3t")},
+      {62, 11, 788, family("1 + 11t", "66 - 62t")},
+      {5, -11, 29, family("8 + 11t", "1 + 5t")},
+      {-3, -5, -30, family("5t", "6 - 3t")},
+      {1, 1, 0, family("t", "-t")},
+      {1, -1, 5, family("t", "-5 + t")},
       {4, 6, 7, kNoSolution},
       {4, -6, 7, kNoSolution},
       // One unknown free.
@@ -47,9 +55,9 @@ TEST(General, VerdictsAndFamiliesForEverySign) {
       // |INT_MIN| = 2^31 in the table, in d and in the steps of t.
       {INT_MIN, 0, INT_MIN, family("1", "t")},
       {0, INT_MIN, INT_MAX, kNoSolution},
-      {INT_MIN, INT_MIN, INT_MIN, family("0 - 1t", "1 + 1t")},
-      {INT_MIN, -1, 5, family("0 - 1t", "-5 + 2147483648t")},
-      {INT_MAX, INT_MIN, -1, family("1 - 2147483648t", "1 - 2147483647t")},
+      {INT_MIN, INT_MIN, INT_MIN, family("t", "1 - t")},
+      {INT_MIN, -1, 5, family("t", "-5 - 2147483648t")},
+      {INT_MAX, INT_MIN, -1, family("1 + 2147483648t", "1 + 2147483647t")},
       {-1, 0, INT_MIN, family("2147483648", "t")},
   };
   for (const auto& e : cases) {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ using testing::kNoPair;
 using testing::kNoSolution;
 using testing::naturals;
 using testing::one_solution;
+using testing::right_sides;
 using testing::solutions;
 
 std::string judged(int a, int b, int c, Options options) {
@@ -43,72 +45,82 @@ TEST(Naturals, CountsAfterTheCompleteFamilyForEverySignAndEdge) {
     std::string lines;
   } cases[] = {
       {3, 5, 30,
-       family("60 + 5t", "-30 - 3t") +
-           naturals(solutions(3, -12, -10), one_solution(-11), "(0, 6), (5, 3), (10, 0)")},
-      // Both negative: the same pairs, in increasing t.
+       family("5t", "6 - 3t") +
+           naturals(solutions(3, 0, 2), one_solution(1), "(0, 6), (5, 3), (10, 0)") +
+           right_sides(3, 5, 1, 7)},
       {-3, -5, -30,
-       family("60 - 5t", "-30 + 3t") +
-           naturals(solutions(3, 10, 12), one_solution(11), "(10, 0), (5, 3), (0, 6)")},
-      // Opposite signs: infinitely many, on one side.
+       family("5t", "6 - 3t") +
+           naturals(solutions(3, 0, 2), one_solution(1), "(0, 6), (5, 3), (10, 0)")},
       {3, -5, 7,
-       family("14 - 5t", "7 - 3t") + naturals(infinitely_many_up_to(2), infinitely_many_up_to(2))},
+       family("4 + 5t", "1 + 3t") + naturals(infinitely_many_from(0), infinitely_many_from(0))},
       {-3, 5, 7,
-       family("-14 + 5t", "-7 + 3t") + naturals(infinitely_many_from(3), infinitely_many_from(3))},
-      // d = 2, and the complete family's t, not the plain one's.
+       family("1 + 5t", "2 + 3t") + naturals(infinitely_many_from(0), infinitely_many_from(0))},
       {4, 6, 10,
-       family("-5 + 3t", "5 - 2t") + naturals(one_solution(2), one_solution(2), "(1, 1)")},
-      // c = 0: only (0, 0) is natural, none positive; c < 0: none.
-      {3, 5, 0, family("0 + 5t", "0 - 3t") + naturals(one_solution(0), none, "(0, 0)")},
-      {3, 5, -1, family("-2 + 5t", "1 - 3t") + naturals(none, none)},
-      // One unknown free: t is that unknown.
+       family("1 + 3t", "1 - 2t") + naturals(one_solution(0), one_solution(0), "(1, 1)") +
+           right_sides(4, 6, 2, 2)},
+      {3, 5, 0,
+       family("5t", "-3t") + naturals(one_solution(0), none, "(0, 0)") + right_sides(3, 5, 1, 7)},
+      {3, 5, -1, family("3 + 5t", "-2 - 3t") + naturals(none, none) + right_sides(3, 5, 1, 7)},
       {0, 5, 10, family("t", "2") + naturals(infinitely_many_from(0), infinitely_many_from(1))},
       {0, -5, 10, family("t", "-2") + naturals(none, none)},
       {4, 0, 0, family("0", "t") + naturals(infinitely_many_from(0), none)},
       {4, 0, -8, family("-2", "t") + naturals(none, none)},
-      // No solution, none of them: no lines.
-      {4, 6, 7, kNoSolution},
+      {4, 6, 7, kNoSolution + right_sides(4, 6, 2, 2)},
       {0, 0, 5, kNoPair},
       {0, 0, 0, kEveryPair + naturals(kInfinitelyMany, kInfinitelyMany)},
-      // 10 natural solutions are listed, 11 are not.
       {1, 1, 9,
-       family("0 + 1t", "9 - 1t") +
+       family("t", "9 - t") +
            naturals(
                solutions(10, 0, 9), solutions(8, 1, 8),
-               "(0, 9), (1, 8), (2, 7), (3, 6), (4, 5), (5, 4), (6, 3), (7, 2), (8, 1), (9, 0)")},
-      {1, 1, 10, family("0 + 1t", "10 - 1t") + naturals(solutions(11, 0, 10), solutions(9, 1, 9))},
-      // The most natural solutions a 32-bit equation has: 2^31 + 1.
+               "(0, 9), (1, 8), (2, 7), (3, 6), (4, 5), (5, 4), (6, 3), (7, 2), (8, 1), (9, 0)") +
+           right_sides(1, 1, 1, -1)},
+      {1, 1, 10,
+       family("t", "10 - t") + naturals(solutions(11, 0, 10), solutions(9, 1, 9)) +
+           right_sides(1, 1, 1, -1)},
       {1, 1, INT_MAX,
-       family("0 + 1t", "2147483647 - 1t") +
-           naturals(solutions(2147483648U, 0, 2147483647), solutions(2147483646, 1, 2147483646))},
+       family("t", "2147483647 - t") +
+           naturals(solutions(2147483648, 0, 2147483647), solutions(2147483646, 1, 2147483646)) +
+           right_sides(1, 1, 1, -1)},
       {-1, -1, INT_MIN,
-       family("0 - 1t", "2147483648 + 1t") + naturals(solutions(2147483649U, -2147483648, 0),
-                                                      solutions(2147483647, -2147483647, -1))},
+       family("t", "2147483648 - t") +
+           naturals(solutions(2147483649U, 0, 2147483648), solutions(2147483647, 1, 2147483647))},
       {2, 3, INT_MAX,
-       family("-2147483647 + 3t", "2147483647 - 2t") +
-           naturals(solutions(357913941, 715827883, 1073741823),
-                    solutions(357913941, 715827883, 1073741823))},
-      // INT_MIN and INT_MAX in each place.
+       family("2 + 3t", "715827881 - 2t") +
+           naturals(solutions(357913941, 0, 357913940), solutions(357913941, 0, 357913940)) +
+           right_sides(2, 3, 1, 1)},
       {INT_MIN, INT_MIN, INT_MIN,
-       family("0 - 1t", "1 + 1t") + naturals(solutions(2, -1, 0), none, "(1, 0), (0, 1)")},
+       family("t", "1 - t") + naturals(solutions(2, 0, 1), none, "(0, 1), (1, 0)")},
       {INT_MAX, INT_MAX, INT_MAX,
-       family("0 + 1t", "1 - 1t") + naturals(solutions(2, 0, 1), none, "(0, 1), (1, 0)")},
+       family("t", "1 - t") + naturals(solutions(2, 0, 1), none, "(0, 1), (1, 0)") +
+           right_sides(2147483647, 2147483647, 2147483647, -2147483647)},
       {1, INT_MAX, INT_MAX,
-       family("2147483647 + 2147483647t", "0 - 1t") +
-           naturals(solutions(2, -1, 0), none, "(0, 1), (2147483647, 0)")},
-      {INT_MAX, 1, INT_MIN, family("0 + 1t", "-2147483648 - 2147483647t") + naturals(none, none)},
-      {INT_MIN, -1, 5, family("0 - 1t", "-5 + 2147483648t") + naturals(none, none)},
+       family("2147483647t", "1 - t") +
+           naturals(solutions(2, 0, 1), none, "(0, 1), (2147483647, 0)") +
+           right_sides(1, 2147483647, 1, -1)},
+      {INT_MAX, 1, INT_MIN,
+       family("t", "-2147483648 - 2147483647t") + naturals(none, none) +
+           right_sides(2147483647, 1, 1, -1)},
+      {INT_MIN, -1, 5, family("t", "-5 - 2147483648t") + naturals(none, none)},
       {1, -1, INT_MIN,
-       family("0 - 1t", "2147483648 - 1t") +
-           naturals(infinitely_many_up_to(0), infinitely_many_up_to(-1))},
+       family("t", "2147483648 + t") + naturals(infinitely_many_from(0), infinitely_many_from(1))},
       {INT_MIN, INT_MAX, INT_MAX,
-       family("-2147483647 + 2147483647t", "-2147483647 + 2147483648t") +
-           naturals(infinitely_many_from(1), infinitely_many_from(2))},
+       family("2147483647t", "1 + 2147483648t") +
+           naturals(infinitely_many_from(0), infinitely_many_from(1))},
       {INT_MAX, INT_MIN, -1,
-       family("1 - 2147483648t", "1 - 2147483647t") +
-           naturals(infinitely_many_up_to(0), infinitely_many_up_to(0))},
+       family("1 + 2147483648t", "1 + 2147483647t") +
+           naturals(infinitely_many_from(0), infinitely_many_from(0))},
       {-1, 0, INT_MIN,
        family("2147483648", "t") + naturals(infinitely_many_from(0), infinitely_many_from(1))},
       {0, INT_MIN, INT_MAX, kNoSolution},
+      {62, 11, 788,
+       family("1 + 11t", "66 - 62t") +
+           naturals(solutions(2, 0, 1), solutions(2, 0, 1), "(1, 66), (12, 4)") +
+           right_sides(62, 11, 1, 609)},
+      {5, -11, 29,
+       family("8 + 11t", "1 + 5t") + naturals(infinitely_many_from(0), infinitely_many_from(0))},
+      {INT_MAX, 2147483646, 5,
+       family("5 + 2147483646t", "-5 - 2147483647t") + naturals(none, none) +
+           right_sides(2147483647, 2147483646, 1, 4611686007689969669)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(judged(c.a, c.b, c.c, {.naturais = true}), c.lines)
@@ -124,10 +136,14 @@ TEST(Naturals, ComeAfterTheSteps) {
     int a, b, c;
     std::string lines;  // after the steps
   } cases[] = {
-      {3, 5, 30, naturals(solutions(3, -12, -10), one_solution(-11), "(0, 6), (5, 3), (10, 0)")},
+      {3, 5, 30,
+       naturals(solutions(3, 0, 2), one_solution(1), "(0, 6), (5, 3), (10, 0)") +
+           right_sides(3, 5, 1, 7)},
       {0, 5, 10, naturals(infinitely_many_from(0), infinitely_many_from(1))},
       {0, 0, 0, naturals(kInfinitelyMany, kInfinitelyMany)},
-      {4, 6, 7, ""},
+      // No solution: the line of the right-hand sides alone, for a, b > 0.
+      {4, 6, 7, right_sides(4, 6, 2, 2)},
+      {-4, 6, 7, ""},
       {0, 0, 5, ""},
   };
   for (const auto& c : cases) {
@@ -198,6 +214,55 @@ TEST(Naturals, EveryCountIsWhatEnumeratingXFinds) {
             << a << " " << b << " " << c;
       }
     }
+  }
+}
+
+// The line of the right-hand sides with a natural solution, for every a and b
+// from 1 to 24 against every c up to ab found by trying every X: every
+// multiple of d from the line's least on has one, and the largest it names
+// has none.
+TEST(Naturals, TheRightSidesWithANaturalSolutionAreThoseFoundByTrying) {
+  for (int a = 1; a <= 24; ++a) {
+    for (int b = 1; b <= 24; ++b) {
+      const int d = std::gcd(a, b);
+      std::vector<bool> has(static_cast<std::size_t>(a * b + d + 1), false);
+      for (int x = 0; a * x < static_cast<int>(has.size()); ++x) {
+        for (int y = 0; a * x + b * y < static_cast<int>(has.size()); ++y) {
+          has[static_cast<std::size_t>(a * x + b * y)] = true;
+        }
+      }
+      int largest = -1;  // the largest multiple of d with none, up to ab
+      for (int c = 0; c <= a * b; c += d) {
+        if (!has[static_cast<std::size_t>(c)]) {
+          largest = c;
+        }
+      }
+      const std::string line = judged(a, b, 1, {.naturais = true});
+      EXPECT_TRUE(line.ends_with(right_sides(a, b, d, largest < 0 ? -1 : largest)))
+          << a << " " << b << ": " << line;
+      for (int c = largest < 0 ? 0 : largest + d; c <= a * b + d; c += d) {
+        ASSERT_TRUE(has[static_cast<std::size_t>(c)]) << a << " " << b << " " << c;
+      }
+    }
+  }
+}
+
+// Exact in 64 bits for the largest: F reaches about 2^62.
+TEST(Naturals, TheRightSidesAreExactForTheLargestCoefficients) {
+  const struct {
+    int a, b;
+    std::int64_t d, f;
+  } cases[] = {
+      {INT_MAX, INT_MAX - 1, 1, 4611686007689969669},
+      {INT_MAX, INT_MAX, INT_MAX, -1},
+      {65536, 65537, 1, 4294901759},
+      {2147483646, 1073741823, 1073741823, -1},
+      {2147483646, 1073741822, 2, 1152921498164396038},
+      {1, INT_MAX, 1, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(judged(c.a, c.b, 0, {.naturais = true}).ends_with(right_sides(c.a, c.b, c.d, c.f)))
+        << c.a << " " << c.b;
   }
 }
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
-#include "euclid/euclid.h"
+#include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -252,9 +252,10 @@ TEST(Oracle, EveryVerdictAndFamilyIsExact) {
   RecordProperty("equations", static_cast<int>(total));
 }
 
-// --geral: the verdict, and a family that solves the equation at every t,
-// comes from Euclid's table with the signs carried over, and is complete:
-// consecutive solutions lie (b/d, -a/d) apart, so none lies between them.
+// --geral: the verdict, and a family that solves the equation at every t
+// and is complete: consecutive solutions lie (|b|/d, -(a/d) sign b) apart,
+// so none lies between them, and X grows with t; at t = 0 the least X >= 0;
+// written as a textbook writes it.
 std::string check_general(const Equation& e, const Verdict& v) {
   using K = Verdict::Kind;
   const Mpz a(e.a);
@@ -280,14 +281,23 @@ std::string check_general(const Equation& e, const Verdict& v) {
     }
   } else {
     mpz_divexact(step.get(), b.get(), g.get());
+    mpz_abs(step.get(), step.get());
     if (mpz_cmp(step.get(), Mpz(v.xt).get()) != 0) {
-      return "the step of X is not b/d";
+      return "the step of X is not |b|/d";
     }
     mpz_divexact(step.get(), a.get(), g.get());
-    mpz_neg(step.get(), step.get());
-    if (mpz_cmp(step.get(), Mpz(v.yt).get()) != 0) {
-      return "the step of Y is not -a/d";
+    if (e.b > 0) {
+      mpz_neg(step.get(), step.get());
     }
+    if (mpz_cmp(step.get(), Mpz(v.yt).get()) != 0) {
+      return "the step of Y is not -(a/d) sign b";
+    }
+    if (v.x0 < 0 || v.x0 >= v.xt) {
+      return "X0 is not the least X >= 0";
+    }
+  }
+  if (!v.simple) {
+    return "a family not written in its simplest terms";
   }
   Mpz x;
   Mpz y;
@@ -302,17 +312,6 @@ std::string check_general(const Equation& e, const Verdict& v) {
     mpz_addmul(sum.get(), b.get(), y.get());
     if (mpz_cmp(sum.get(), c.get()) != 0) {
       return "the family does not solve the equation at t = " + std::to_string(t);
-    }
-  }
-  if (e.a != 0 && e.b != 0) {
-    // From the table of |a| and |b|, the signs carried over, times c / d.
-    EuclidTable table;
-    std::int64_t s = std::abs(std::int64_t{e.a});
-    std::int64_t t = std::abs(std::int64_t{e.b});
-    mdcab(s, t, table);
-    const std::int64_t k = e.c / table.answer()[EuclidTable::kR];
-    if (v.x0 != k * (e.a < 0 ? -1 : 1) * s || v.y0 != k * (e.b < 0 ? -1 : 1) * t) {
-      return "the particular solution is not the table's pair times c / d";
     }
   }
   return {};
@@ -407,9 +406,32 @@ std::string check_count(const Verdict& v, const Verdict::Count& count, std::int6
   return "a family with no bound on t, which no step allows";
 }
 
+// For a > 0 and b > 0, the line of the right-hand sides with a natural
+// solution, F = ab/d - a - b worked out in GMP; for others, none.
+std::string check_right_sides(const Equation& e, const Verdict& v) {
+  if (e.a <= 0 || e.b <= 0) {
+    return v.right_sides.empty() ? "" : "right-hand sides for a or b not positive";
+  }
+  Mpz f;
+  Mpz g;
+  mpz_gcd(g.get(), Mpz(e.a).get(), Mpz(e.b).get());
+  mpz_mul(f.get(), Mpz(e.a).get(), Mpz(e.b).get());
+  mpz_divexact(f.get(), f.get(), g.get());
+  mpz_sub(f.get(), f.get(), Mpz(e.a).get());
+  mpz_sub(f.get(), f.get(), Mpz(e.b).get());
+  char* text = mpz_get_str(nullptr, 10, f.get());
+  const std::int64_t large = std::stoll(text);
+  std::free(text);  // NOLINT(cppcoreguidelines-no-malloc): GMP's own string
+  const std::string line = right_sides(e.a, e.b, std::gcd(e.a, e.b), large).substr(1);
+  return v.right_sides == line ? "" : "not the right-hand sides with a natural solution";
+}
+
 // The counts, and the natural pairs listed, for each verdict.
 std::string check_naturals(const Equation& e, const Verdict& v) {
   using K = Verdict::Kind;
+  if (std::string wrong = check_right_sides(e, v); !wrong.empty()) {
+    return wrong;
+  }
   if (v.kind == K::kNoSolution || v.kind == K::kNoPair) {
     return v.natural || v.positive ? "counts with no solution" : "";
   }

@@ -139,8 +139,8 @@ TEST_F(Pty, OptionsKeepTheKeyStep) {
   options.args = {"-pg"};
   PtyProgram p(options);
   answer(p, "-4 6 10");
-  EXPECT_NE(p.out.find("X = 5 + 3t\tY = 5 + 2t\r\nEuclides estendido"), std::string::npos);
-  EXPECT_NE(p.out.find("a/d = -4 / 2 = -2" + kShownContinue), std::string::npos);
+  EXPECT_NE(p.out.find("X = 2 + 3t\tY = 3 + 2t\r\nEuclides estendido"), std::string::npos);
+  EXPECT_NE(p.out.find("Y0 = 5 - 1*2 = 3" + kShownContinue), std::string::npos);
   p.send("\x1b[A");  // an arrow: one key, and nothing of it in the next number
   answer(p, "0 0 0");
   EXPECT_NE(p.out.find(on_terminal(kEveryPair)), std::string::npos);

@@ -36,8 +36,8 @@ TEST(Steps, WorkedTableOfThreeAndFive) {
   testing::StringOutput out;
   judge(out, 3, 5, 7, {.passos = true});
   EXPECT_EQ(out.out, testing::family("14 + 5t", "-7 - 3t") +
-                         "\nEuclides estendido, em cada linha r = 3*s + 5*t:"
-                         "\nlinha\tr\tq\ts\tt"
+                         "\nEuclides estendido, em cada linha r = 3*u + 5*v:"
+                         "\nlinha\tr\tq\tu\tv"
                          "\n0\t3\t\t1\t0"
                          "\n1\t5\t\t0\t1"
                          "\n2\t3\t0\t1\t0"
@@ -66,14 +66,29 @@ TEST(Steps, VerdictsWithoutAFamilyGiveTheRemaindersAndTheReason) {
        4,
        6,
        false,
-       {"Restos de mdc(-2, 4): -2, 4, -2, 0", "d = -2, o ultimo resto nao nulo",
-        "Resto de 6 por -2: 0, entao d = -2 divide c = 6", "a = -2 nao e positivo"}},
+       {"Restos de mdc(-2, 4): -2, 4, -2, 0",
+        "d = 2, o valor absoluto do ultimo resto nao nulo, -2",
+        "Resto de 6 por 2: 0, entao d = 2 divide c = 6", "a = -2 nao e positivo"}},
+      {4,
+       -6,
+       7,
+       false,
+       {"Restos de mdc(4, -6): 4, -6, 4, -2, 0",
+        "d = 2, o valor absoluto do ultimo resto nao nulo, -2",
+        "Resto de 7 por 2: 1, entao d = 2 nao divide c = 7"}},
+      {0,
+       -5,
+       10,
+       false,
+       {"Restos de mdc(0, -5): 0, -5, 0", "d = 5, o valor absoluto do ultimo resto nao nulo, -5",
+        "Resto de 10 por 5: 0, entao d = 5 divide c = 10", "a = 0 e b = -5 nao sao positivos"}},
       {-6,
        -4,
        2,
        false,
-       {"Restos de mdc(-6, -4): -6, -4, -2, 0", "d = -2, o ultimo resto nao nulo",
-        "Resto de 2 por -2: 0, entao d = -2 divide c = 2", "a = -6 e b = -4 nao sao positivos"}},
+       {"Restos de mdc(-6, -4): -6, -4, -2, 0",
+        "d = 2, o valor absoluto do ultimo resto nao nulo, -2",
+        "Resto de 2 por 2: 0, entao d = 2 divide c = 2", "a = -6 e b = -4 nao sao positivos"}},
       {5, 0, 9, false, {"b = 0 nao e positivo"}},
       {0, 0, 5, true, {"a = b = 0, entao a*X + b*Y = 0 para todo X e Y, e c = 5 nao e 0"}},
       {0, 0, 0, true, {"a = b = 0, entao a*X + b*Y = 0 = c para todo X e Y"}},
@@ -157,9 +172,9 @@ TEST(Steps, TablesHoldTheirInvariants) {
     const std::int64_t a = e.geral ? std::abs(std::int64_t{e.a}) : e.a;
     const std::int64_t b = e.geral ? std::abs(std::int64_t{e.b}) : e.b;
     ASSERT_GE(lines.size(), 2U);
-    EXPECT_EQ(lines[0], "Euclides estendido, em cada linha r = " + std::to_string(a) + "*s + " +
-                            std::to_string(b) + "*t:");
-    EXPECT_EQ(lines[1], "linha\tr\tq\ts\tt");
+    EXPECT_EQ(lines[0], "Euclides estendido, em cada linha r = " + std::to_string(a) + "*u + " +
+                            std::to_string(b) + "*v:");
+    EXPECT_EQ(lines[1], "linha\tr\tq\tu\tv");
     const std::vector<Row> rows = table_rows(lines);
     ASSERT_EQ(rows.size(), e.rows) << e.a << " " << e.b;
     for (std::size_t k = 0; k < rows.size(); ++k) {

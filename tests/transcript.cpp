@@ -32,31 +32,48 @@ bool take_number(std::string_view& s, std::int64_t& n) {
   return true;
 }
 
-// " + nt" or " - nt" with n not negative, as coefficient +n or -n.
-bool take_term(std::string_view& s, std::int64_t& coefficient) {
-  const bool minus = take(s, " - ");
-  if (!minus && !take(s, " + ")) {
+// "nt", "t" or "-t" after the sign, as coefficient n, 1 or -1; `simple`
+// turns false for a coefficient 1 written out.
+bool take_step(std::string_view& s, std::int64_t& step, bool& simple) {
+  const bool minus = take(s, "-");
+  if (take(s, "t")) {
+    step = minus ? -1 : 1;
+    return true;
+  }
+  if (s.substr(0, 1) == "-" || !take_number(s, step) || !take(s, "t")) {
     return false;
   }
-  if (s.substr(0, 1) == "-" || !take_number(s, coefficient) || !take(s, "t")) {
-    return false;
-  }
-  coefficient = minus ? -coefficient : coefficient;
+  simple = simple && step != 1;
+  step = minus ? -step : step;
   return true;
 }
 
-// "x0 + nt", "x0 - nt" or "t".
-bool take_unknown(std::string_view& s, std::int64_t& start, std::int64_t& step) {
-  if (take(s, "t")) {
-    start = 0;
-    step = 1;
+// "x0 + nt", "x0 - nt", "x0 + t", "nt", "-t", "t", or "x0" alone; `simple`
+// turns false for "0 + " or a coefficient 1 written out.
+bool take_unknown(std::string_view& s, std::int64_t& start, std::int64_t& step, bool& simple) {
+  std::string_view rest = s;
+  start = 0;
+  if (take_step(rest, step, simple)) {
+    s = rest;
     return true;
   }
   if (!take_number(s, start)) {
     return false;
   }
   step = 0;
-  return s.substr(0, 1) == "\t" || s.substr(0, 1) == "\n" || s.empty() || take_term(s, step);
+  if (s.substr(0, 1) == "\t" || s.substr(0, 1) == "\n" || s.empty()) {
+    return true;
+  }
+  const bool minus = take(s, " - ");
+  if (!minus && !take(s, " + ")) {
+    return false;
+  }
+  simple = simple && start != 0;
+  if (s.substr(0, 1) == "-" || !take_step(s, step, simple)) {
+    return false;
+  }
+  step = minus ? -step : step;
+  return true;
 }
 
 bool take_verdict(std::string_view& out, Verdict& v) {
@@ -74,8 +91,8 @@ bool take_verdict(std::string_view& out, Verdict& v) {
     }
   }
   v.kind = K::kSolution;
-  return take(out, kFamilyX) && take_unknown(out, v.x0, v.xt) && take(out, kFamilyY) &&
-         take_unknown(out, v.y0, v.yt);
+  return take(out, kFamilyX) && take_unknown(out, v.x0, v.xt, v.simple) && take(out, kFamilyY) &&
+         take_unknown(out, v.y0, v.yt, v.simple);
 }
 
 // A count as --naturais prints it.
@@ -190,6 +207,11 @@ std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool 
     }
     std::string_view lines = out.substr(0, end);
     if (naturals) {
+      const std::size_t coin = lines.rfind("\nTodo c >= ");
+      if (coin != std::string_view::npos) {
+        v.right_sides = std::string(lines.substr(coin + 1));
+        lines = lines.substr(0, coin);
+      }
       const std::size_t counts = lines.find("\nEm naturais (");
       if (counts != std::string_view::npos) {
         if (!take_naturals(lines.substr(counts), v)) {
@@ -251,8 +273,8 @@ std::vector<Row> euclid_rows(Int a, Int b) {
 }
 
 void add_table(std::vector<std::string>& lines, Int a, Int b, const std::vector<Row>& rows) {
-  lines.push_back("Euclides estendido, em cada linha r = " + str(a) + "*s + " + str(b) + "*t:");
-  lines.emplace_back("linha\tr\tq\ts\tt");
+  lines.push_back("Euclides estendido, em cada linha r = " + str(a) + "*u + " + str(b) + "*v:");
+  lines.emplace_back("linha\tr\tq\tu\tv");
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const Row& row = rows[k];
     lines.push_back(std::to_string(k) + "\t" + str(row.r) + "\t" + (k >= 2 ? str(row.q) : "") +
@@ -308,8 +330,12 @@ std::vector<std::string> plain_steps(Int a, Int b, Int c) {
     seq += (k == 0 ? " " : ", ") + str(terms[k]);
   }
   lines.push_back(seq);
-  const Int d = terms[terms.size() - 2];
-  lines.push_back("d = " + str(d) + ", o ultimo resto nao nulo");
+  // The gcd is the last non-zero term's magnitude.
+  const Int last = terms[terms.size() - 2];
+  const Int d = last < 0 ? -last : last;
+  lines.push_back("d = " + str(d) +
+                  (last < 0 ? ", o valor absoluto do ultimo resto nao nulo, " + str(last)
+                            : ", o ultimo resto nao nulo"));
   add_divides(lines, c, d);
   if (c % d == 0) {
     lines.push_back(not_positive(a, b));
@@ -336,11 +362,13 @@ std::vector<std::string> general_steps(Int a, Int b, Int c) {
     return lines;
   }
   if (a < 0) {
-    lines.push_back("a < 0, entao x = -s = " + str(-answer.s));
+    lines.push_back("a < 0, entao x = -u = " + str(-answer.s));
   }
   if (b < 0) {
-    lines.push_back("b < 0, entao y = -t = " + str(-answer.t));
+    lines.push_back("b < 0, entao y = -v = " + str(-answer.t));
   }
+  const Int x = (c / d) * (a < 0 ? -answer.s : answer.s);
+  const Int y = (c / d) * (b < 0 ? -answer.t : answer.t);
   add_particular(lines, a, b, c, d, a < 0 ? -answer.s : answer.s, b < 0 ? -answer.t : answer.t);
   if (a == 0) {
     lines.emplace_back("a = 0, entao X e livre: X = t");
@@ -349,6 +377,25 @@ std::vector<std::string> general_steps(Int a, Int b, Int c) {
   } else {
     lines.push_back("b/d = " + str(b) + " / " + str(d) + " = " + str(b / d));
     lines.push_back("a/d = " + str(a) + " / " + str(d) + " = " + str(a / d));
+    // t counted so that X grows: steps |b|/d and -(a/d)*sign(b); then X0
+    // brought down by whole steps to the least X >= 0.
+    const Int m = (b < 0 ? -b : b) / d;
+    const Int n = b < 0 ? a / d : -(a / d);
+    if (b < 0) {
+      lines.push_back("b < 0, entao t conta ao contrario, para X crescer com t: passo de X " +
+                      str(m) + ", de Y " + str(n));
+    }
+    const Int q = x >= 0 ? x / m : -((-x + m - 1) / m);  // rounded down
+    if (q == 0) {
+      lines.push_back("X0 = " + str(x) + ", ja o menor X >= 0");
+    } else {
+      const Int abs_q = q < 0 ? -q : q;
+      const Int abs_n = n < 0 ? -n : n;
+      lines.push_back("X0 = " + str(x) + (q > 0 ? " - " : " + ") + str(abs_q) + "*" + str(m) +
+                      " = " + str(x - q * m) + ", o menor X >= 0");
+      lines.push_back("Y0 = " + str(y) + (-q * n < 0 ? " - " : " + ") + str(abs_q) + "*" +
+                      str(abs_n) + " = " + str(y - q * n));
+    }
   }
   return lines;
 }

@@ -21,6 +21,9 @@ struct Verdict {
   std::int64_t xt = 0;
   std::int64_t y0 = 0;
   std::int64_t yt = 0;
+  // Whether the family was written as simply as a textbook writes it: no
+  // "0 + " before a term in t, no coefficient 1.
+  bool simple = true;
   // The lines between the verdict and the prompt for the key (--passos).
   std::vector<std::string> steps;
 
@@ -41,13 +44,17 @@ struct Verdict {
   std::optional<Count> natural;
   std::optional<Count> positive;
   std::vector<std::pair<std::int64_t, std::int64_t>> pairs;  // the natural ones listed
+  // --naturais, a and b positive: the line of the c that have a natural
+  // solution ("Todo c >= 8 ..."), or empty.
+  std::string right_sides;
 };
 
 // The verdicts of the cycles in `out`, or nothing if `out` holds anything but
 // whole cycles, and at the end the prompts of one that stopped at a read.
 // A prompt may come again after a typed value that could not be read.
 // Without `steps`, nothing may stand between a verdict and the prompt for
-// the key but, with `naturals`, the counts of --naturais, which come last.
+// the key but, with `naturals`, the counts of --naturais and the line of the
+// right-hand sides with a natural solution, which come last.
 std::optional<std::vector<Verdict>> parse_transcript(std::string_view out, bool steps = false,
                                                      bool naturals = false);
 

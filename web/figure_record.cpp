@@ -30,6 +30,8 @@ void fill(Record& record, const Judged& judged) {
   w[kB] = judged.b;
   w[kC] = judged.c;
   w[kD] = solution.d;
+  w[kX] = solution.x;
+  w[kY] = solution.y;
   w[kX0] = f.x0;
   w[kXt] = f.xt;
   w[kY0] = f.y0;

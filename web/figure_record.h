@@ -21,7 +21,9 @@ enum Word : std::size_t {
   kB,
   kC,
   kD,
-  kX0,  // for a family: X = x0 + xt*t, Y = y0 + yt*t
+  kX,   // for a family: Euclid's pair times c/d, the plain family's t = 0
+  kY,
+  kX0,  // for a family: X = x0 + xt*t, Y = y0 + yt*t, the simplest
   kXt,
   kY0,
   kYt,

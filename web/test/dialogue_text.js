@@ -8,4 +8,5 @@ export const prompt = (coefficient) => `\nDIGITE O VALOR DE ${coefficient}\t`;
 export const PROMPT_A = prompt('a').trim();
 export const CONTINUE = 'Tecle ESC para sair ou outra tecla para continuar';
 // What a typed value that is not a number gets, before its prompt again.
-export const NOT_A_NUMBER = '\nValor invalido: digite um numero inteiro, como 12, -7 ou 0x1A; 010 e octal (8)';
+export const NOT_A_NUMBER =
+  '\nValor invalido: digite um numero inteiro, como 12, -7 ou 0x1A; 010 e octal (8)';

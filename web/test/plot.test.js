@@ -123,7 +123,7 @@ test('3X + 5Y = 30: the natural solutions in view, named in the title', () => {
   assertSound(e, p);
   assert.deepEqual(natural(p), ['(0, 6)', '(5, 3)', '(10, 0)']);
   assert.equal(p.title, 'Reta 3X + 5Y = 30; soluções naturais: (0, 6), (5, 3), (10, 0)');
-  assert.match(p.description, /X = 60 \+ 5t, Y = -30 - 3t/);
+  assert.match(p.description, /X = 5t, Y = 6 - 3t/);
   assert.match(p.caption.join(' '), /Naturais \(X ≥ 0 e Y ≥ 0\): \(0, 6\), \(5, 3\), \(10, 0\)\./);
   assert.equal(
     p.caption.some((line) => /--geral/.test(line)),
@@ -150,8 +150,8 @@ test('large and signed coefficients, and solutions past 2^53, are shown exactly'
     assertSound(e, plot(e));
   }
   // Far from 0 the labels are offsets, and the axis names their base.
-  const far = plot(equation(3, 2147483647, -2147483647));
-  assert.match(far.xAxis.name, /^X [−+] \d{19}$/);
+  const far = plot(equation(3, 5, 2147483647));
+  assert.match(far.yAxis.name, /^Y [−+] \d{9}$/);
   // Round values in powers of ten.
   const fibonacci = plot(equation(1134903170, 1836311903, 1));
   assert.ok(
@@ -187,18 +187,23 @@ test("without --geral, the program's own family is said to take every d-th point
   assert.equal(plain.step.label, '(3, -2)');
   assert.match(
     plain.caption.join(' '),
-    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos, os de t múltiplo de 2\./,
+    /o programa escreveu X = -5 \+ 6t, Y = 5 - 4t, com os coeficientes b e a: essa família passa só por um em cada 2 destes pontos, a partir de \(-5, 5\)\./,
   );
-  // Those points are the program's: X = -5 + 6t' is X = -5 + 3t at t = 2t'.
-  for (const m of plain.markers) {
-    const even = m.t % 2n === 0n;
-    assert.equal(even, (m.x + 5n) % 6n === 0n && (m.y - 5n) % 4n === 0n, LINE(m));
-  }
+  // One in every two consecutive markers is the program's, X = -5 + 6t'.
+  const program = plain.markers.map((m) => (m.x + 5n) % 6n === 0n && (m.y - 5n) % 4n === 0n);
+  program.forEach(
+    (own, i) => i === 0 || assert.notEqual(own, program[i - 1], LINE(plain.markers[i])),
+  );
+  // d = 1: the same solutions, with t = 0 elsewhere.
+  assert.match(
+    plot(equation(3, 5, 7)).caption.join(' '),
+    /o programa escreveu X = 14 \+ 5t, Y = -7 - 3t: as mesmas soluções, com t = 0 em \(14, -7\)\./,
+  );
   for (const options of [{ geral: true }, { naturais: true }]) {
     assert.doesNotMatch(plot(equation(4, 6, 10, options)).caption.join(' '), /um em cada/);
   }
-  // d = 1: the program's family is the complete one.
-  assert.doesNotMatch(plot(equation(3, 5, 7)).caption.join(' '), /--geral/);
+  // With --geral the family printed is the complete one.
+  assert.doesNotMatch(plot(equation(3, 5, 7, { geral: true })).caption.join(' '), /--geral/);
   // No family without --geral for a or b not positive, nor for b = 0; but
   // none to miss where there is no solution.
   for (const [a, b, c] of [

@@ -61,11 +61,11 @@ test('numbers past 2^53 and the longest texts, whole', { skip: !dump }, () => {
   const [record] = records(['-g'], [[-2147483648, 2147483647, -2147483648]]);
   const e = decode(record);
   // Euclid's pair for 2^31 and 2^31 - 1 is (1, -1); x = -1 for a < 0; both
-  // times c / d = -2^31.
-  assert.equal(e.x0, 2147483648n);
-  assert.equal(e.y0, 2147483648n);
+  // times c / d = -2^31. The simplest form starts from 2^31 mod (2^31 - 1).
+  assert.deepEqual([e.x, e.y], [2147483648n, 2147483648n]);
+  assert.deepEqual([e.x0, e.xt, e.y0, e.yt], [1n, 2147483647n, 0n, 2147483648n]);
   assert.equal(e.equation, '-2147483648X + 2147483647Y = -2147483648');
-  assert.equal(e.complete, 'X = 2147483648 + 2147483647t\tY = 2147483648 + 2147483648t');
+  assert.equal(e.complete, 'X = 1 + 2147483647t\tY = 2147483648t');
   const [far] = records(['-g'], [[3, 2147483647, -2147483647]]);
-  assert.equal(decode(far).x0, -2147483647n * -715827882n);
+  assert.equal(decode(far).x, -2147483647n * -715827882n);
 });

@@ -41,7 +41,14 @@ export function equationText(a, b, c) {
   }
   return `${term(a, 'X')} ${b < 0n ? '-' : '+'} ${term(abs(b), 'Y')} = ${c}`;
 }
-const inT = (v0, vt) => `${v0} ${vt < 0n ? '-' : '+'} ${abs(vt)}t`;
+// v0 + vt*t as a textbook writes it: "5t", "6 - 3t", "t", "-t".
+function inT(v0, vt) {
+  const step = `${abs(vt) === 1n ? '' : abs(vt)}t`;
+  if (v0 === 0n) {
+    return vt < 0n ? `-${step}` : step;
+  }
+  return `${v0} ${vt < 0n ? '-' : '+'} ${step}`;
+}
 function generalText({ a, b, x0, xt, y0, yt }) {
   if (a === 0n) {
     return `X = t\tY = ${y0}`;
@@ -60,6 +67,8 @@ export function solved(a, b, c, options = {}) {
     a,
     b,
     c,
+    x: 0n,
+    y: 0n,
     x0: 0n,
     xt: 0n,
     y0: 0n,
@@ -82,13 +91,16 @@ export function solved(a, b, c, options = {}) {
   const k = c / d;
   const x = k * (a < 0n ? -s : s);
   const y = k * (b < 0n ? -t : t);
+  // The simplest form: X grows with t from the least X >= 0.
   let family;
   if (a === 0n) {
     family = { x0: 0n, xt: 1n, y0: y, yt: 0n };
   } else if (b === 0n) {
     family = { x0: x, xt: 0n, y0: 0n, yt: 1n };
   } else {
-    family = { x0: x, xt: b / d, y0: y, yt: -a / d };
+    const step = abs(b) / d;
+    const x0 = ((x % step) + step) % step;
+    family = { x0, xt: step, y0: (c - a * x0) / b, yt: b < 0n ? a / d : -a / d };
   }
   let naturals = narrow(none, family.x0, family.xt);
   naturals = narrow(naturals, family.y0, family.yt);
@@ -108,5 +120,16 @@ export function solved(a, b, c, options = {}) {
     verdict = !positive ? 'notPositive' : d === 1n ? 'family' : 'everyDth';
     printed = positive ? `X = ${x} + ${b}t\tY = ${y} - ${a}t` : '';
   }
-  return { ...base, ...family, kind: 'family', verdict, d, naturals, family: printed, complete };
+  return {
+    ...base,
+    ...family,
+    kind: 'family',
+    verdict,
+    d,
+    x,
+    y,
+    naturals,
+    family: printed,
+    complete,
+  };
 }

@@ -11,6 +11,8 @@ export const WORDS = [
   'b',
   'c',
   'd',
+  'x',
+  'y',
   'x0',
   'xt',
   'y0',
@@ -42,8 +44,9 @@ const utf8 = new TextDecoder();
 // machines that fill records in tests keep them): every number a BigInt,
 // the kinds by name, the texts as strings.
 //   verdict: what the program printed (VERDICTS); kind: which solutions
-//   there are (SOLUTIONS); a, b, c, d; for a family, X = x0 + xt*t and
-//   Y = y0 + yt*t; naturals: { empty, low, high (null: not bounded), listed };
+//   there are (SOLUTIONS); a, b, c, d; for a family, (x, y) Euclid's pair
+//   times c/d (where the plain family's t is 0) and X = x0 + xt*t and
+//   Y = y0 + yt*t in the simplest form; naturals: { empty, low, high (null: not bounded), listed };
 //   equation ("3X + 5Y = 30"), family (the family printed, "" if none) and
 //   complete (every solution, as --geral writes them, "" if none).
 export function decode(bytes) {
@@ -62,6 +65,8 @@ export function decode(bytes) {
     b: word.b,
     c: word.c,
     d: word.d,
+    x: word.x,
+    y: word.y,
     x0: word.x0,
     xt: word.xt,
     y0: word.y0,

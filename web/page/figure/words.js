@@ -63,8 +63,9 @@ function naturalsCaption(e) {
   return `${head}${listed(e)}${named ? '' : `, t de ${low} a ${high}`}.`;
 }
 
-// What the program printed, where the figure shows more: no family for a
-// or b not positive, or one whose t steps by b and a, not b/d and a/d.
+// What the program printed, where the figure shows more or counts t
+// otherwise: no family for a or b not positive; one whose t steps by b and
+// a, not b/d and a/d; or the same solutions from another t = 0.
 function printedNote(e) {
   if (e.verdict === 'notPositive' && (e.kind === 'family' || e.kind === 'every')) {
     return (
@@ -75,7 +76,13 @@ function printedNote(e) {
   if (e.verdict === 'everyDth') {
     return (
       `Sem --geral o programa escreveu ${sentence(e.family)}, com os coeficientes b e a: ` +
-      `essa família passa só por um em cada ${e.d} destes pontos, os de t múltiplo de ${e.d}.`
+      `essa família passa só por um em cada ${e.d} destes pontos, a partir de ${point(e.x, e.y)}.`
+    );
+  }
+  if (e.verdict === 'family' && e.family !== e.complete) {
+    return (
+      `Sem --geral o programa escreveu ${sentence(e.family)}: as mesmas soluções, ` +
+      `com t = 0 em ${point(e.x, e.y)}.`
     );
   }
   return null;
