@@ -89,7 +89,10 @@ class ShortText final : public TextOutput {
 };
 
 // Tells `observer` of a.X + b.Y = c, judged in a run with `options`.
-void tell(VerdictObserver& observer, int a, int b, int c, Options options, const Verdict& verdict) {
+void tell(VerdictObserver& observer, int a, int b, int c, Options options, Verdict verdict) {
+  if (verdict.solution.kind == Solution::Kind::kFamily) {
+    verdict.solution.family = simplest_family(a, b, c, verdict.solution);
+  }
   ShortText equation;
   write_equation(equation, a, b, c);
   ShortText family;

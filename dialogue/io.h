@@ -62,8 +62,9 @@ class TextOutput {
   }
 
   // Any integer, handed to std::to_chars as it is: an int is not widened.
+  // Always inline, as text() is (bench/ab.sh: doc/desenvolvimento.md).
   template <std::integral Int>
-  void number(Int n) {
+  [[gnu::always_inline]] void number(Int n) {
     constexpr std::ptrdiff_t kRoom = 20;  // a sign and 19 digits
     if (end_ - next_ >= kRoom) {
       next_ = std::to_chars(next_, end_, n).ptr;

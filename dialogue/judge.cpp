@@ -15,7 +15,7 @@ namespace {
 // and with b = 0 not even whether d divides c.
 Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
   EuclidTable table;
-  const Solution solution = solve(a, b, c, table);
+  const Solution solution = solve_for_pair(a, b, c, table);
   if (b == 0) {
     out.text(texts::kNotPositive);
     if (passos) {

@@ -18,7 +18,7 @@ struct Verdict {
     kEveryDth,     // the plain family, stepping by b and a: every d-th solution
   };
   Kind kind = Kind::kNoSolution;
-  Solution solution;
+  Solution solution;  // the plain verdict's without its family
 };
 
 // One equation judged, as the dialogue tells it: its verdict and its words
@@ -27,7 +27,7 @@ struct Judged {
   int a = 0;
   int b = 0;
   int c = 0;
-  Verdict verdict;
+  Verdict verdict;            // with its solution's family, whatever the options
   std::string_view equation;  // "3X + 5Y = 7"
   std::string_view family;    // as printed, "X = 14 + 5t\tY = -7 - 3t"; empty if none
   std::string_view complete;  // every solution, as --geral prints them; empty if none

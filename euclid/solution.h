@@ -29,10 +29,11 @@ struct Solution {
   Family family{};
 };
 
-// Fills `table` with the extended algorithm's steps for |a| and |b| (left
-// as it was when a = b = 0). Inline, so that the verdicts print the family
-// as it is made (bench/ab.sh).
-inline Solution solve(int a, int b, int c, EuclidTable& table) {
+// All of solve()'s result but the family: the plain verdict prints Euclid's
+// pair, and needs no more. Fills `table` with the extended algorithm's steps
+// for |a| and |b| (left as it was when a = b = 0). Inline, so that the
+// verdicts print the family as it is made (bench/ab.sh).
+inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
   if (a == 0 && b == 0) {
     return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair};
   }
@@ -47,19 +48,30 @@ inline Solution solve(int a, int b, int c, EuclidTable& table) {
   const std::int64_t k = c / d;
   const std::int64_t x = k * (a < 0 ? -s : s);  // |k*s| <= 2^31 * 2^31: no overflow
   const std::int64_t y = k * (b < 0 ? -t : t);
-  Solution solution{.kind = Solution::Kind::kFamily, .d = d, .x = x, .y = y};
+  return {.kind = Solution::Kind::kFamily, .d = d, .x = x, .y = y};
+}
+
+// The family of a solve_for_pair() result of kind kFamily.
+inline Family simplest_family(int a, int b, int c, const Solution& solution) {
   if (a == 0) {
-    solution.family = {0, 1, y, 0};
-  } else if (b == 0) {
-    solution.family = {x, 0, 0, 1};
-  } else {
-    // X0 = x less as many steps as leave it from 0 up to a step; then Y0 is
-    // the equation's for it, exactly: |a*X0| < 2^62.
-    const std::int64_t step = (b < 0 ? -std::int64_t{b} : b) / d;
-    std::int64_t x0 = x % step;
-    x0 += x0 < 0 ? step : 0;
-    const std::int64_t y0 = (c - a * x0) / b;
-    solution.family = {x0, step, y0, (b < 0 ? a : -std::int64_t{a}) / d};
+    return {0, 1, solution.y, 0};
+  }
+  if (b == 0) {
+    return {solution.x, 0, 0, 1};
+  }
+  // X0 = x less as many steps as leave it from 0 up to a step; then Y0 is
+  // the equation's for it, exactly: |a*X0| < 2^62.
+  const std::int64_t step = (b < 0 ? -std::int64_t{b} : b) / solution.d;
+  std::int64_t x0 = solution.x % step;
+  x0 += x0 < 0 ? step : 0;
+  const std::int64_t y0 = (c - a * x0) / b;
+  return {x0, step, y0, (b < 0 ? a : -std::int64_t{a}) / solution.d};
+}
+
+inline Solution solve(int a, int b, int c, EuclidTable& table) {
+  Solution solution = solve_for_pair(a, b, c, table);
+  if (solution.kind == Solution::Kind::kFamily) {
+    solution.family = simplest_family(a, b, c, solution);
   }
   return solution;
 }
