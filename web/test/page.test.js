@@ -218,7 +218,7 @@ test('the options are taken when a run starts: --passos shows the table', async 
   await page.click('#recomecar');
   await solve(page, lines('steps')[0], 3);
   const all = await screen(page);
-  const steps = layOut(withEcho(output('steps'), lines('steps')));
+  const steps = cycle('steps', 0);
   assert.deepEqual(all.slice(-steps.length), steps);
   assert.equal(all[all.length - steps.length - 1], END_LINE);
   await close(page);
