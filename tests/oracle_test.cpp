@@ -557,6 +557,13 @@ TEST(Oracle, StepsAreThoseWorkedOutIndependently) {
                     if (v.steps != expected_steps(e.a, e.b, e.c, geral)) {
                       return std::string("steps that are not the table's");
                     }
+                    // Every d printed is the gcd, never negative.
+                    const std::int64_t d = std::gcd(std::int64_t{e.a}, std::int64_t{e.b});
+                    for (const std::string& line : v.steps) {
+                      if (line.starts_with("d = ") && std::stoll(line.substr(4)) != d) {
+                        return "a d that is not gcd(|a|, |b|): " + line;
+                      }
+                    }
                     return geral ? check_general(e, v) : check(e, v);
                   });
   }
