@@ -3,9 +3,9 @@
 // themselves when there are 1 to 10 of them.
 #pragma once
 
-#include "dialogue/io.h"
 #include <cstdint>
 
+#include "dialogue/io.h"
 #include "euclid/family.h"
 
 namespace diofantina {

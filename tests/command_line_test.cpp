@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,7 +125,8 @@ TEST(CommandLine, EquationsGivenGetTheDialoguesVerdicts) {
     for (int i = 0; i < 40; ++i) {
       const int a = i % 2 == 0 ? small(rng) : any(rng);
       const int b = i % 3 == 0 ? small(rng) : any(rng);
-      const int c = small(rng) * (i % 4 == 0 ? 1 : a);
+      const std::int64_t wide = std::int64_t{small(rng)} * (i % 4 == 0 ? 1 : a);
+      const int c = wide >= INT_MIN && wide <= INT_MAX ? static_cast<int>(wide) : small(rng);
       for (const int n : {a, b, c}) {
         args.push_back(std::to_string(n));
         input += std::to_string(n) + " ";

@@ -21,7 +21,6 @@ namespace {
 
 using testing::family;
 using testing::infinitely_many_from;
-using testing::infinitely_many_up_to;
 using testing::kEveryPair;
 using testing::kInfinitelyMany;
 using testing::kNoneCounted;
@@ -225,10 +224,12 @@ TEST(Naturals, TheRightSidesWithANaturalSolutionAreThoseFoundByTrying) {
   for (int a = 1; a <= 24; ++a) {
     for (int b = 1; b <= 24; ++b) {
       const int d = std::gcd(a, b);
-      std::vector<bool> has(static_cast<std::size_t>(a * b + d + 1), false);
-      for (int x = 0; a * x < static_cast<int>(has.size()); ++x) {
-        for (int y = 0; a * x + b * y < static_cast<int>(has.size()); ++y) {
-          has[static_cast<std::size_t>(a * x + b * y)] = true;
+      const int reach = a * b + d;  // at most 24 * 24 + 24
+      std::vector<bool> has(static_cast<std::size_t>(reach) + 1, false);
+      for (int x = 0; a * x <= reach; ++x) {
+        for (int y = 0; a * x + b * y <= reach; ++y) {
+          const int sum = a * x + b * y;
+          has[static_cast<std::size_t>(sum)] = true;
         }
       }
       int largest = -1;  // the largest multiple of d with none, up to ab

@@ -21,7 +21,7 @@ enum Word : std::size_t {
   kB,
   kC,
   kD,
-  kX,   // for a family: Euclid's pair times c/d, the plain family's t = 0
+  kX,  // for a family: Euclid's pair times c/d, the plain family's t = 0
   kY,
   kX0,  // for a family: X = x0 + xt*t, Y = y0 + yt*t, the simplest
   kXt,
