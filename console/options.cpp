@@ -21,10 +21,11 @@ struct Flag {
   bool Options::*option;
   Action action;
 };
-constexpr std::array<Flag, 5> kFlags = {{
+constexpr std::array<Flag, 6> kFlags = {{
     {'p', "passos", &Options::passos, Action::kRun},
     {'g', "geral", &Options::geral, Action::kRun},
     {'n', "naturais", &Options::naturais, Action::kRun},
+    {'e', "explicar", &Options::explicar, Action::kRun},
     {'h', "help", nullptr, Action::kHelp},
     {'V', "version", nullptr, Action::kVersion},
 }};

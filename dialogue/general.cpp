@@ -40,9 +40,6 @@ Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool na
       steps::table(out, magnitude(a), magnitude(b), table);
       steps::divides(out, c, d);
     }
-    if (naturais && a > 0 && b > 0) {
-      natural_right_sides(out, a, b, d);
-    }
     return {Verdict::Kind::kNoSolution, solution};
   }
   const Family& family = solution.family;
@@ -64,9 +61,6 @@ Verdict judge_general(TextOutput& out, int a, int b, int c, bool passos, bool na
   }
   if (naturais) {
     naturals(out, family);  // as printed: a free unknown is t itself
-    if (a > 0 && b > 0) {
-      natural_right_sides(out, a, b, d);
-    }
   }
   return {Verdict::Kind::kFamily, solution};
 }

@@ -42,6 +42,13 @@ class NumberInput {
   // the next blank, at most kShownBytes + 1 of them.
   static constexpr std::size_t kShownBytes = 32;
   [[nodiscard]] virtual std::string_view failed_text() const = 0;
+
+  // The next line that is not blank, without its line break, for an answer
+  // of a whole line: valid until the next read. kEnd at the end of the
+  // input, kError if it cannot be read, kInvalid for a line longer than
+  // kLineBytes (failed_text() its first bytes; drop_line() drops the rest).
+  static constexpr std::size_t kLineBytes = 256;
+  virtual ReadStatus read_line(std::string_view& line) = 0;
 };
 
 // Text goes into a buffer that the output lends, while there is room, inline
@@ -116,6 +123,7 @@ struct Options {
   bool passos = false;    // after each verdict, the steps that led to it
   bool geral = false;     // the complete solution set, for every a and b
   bool naturais = false;  // geral, and how many solutions are natural, positive
+  bool explicar = false;  // the verdict in numbered sentences, with its reasons
 };
 
 // Where the dialogue takes its options, at the start of each equation.

@@ -1,6 +1,8 @@
 #include "dialogue/judge.h"
 
+#include "dialogue/explanation.h"
 #include "dialogue/general.h"
+#include "dialogue/naturals.h"
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
@@ -70,10 +72,17 @@ class FromTheFirstLine final : public TextOutput {
 }  // namespace
 
 Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
-  if (options.geral || options.naturais) {
-    return judge_general(out, a, b, c, options.passos, options.naturais);
+  const Verdict verdict = options.geral || options.naturais
+                              ? judge_general(out, a, b, c, options.passos, options.naturais)
+                              : judge_plain(out, a, b, c, options.passos);
+  if (options.explicar) {
+    explain(out, a, b, c, options, verdict);
   }
-  return judge_plain(out, a, b, c, options.passos);
+  // The last line before the key step.
+  if (options.naturais && a > 0 && b > 0) {
+    natural_right_sides(out, a, b, verdict.solution.d);
+  }
+  return verdict;
 }
 
 void write_answer(TextOutput& out, int a, int b, int c, Options options) {

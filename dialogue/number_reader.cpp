@@ -274,6 +274,47 @@ void NumberReader::drop_line() {
   }
 }
 
+ReadStatus NumberReader::read_line(std::string_view& line) {
+  if (failure_ != ReadStatus::kOk) {
+    return failure_;
+  }
+  std::size_t size = 0;
+  bool blank = true;
+  bool too_long = false;
+  for (;;) {
+    if (pos_ == end_ && !refill()) {
+      if (unreadable_) {
+        return failure_ = ReadStatus::kError;
+      }
+      if (blank) {
+        return failure_ = ReadStatus::kEnd;
+      }
+      break;  // a last line with no line break
+    }
+    const char ch = *pos_++;
+    if (ch == '\n') {
+      if (!blank) {
+        break;
+      }
+      size = 0;  // a blank line is skipped, as blanks are before a number
+      continue;
+    }
+    blank = blank && is_blank(ch);
+    if (size < line_.size()) {
+      line_[size++] = ch;
+    } else {
+      too_long = true;
+    }
+  }
+  if (too_long) {
+    failed_size_ = 0;
+    keep_failed(line_.data(), line_.data() + line_.size());
+    return failure_ = ReadStatus::kInvalid;
+  }
+  line = {line_.data(), size};
+  return ReadStatus::kOk;
+}
+
 bool NumberReader::exhausted() {
   if (failure_ != ReadStatus::kOk) {
     return true;

@@ -59,6 +59,7 @@ class NumberReader final : public NumberInput {
   [[nodiscard]] std::string_view failed_text() const override {
     return {failed_.data(), failed_size_};
   }
+  ReadStatus read_line(std::string_view& line) override;
 
  private:
   ReadStatus read_on(NumberParser& parser, NumberParser::Result r, const char* begun, int& value);
@@ -77,6 +78,7 @@ class NumberReader final : public NumberInput {
   std::array<char, std::size_t{1} << 16> buf_;
   std::array<char, kShownBytes + 1> failed_{};
   std::size_t failed_size_ = 0;
+  std::array<char, kLineBytes> line_{};
 };
 
 }  // namespace diofantina

@@ -171,6 +171,87 @@ inline constexpr std::string_view kZeroIsNotC =
     "\na = b = 0, entao a*X + b*Y = 0 para todo X e Y, e c = ";
 inline constexpr std::string_view kIsNotZero = " nao e 0";
 
+// ---- --explicar -------------------------------------------------------------
+
+// Numbered sentences, each a line: kNewLine, its number, kNumberDot. The
+// numbers and the equation's own pieces go between these texts.
+inline constexpr std::string_view kNumberDot = ". ";
+inline constexpr std::string_view kWhyPositive =
+    "Sem --geral o programa pede a e b positivos, o problema como se costuma propor: "
+    "com eles as divisoes de Euclides so tem restos positivos, e a familia sai deles; "
+    "--geral resolve para quaisquer sinais";
+inline constexpr std::string_view kBZeroStops =
+    "; com b = 0 nao ha divisao por b, e o programa para ai";
+inline constexpr std::string_view kDividing = "Dividindo com resto: ";
+inline constexpr std::string_view kLastRemainderIs = "; o ultimo resto nao nulo e d = mdc(";
+inline constexpr std::string_view kMdcOf = "d = mdc(";
+inline constexpr std::string_view kZeroDividesAll = ": todo inteiro divide 0";
+inline constexpr std::string_view kOfMagnitudes = " (o mdc de a e b e o de |a| e |b|)";
+inline constexpr std::string_view kDIs = "d = ";
+inline constexpr std::string_view kSoSolutions =
+    ": d e uma combinacao de a e b, entao c tambem e, e ha solucoes inteiras";
+inline constexpr std::string_view kNeverC =
+    ": como d divide a e b, divide a*X + b*Y para todo X e Y, que assim nunca vale ";
+inline constexpr std::string_view kNoIntegerSolution = ", e nao ha solucao inteira";
+inline constexpr std::string_view kGoingBack = "Voltando pelas divisoes: ";
+inline constexpr std::string_view kThatIs = ", ou seja ";
+inline constexpr std::string_view kWithSigns = "; com os sinais de a e b, ";
+inline constexpr std::string_view kTimesK = "Multiplicando por k = c/d = ";
+inline constexpr std::string_view kSoX0 = ", entao X0 = ";
+inline constexpr std::string_view kY0Is = ", Y0 = ";
+inline constexpr std::string_view kIsASolution = " e uma solucao";
+inline constexpr std::string_view kIfAnother = "Se X, Y e outra solucao, ";
+inline constexpr std::string_view kTimesXMinus = "*(X";
+inline constexpr std::string_view kTimesYMinus = "*(Y";
+inline constexpr std::string_view kIsZeroDividing = " = 0; dividindo por d = ";
+inline constexpr std::string_view kAsNoCommonFactor = "; como ";
+inline constexpr std::string_view kHaveNoCommonFactor = " nao tem fator comum, ";
+inline constexpr std::string_view kDividesXMinus = " divide X";
+inline constexpr std::string_view kEverySolutionIs = ": toda solucao e ";
+inline constexpr std::string_view kForEveryT =
+    ", com t inteiro, e o passo de uma a seguinte e (b/d, -a/d) = ";
+inline constexpr std::string_view kAZeroFree =
+    "Com a = 0, X nao aparece na equacao: qualquer X serve, e ";
+inline constexpr std::string_view kBZeroFree =
+    "Com b = 0, Y nao aparece na equacao: qualquer Y serve, e ";
+inline constexpr std::string_view kGives = " da ";
+inline constexpr std::string_view kSo = "; entao ";
+inline constexpr std::string_view kFromLeastX = "Para comecar do menor X >= 0";
+inline constexpr std::string_view kX0Is = ": X0 = ";
+inline constexpr std::string_view kBecomes = ", que passa a ";
+inline constexpr std::string_view kSimplest = ", a forma mais simples";
+inline constexpr std::string_view kBackwardsT =
+    " (como b < 0, t conta ao contrario, para X crescer com t)";
+inline constexpr std::string_view kCheckingWith = "Conferindo com t = 1: X = ";
+inline constexpr std::string_view kAndY = ", Y = ";
+inline constexpr std::string_view kAnd = ", e ";
+inline constexpr std::string_view kEveryDthPlain = "O programa escreve ";
+inline constexpr std::string_view kWithStepsB = ", com os passos b = ";
+inline constexpr std::string_view kAndA = " e a = ";
+inline constexpr std::string_view kNotBOverD = ", e nao b/d = ";
+inline constexpr std::string_view kAndAOverD = " e a/d = ";
+inline constexpr std::string_view kOnlyOneIn = ": essa familia passa so por uma de cada ";
+inline constexpr std::string_view kSolutionsWord = " solucoes";
+inline constexpr std::string_view kAndWord = " e ";
+inline constexpr std::string_view kAsks = " >= 0 pede ";
+inline constexpr std::string_view kTAtLeastFraction = "t >= ";
+inline constexpr std::string_view kTAtMostFraction = "t <= ";
+inline constexpr std::string_view kThatIsT = ", isto e t ";
+inline constexpr std::string_view kAtLeastSign = ">= ";
+inline constexpr std::string_view kAtMostSign = "<= ";
+inline constexpr std::string_view kAlways = " >= 0 vale sempre";
+inline constexpr std::string_view kNever = " >= 0 nunca vale";
+inline constexpr std::string_view kSemicolon = "; ";
+inline constexpr std::string_view kNaturalsFrom = ": as solucoes naturais sao as de t de ";
+inline constexpr std::string_view kNaturalOne = ": a unica solucao natural e a de t = ";
+inline constexpr std::string_view kNoNatural = ": nenhum t serve, e nao ha solucao natural";
+inline constexpr std::string_view kInfinitelyNatural = ": ha infinitas solucoes naturais, as de t ";
+inline constexpr std::string_view kEveryPairWhy =
+    "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: todo par e solucao, porque c = 0";
+inline constexpr std::string_view kNoPairWhy =
+    "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: nenhum par e solucao, porque c = ";
+inline constexpr std::string_view kIsNotZeroPlain = " nao e 0";
+
 // ---- An equation written out, for the page's figure -----------------------
 
 // "3X + 5Y = 30": a coefficient 1 is not written, -1 as a sign alone; a

@@ -63,6 +63,7 @@ class RecordingInput final : public NumberInput {
     in_.drop_line();
   }
   [[nodiscard]] std::string_view failed_text() const override { return in_.failed_text(); }
+  ReadStatus read_line(std::string_view& line) override { return in_.read_line(line); }
 
   std::vector<Equation> read_whole;
   std::size_t failed_reads = 0;

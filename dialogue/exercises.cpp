@@ -1,0 +1,112 @@
+#include "dialogue/exercises.h"
+
+#include <cstdint>
+#include <numeric>
+
+namespace diofantina {
+
+std::uint64_t Random::next() {
+  std::uint64_t z = state_ += 0x9E3779B97F4A7C15U;
+  z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+  z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+  return z ^ (z >> 31U);
+}
+
+std::int64_t Random::between(std::int64_t low, std::int64_t high) {
+  const std::uint64_t span = static_cast<std::uint64_t>(high - low) + 1;
+  // The largest multiple of span that 64 bits hold: draws above it would
+  // favour the small values.
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  std::uint64_t draw = next();
+  while (draw >= limit) {
+    draw = next();
+  }
+  return low + static_cast<std::int64_t>(draw % span);
+}
+
+namespace {
+
+enum class Kind { kNoSolution, kCommonFactor, kNegative, kZero, kCoprime };
+
+constexpr int kLargest = 99;  // |a| and |b|
+constexpr int kLargestC = 999;
+
+int draw(Random& random, int low, int high) {
+  return static_cast<int>(random.between(low, high));
+}
+
+// a and b from 2 to 99, coprime.
+void coprime(Random& random, int& a, int& b) {
+  do {
+    a = draw(random, 2, kLargest);
+    b = draw(random, 2, kLargest);
+  } while (std::gcd(a, b) != 1);
+}
+
+Exercise exercise(Random& random, Kind kind) {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  switch (kind) {
+    case Kind::kNoSolution:
+    case Kind::kCommonFactor: {
+      const int f = draw(random, 2, 9);
+      a = f * draw(random, 1, kLargest / f);
+      b = f * draw(random, 1, kLargest / f);
+      const int d = std::gcd(a, b);
+      if (kind == Kind::kCommonFactor) {
+        c = d * draw(random, 1, kLargestC / d);
+      } else {
+        do {
+          c = draw(random, -kLargestC, kLargestC);
+        } while (c % d == 0);
+      }
+      break;
+    }
+    case Kind::kNegative:
+      coprime(random, a, b);
+      // One of them negative, or both.
+      switch (draw(random, 0, 2)) {
+        case 0:
+          a = -a;
+          break;
+        case 1:
+          b = -b;
+          break;
+        default:
+          a = -a;
+          b = -b;
+          break;
+      }
+      c = draw(random, -kLargestC, kLargestC);
+      break;
+    case Kind::kZero:
+      coprime(random, a, b);
+      break;
+    case Kind::kCoprime:
+      coprime(random, a, b);
+      c = draw(random, 1, kLargestC);
+      break;
+  }
+  return {a, b, c};
+}
+
+}  // namespace
+
+Round Exercises::next_round() {
+  constexpr Kind kMix[] = {
+      Kind::kNoSolution, Kind::kNoSolution, Kind::kCommonFactor, Kind::kNegative, Kind::kZero,
+      Kind::kCoprime,    Kind::kCoprime,    Kind::kCoprime,      Kind::kCoprime,  Kind::kCoprime};
+  Round round{};
+  for (std::size_t i = 0; i < round.size(); ++i) {
+    round[i] = exercise(random_, kMix[i]);
+  }
+  // Shuffled (Fisher and Yates), so that the mix shows no pattern.
+  for (std::size_t i = round.size() - 1; i > 0; --i) {
+    const auto j = static_cast<std::size_t>(random_.between(0, static_cast<std::int64_t>(i)));
+    std::swap(round[i], round[j]);
+  }
+  return round;
+}
+
+}  // namespace diofantina

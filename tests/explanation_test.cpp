@@ -1,0 +1,391 @@
+// --explicar: the numbered sentences after a verdict. Every identity of
+// numbers they write is evaluated here, exactly.
+#include "dialogue/explanation.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogue/judge.h"
+#include "euclid/solution.h"
+#include "expected_texts.h"
+#include "in_memory.h"
+
+namespace diofantina {
+namespace {
+
+// Exact for every product of two int64.
+__extension__ using Int128 = __int128;
+
+std::string judged(int a, int b, int c, Options options) {
+  testing::StringOutput out;
+  (void)judge(out, a, b, c, options);
+  return out.out;
+}
+
+// The numbered sentences of the output, without their numbers, checked to be
+// numbered 1, 2, 3, ... from the first.
+std::vector<std::string> sentences(const std::string& out) {
+  std::vector<std::string> found;
+  for (std::size_t at = out.find('\n'); at != std::string::npos;) {
+    const std::size_t end = out.find('\n', at + 1);
+    const std::string line = out.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+    const std::string number = std::to_string(found.size() + 1) + ". ";
+    if (line.starts_with(number)) {
+      found.push_back(line.substr(number.size()));
+    }
+    at = end;
+  }
+  return found;
+}
+
+// ---- Evaluating what a sentence writes ------------------------------------
+
+// A side of an identity: integers, + - * and an exact /, parentheses,
+// unary minus and mdc(p, q); nothing else.
+class Expression {
+ public:
+  explicit Expression(std::string_view text) : s_(text) {}
+  std::optional<Int128> value() {
+    std::optional<Int128> v = sum();
+    blanks();
+    return at_ < s_.size() ? std::nullopt : v;
+  }
+
+ private:
+  void blanks() {
+    while (at_ < s_.size() && s_[at_] == ' ') {
+      ++at_;
+    }
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ < s_.size() && s_[at_] == c) {
+      ++at_;
+      return true;
+    }
+    return false;
+  }
+  std::optional<Int128> sum() {
+    std::optional<Int128> v = product();
+    while (v) {
+      if (take('+')) {
+        const auto w = product();
+        v = w ? std::optional<Int128>(*v + *w) : std::nullopt;
+      } else if (take('-')) {
+        const auto w = product();
+        v = w ? std::optional<Int128>(*v - *w) : std::nullopt;
+      } else {
+        break;
+      }
+    }
+    return v;
+  }
+  std::optional<Int128> product() {
+    std::optional<Int128> v = factor();
+    while (v) {
+      if (take('*')) {
+        const auto w = factor();
+        v = w ? std::optional<Int128>(*v * *w) : std::nullopt;
+      } else if (take('/')) {
+        const auto w = factor();
+        if (!w || *w == 0 || *v % *w != 0) {
+          return std::nullopt;  // not an exact quotient: not an identity of integers
+        }
+        v = *v / *w;
+      } else {
+        break;
+      }
+    }
+    return v;
+  }
+  std::optional<Int128> factor() {
+    if (take('-')) {
+      const auto v = factor();
+      return v ? std::optional<Int128>(-*v) : std::nullopt;
+    }
+    if (take('(')) {
+      const auto v = sum();
+      return take(')') ? v : std::nullopt;
+    }
+    blanks();
+    if (s_.substr(at_, 4) == "mdc(") {
+      at_ += 4;
+      const auto p = sum();
+      if (!p || !take(',')) {
+        return std::nullopt;
+      }
+      const auto q = sum();
+      if (!q || !take(')')) {
+        return std::nullopt;
+      }
+      const auto magnitude = [](Int128 n) { return static_cast<std::int64_t>(n < 0 ? -n : n); };
+      return std::gcd(magnitude(*p), magnitude(*q));
+    }
+    if (at_ >= s_.size() || std::isdigit(static_cast<unsigned char>(s_[at_])) == 0) {
+      return std::nullopt;
+    }
+    Int128 v = 0;
+    while (at_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[at_])) != 0) {
+      v = v * 10 + (s_[at_++] - '0');
+    }
+    return v;
+  }
+
+  std::string_view s_;
+  std::size_t at_ = 0;
+};
+
+// The chains "side = side = ..." of a sentence: the longest runs of digits,
+// operators, blanks, parentheses, mdc( and '=', broken by anything else (a
+// name such as X0 whole) and by a comma outside parentheses.
+std::vector<std::vector<std::string>> chains(std::string_view sentence) {
+  std::vector<std::vector<std::string>> all;
+  std::vector<std::string> sides(1);
+  int depth = 0;
+  bool word = false;
+  const auto end_chain = [&] {
+    if (sides.size() > 1) {
+      all.push_back(sides);
+    }
+    sides.assign(1, "");
+    depth = 0;
+  };
+  for (std::size_t i = 0; i < sentence.size(); ++i) {
+    const char c = sentence[i];
+    // Digits after a letter are a name's, as in X0.
+    word = std::isalpha(static_cast<unsigned char>(c)) != 0 ||
+           (word && std::isdigit(static_cast<unsigned char>(c)) != 0);
+    if (word && sentence.substr(i, 4) != "mdc(") {
+      end_chain();
+    } else if (sentence.substr(i, 4) == "mdc(") {
+      sides.back() += "mdc(";
+      i += 3;
+      ++depth;
+      word = false;
+    } else if (c == '=' && (i == 0 || (sentence[i - 1] != '>' && sentence[i - 1] != '<'))) {
+      sides.emplace_back();
+    } else if (std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-' ||
+               c == '*' || c == '/' || c == ' ' || c == '(' || c == ')' ||
+               (c == ',' && depth > 0)) {
+      depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+      sides.back() += c;
+    } else {
+      end_chain();
+    }
+  }
+  end_chain();
+  return all;
+}
+
+// Every identity of numbers in `sentence` holds; how many there were.
+int identities_hold(const std::string& sentence, const std::string& context) {
+  int checked = 0;
+  for (const auto& sides : chains(sentence)) {
+    std::vector<Int128> values;
+    for (const std::string& side : sides) {
+      if (const auto v = Expression(side).value()) {
+        values.push_back(*v);
+      }
+    }
+    if (values.size() < 2) {
+      continue;  // a side with a letter in it, or a fragment
+    }
+    ++checked;
+    for (const Int128 v : values) {
+      EXPECT_TRUE(v == values[0]) << context << ": " << sentence;
+    }
+  }
+  return checked;
+}
+
+TEST(Explanation, TheEvaluatorCatchesAFalseIdentity) {
+  EXPECT_EQ(identities_hold("3*2 + 5*(-1) = 1, e mdc(4, 6) = 2", "true"), 2);
+  EXPECT_NONFATAL_FAILURE(identities_hold("3*2 + 5*(-1) = 2", "false"), "3*2");
+  EXPECT_NONFATAL_FAILURE(identities_hold("d = mdc(4, 6) = 4", "false"), "mdc");
+  EXPECT_EQ(identities_hold("X0 = 60, Y0 = -30 e uma solucao; X = 5t", "names"), 0);
+}
+
+// ---- The sentences ---------------------------------------------------------
+
+TEST(Explanation, SaysWhyForEveryKindOfVerdict) {
+  const Options plain{.explicar = true};
+  const Options general{.geral = true, .explicar = true};
+  const Options naturals{.naturais = true, .explicar = true};
+  const struct {
+    int a, b, c;
+    Options options;
+    std::vector<std::string> said;  // each sentence begins so
+  } cases[] = {
+      {3,
+       5,
+       30,
+       plain,
+       {"Dividindo com resto: 5 = 1*3 + 2, 3 = 1*2 + 1, 2 = 2*1 + 0; o ultimo resto nao nulo e "
+        "d = mdc(3, 5) = 1",
+        "d = 1 divide c = 30", "Voltando pelas divisoes: 1 = 1*3 - 1*2 = 1*3 - 1*(5 - 1*3)",
+        "Multiplicando por k = c/d = 30/1 = 30: 3*60 + 5*(-30) = 30", "Se X, Y e outra solucao",
+        "Conferindo com t = 1: X = 60 + 5 = 65", "Sem --geral o programa pede a e b positivos"}},
+      {4,
+       6,
+       7,
+       plain,
+       {"Dividindo com resto: 6 = 1*4 + 2, 4 = 2*2 + 0",
+        "d = 2 nao divide c = 7: como d divide a e b, divide a*X + b*Y para todo X e Y, que assim "
+        "nunca vale 7",
+        "Sem --geral"}},
+      {-2,
+       4,
+       6,
+       plain,
+       {"Dividindo com resto: 4 = 2*2 + 0; o ultimo resto nao nulo e d = mdc(2, 4) = 2 (o mdc de a "
+        "e b e o de |a| e |b|)",
+        "d = 2 divide c = 6", "Sem --geral o programa pede a e b positivos"}},
+      {5, 0, 10, plain, {"Sem --geral o programa pede a e b positivos"}},
+      {4,
+       6,
+       10,
+       plain,
+       {"Dividindo", "d = 2 divide",
+        "Voltando pelas divisoes: 2 = 1*6 - 1*4, ou seja 4*(-1) + 6*1 = 2", "Multiplicando",
+        "Se X, Y", "Conferindo",
+        "O programa escreve X = -5 + 6t, Y = 5 - 4t, com os passos b = 6 e a = 4, e nao b/d = 3 e "
+        "a/d = 2: essa familia passa so por uma de cada 2 solucoes",
+        "Sem --geral"}},
+      {3,
+       5,
+       30,
+       general,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y",
+        "Para comecar do menor X >= 0: X0 = 60 = 12*5 + 0, que passa a 0: X = 5t, Y = 6 - 3t, a "
+        "forma mais simples",
+        "Conferindo com t = 1: X = 0 + 5 = 5, Y = 6 - 3 = 3, e 3*5 + 5*3 = 30"}},
+      {-2,
+       4,
+       6,
+       general,
+       {"Dividindo", "d = 2",
+        "Voltando pelas divisoes: 2 = 0*4 + 1*2, ou seja 2*1 + 4*0 = 2; com os sinais de a e b, "
+        "-2*(-1) + 4*0 = 2",
+        "Multiplicando", "Se X, Y", "Para comecar", "Conferindo"}},
+      {5,
+       -11,
+       29,
+       general,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y",
+        "Para comecar do menor X >= 0 (como b < 0, t conta ao contrario, para X crescer com t): "
+        "X0 = -58 = -6*11 + 8",
+        "Conferindo"}},
+      {0,
+       5,
+       15,
+       general,
+       {"d = mdc(0, 5) = 5: todo inteiro divide 0", "d = 5 divide", "Multiplicando",
+        "Com a = 0, X nao aparece na equacao: qualquer X serve, e 5*Y = 15 da Y = 3; entao X = t, "
+        "Y = 3",
+        "Conferindo"}},
+      {0, 0, 0, general, {"Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: todo par e solucao"}},
+      {0,
+       0,
+       5,
+       general,
+       {"Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: nenhum par e solucao, "
+        "porque c = 5 nao e 0"}},
+      {3,
+       5,
+       30,
+       naturals,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y", "Para comecar", "Conferindo",
+        "X = 5t >= 0 pede t >= 0/5, isto e t >= 0; Y = 6 - 3t >= 0 pede t <= 6/3, isto e t <= 2: "
+        "as "
+        "solucoes naturais sao as de t de 0 a 2"}},
+      {3,
+       5,
+       7,
+       naturals,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y", "Para comecar", "Conferindo",
+        "X = 4 + 5t >= 0 pede t >= -4/5, isto e t >= 0; Y = -1 - 3t >= 0 pede t <= -1/3, isto e "
+        "t <= -1: nenhum t serve, e nao ha solucao natural"}},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::to_string(c.a) + " " + std::to_string(c.b) + " " +
+                             std::to_string(c.c) + (c.options.geral ? " -g" : "") +
+                             (c.options.naturais ? " -n" : "");
+    const std::vector<std::string> found = sentences(judged(c.a, c.b, c.c, c.options));
+    ASSERT_EQ(found.size(), c.said.size()) << what << ": " << judged(c.a, c.b, c.c, c.options);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_TRUE(found[i].starts_with(c.said[i]))
+          << what << ", sentence " << i + 1 << ": " << found[i];
+      identities_hold(found[i], what);
+    }
+  }
+}
+
+// The sentences come after the verdict, its steps and its counts, and before
+// the line of the right-hand sides, which stays the last.
+TEST(Explanation, ComesAfterTheStepsAndTheCounts) {
+  const std::string with = judged(3, 5, 30, {.passos = true, .naturais = true, .explicar = true});
+  const std::string without = judged(3, 5, 30, {.passos = true, .naturais = true});
+  const std::string coin = testing::right_sides(3, 5, 1, 7);
+  ASSERT_TRUE(without.ends_with(coin));
+  const std::string before = without.substr(0, without.size() - coin.size());
+  EXPECT_TRUE(with.starts_with(before + "\n1. "));
+  EXPECT_TRUE(with.ends_with(coin));
+}
+
+// For edge-weighted random equations, every option: every identity holds.
+TEST(Explanation, EveryIdentityHoldsForRandomEquations) {
+  std::mt19937_64 random(31);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
+  const int edges[] = {0, 1,       -1,      2,           -2,         3,
+                       6, INT_MAX, INT_MIN, INT_MIN + 1, 1134903170, 1836311903};
+  const auto value = [&]() {
+    switch (random() % 4) {
+      case 0:
+        return edges[random() % std::size(edges)];
+      case 1:
+        return static_cast<int>(random() % 61) - 30;
+      default:
+        return static_cast<int>(static_cast<std::uint32_t>(random()));
+    }
+  };
+  const Options options[] = {
+      {.explicar = true}, {.geral = true, .explicar = true}, {.naturais = true, .explicar = true}};
+  for (int i = 0; i < 20000; ++i) {
+    const int a = value();
+    const int b = value();
+    const int c = i % 3 == 0 && b != 0 ? static_cast<int>(random() % 21) * (b / 7 + 1) : value();
+    for (const Options& o : options) {
+      const std::string what = std::to_string(a) + " " + std::to_string(b) + " " +
+                               std::to_string(c) +
+                               (o.naturais ? " -n"
+                                : o.geral  ? " -g"
+                                           : "");
+      const std::vector<std::string> found = sentences(judged(a, b, c, o));
+      ASSERT_FALSE(found.empty()) << what;
+      int identities = 0;
+      for (const std::string& sentence : found) {
+        identities += identities_hold(sentence, what);
+      }
+      // A family has its particular solution and its check at least.
+      const bool family = solve(a, b, c).kind == Solution::Kind::kFamily;
+      if (family && (o.geral || o.naturais || (a > 0 && b > 0))) {
+        EXPECT_GE(identities, 2) << what;
+      }
+      if (HasFailure()) {
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace diofantina
