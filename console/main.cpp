@@ -1,5 +1,7 @@
 // diofantina: solves a.X + b.Y = c for integers typed at the terminal.
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/fd_io.h"
@@ -11,10 +13,23 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
+#include "dialogue/practice.h"
+#include "dialogue/worksheet.h"
 
 namespace {
 
-int run(diofantina::Options options) {
+// A seed from the clock, short enough to copy: the microseconds of the
+// time, less whole thousands of seconds.
+std::uint64_t seed_from_clock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(
+             std::chrono::duration_cast<std::chrono::microseconds>(now).count()) %
+         1000000000;
+}
+
+// The dialogue, or with --treino the round of practice, on standard input
+// and output and the console's key.
+int run(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   diofantina::ConsoleKeySource keys;
   // Standard input, after what the key reader read past the last key from
@@ -35,7 +50,19 @@ int run(diofantina::Options options) {
         return diofantina::read_some(diofantina::kStandardInput, buf, size);
       },
       kind);
-  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, keys, options);
+  if (line.action == diofantina::CommandLine::Action::kPractice) {
+    const diofantina::PracticeEnd end = diofantina::run_practice(
+        in, out, keys, line.seeded ? line.seed : seed_from_clock(), !line.seeded);
+    if (!diofantina::flush_or_say_why(out)) {
+      return 1;
+    }
+    if (end.failure != diofantina::ReadStatus::kOk) {
+      diofantina::say_on_standard_error(
+          [&end](diofantina::FdOutput& err) { diofantina::report(err, end); });
+    }
+    return end.status;
+  }
+  const diofantina::RunEnd end = diofantina::run_dialogue(in, out, keys, line.options);
   // An output that failed is the one thing to say: the read it stopped
   // failed only because of it.
   if (!diofantina::flush_or_say_why(out)) {
@@ -46,6 +73,14 @@ int run(diofantina::Options options) {
         [&end](diofantina::FdOutput& err) { diofantina::report(err, end.failure); });
   }
   return end.status;
+}
+
+// The worksheet of --lista; 1 if it could not be written.
+int worksheet(const diofantina::CommandLine& line) {
+  diofantina::FdOutput out(diofantina::kStandardOutput);
+  diofantina::write_worksheet(out, line.seeded ? line.seed : seed_from_clock(), line.worksheet,
+                              line.options.naturais);
+  return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 
 // The answers to the equations given on the command line, an empty line
@@ -86,11 +121,14 @@ int main(int argc, char** argv) {
       return 2;
     case diofantina::CommandLine::Action::kSolve:
       return solve(argc, argv, line.options);
+    case diofantina::CommandLine::Action::kWorksheet:
+      return worksheet(line);
     case diofantina::CommandLine::Action::kRun:
+    case diofantina::CommandLine::Action::kPractice:
       break;
   }
   diofantina::end_line_before_termination();
-  const int status = run(line.options);
+  const int status = run(line);
   diofantina::end_line();
   return status;
 }

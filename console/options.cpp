@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "console/texts.h"
 #include "dialogue/escaped_byte.h"
 #include "dialogue/number_reader.h"
+#include "dialogue/worksheet.h"
 
 namespace diofantina {
 
@@ -14,18 +16,27 @@ namespace {
 
 using Action = CommandLine::Action;
 
-// A flag sets an option, or else decides the action.
+// What a flag takes after it: nothing, or a value of its own (--semente N,
+// --lista N, or --semente=N).
+enum class Value { kNone, kSeed, kCount };
+
+// A flag sets an option, or asks for a round of practice, or takes a value,
+// or else decides the action. A letter 0 has no short form.
 struct Flag {
   char letter;
   std::string_view name;
   bool Options::*option;
   Action action;
+  Value value = Value::kNone;
 };
-constexpr std::array<Flag, 6> kFlags = {{
+constexpr std::array<Flag, 9> kFlags = {{
     {'p', "passos", &Options::passos, Action::kRun},
     {'g', "geral", &Options::geral, Action::kRun},
     {'n', "naturais", &Options::naturais, Action::kRun},
     {'e', "explicar", &Options::explicar, Action::kRun},
+    {0, "treino", nullptr, Action::kPractice},
+    {0, "lista", nullptr, Action::kWorksheet, Value::kCount},
+    {0, "semente", nullptr, Action::kRun, Value::kSeed},
     {'h', "help", nullptr, Action::kHelp},
     {'V', "version", nullptr, Action::kVersion},
 }};
@@ -50,13 +61,46 @@ CommandLine& fail(CommandLine& line, const UsageError& error) {
   return line;
 }
 
-// Applies the flag; true when it decides the action.
+// Applies a flag that takes no value; true when it decides the action.
 bool apply(const Flag& flag, CommandLine& line) {
   if (flag.option != nullptr) {
     line.options.*flag.option = true;
     return false;
   }
+  if (flag.action == Action::kPractice) {
+    line.practice = true;
+    return false;
+  }
   line.action = flag.action;
+  return true;
+}
+
+// A seed: decimal digits, at most 2^64 - 1.
+bool parse_seed(std::string_view text, std::uint64_t& seed) {
+  seed = 0;
+  if (text.empty() || text.size() > 20) {
+    return false;
+  }
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (seed > (UINT64_MAX - digit) / 10) {
+      return false;
+    }
+    seed = seed * 10 + digit;
+  }
+  return true;
+}
+
+// How many exercises: 1 to kLargestWorksheet, in decimal.
+bool parse_count(std::string_view text, int& count) {
+  std::uint64_t n = 0;
+  if (!parse_seed(text, n) || n < 1 || n > static_cast<std::uint64_t>(kLargestWorksheet)) {
+    return false;
+  }
+  count = static_cast<int>(n);
   return true;
 }
 
@@ -78,7 +122,7 @@ const Flag* find_long(std::string_view name) {
 
 const Flag* find_short(char letter) {
   for (const Flag& flag : kFlags) {
-    if (flag.letter == letter) {
+    if (flag.letter != 0 && flag.letter == letter) {
       return &flag;
     }
   }
@@ -190,6 +234,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   std::string_view held[2];  // the operands since the last whole equation
   int operands = 0;
   bool options_ended = false;
+  bool seeded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!options_ended && arg == "--") {
@@ -213,15 +258,39 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       if (flag == nullptr) {
         return fail(line, {.what = console_texts::kUnknownOption, .name = arg});
       }
+      const UsageError of_flag{.what = console_texts::kTheOption,
+                               .dashes = console_texts::kLongDashes,
+                               .name = flag->name};
+      if (flag->value == Value::kNone) {
+        if (equals != std::string_view::npos) {
+          UsageError error = of_flag;
+          error.after = console_texts::kTakesNoValue;
+          return fail(line, error);
+        }
+        if (apply(*flag, line)) {
+          return line;
+        }
+        continue;
+      }
+      // Its value: after '=', or the next argument.
+      std::string_view value;
       if (equals != std::string_view::npos) {
-        return fail(line, {.what = console_texts::kTheOption,
-                           .dashes = console_texts::kLongDashes,
-                           .name = flag->name,
-                           .after = console_texts::kTakesNoValue});
+        value = {body.data() + equals + 1, body.size() - equals - 1};
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        UsageError error = of_flag;
+        error.after = console_texts::kNeedsAValue;
+        return fail(line, error);
       }
-      if (apply(*flag, line)) {
-        return line;
+      if (flag->value == Value::kSeed ? !parse_seed(value, line.seed)
+                                      : !parse_count(value, line.worksheet)) {
+        UsageError error = of_flag;
+        error.after =
+            flag->value == Value::kSeed ? console_texts::kSeedRange : console_texts::kCountRange;
+        return fail(line, error);
       }
+      seeded = seeded || flag->value == Value::kSeed;
     } else {
       for (std::size_t k = 1; k < arg.size(); ++k) {
         const Flag* flag = find_short(arg[k]);
@@ -251,9 +320,35 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                        .more = operands % 3 == 2 ? held[1] : std::string_view(),
                        .after = console_texts::kThreeNumbersEach});
   }
+  // A round or a worksheet is drawn from a seed, and takes no equations.
+  const bool worksheet = line.worksheet > 0;
+  const UsageError of_round{.what = console_texts::kTheOption,
+                            .dashes = console_texts::kLongDashes,
+                            .name = worksheet ? "lista" : "treino"};
+  if (line.practice && worksheet) {
+    UsageError error = of_round;
+    error.after = console_texts::kNotWithPractice;
+    return fail(line, error);
+  }
+  if ((line.practice || worksheet) && operands > 0) {
+    UsageError error = of_round;
+    error.after = console_texts::kNotWithEquations;
+    return fail(line, error);
+  }
+  if (seeded && !line.practice && !worksheet) {
+    return fail(line, {.what = console_texts::kTheOption,
+                       .dashes = console_texts::kLongDashes,
+                       .name = "semente",
+                       .after = console_texts::kOnlyWithARound});
+  }
+  line.seeded = seeded;
   if (operands > 0) {
     line.action = Action::kSolve;
     line.equations = operands / 3;
+  } else if (line.practice) {
+    line.action = Action::kPractice;
+  } else if (worksheet) {
+    line.action = Action::kWorksheet;
   }
   return line;
 }

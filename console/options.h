@@ -3,6 +3,7 @@
 // nothing; main says what it found.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "dialogue/io.h"
@@ -22,16 +23,22 @@ struct UsageError {
 
 struct CommandLine {
   enum class Action {
-    kRun,    // the dialogue
-    kSolve,  // the equations given on the command line
+    kRun,        // the dialogue
+    kSolve,      // the equations given on the command line
+    kPractice,   // --treino
+    kWorksheet,  // --lista N
     kHelp,
     kVersion,
     kError,
   };
   Action action = Action::kRun;
-  Options options;    // the flags seen before the action was decided
-  int equations = 0;  // for kSolve: how many, each three of the operands in turn
-  UsageError error;   // for kError
+  Options options;        // the flags seen before the action was decided
+  int equations = 0;      // for kSolve: how many, each three of the operands in turn
+  bool practice = false;  // --treino seen
+  int worksheet = 0;      // --lista's count, 0 for none
+  bool seeded = false;    // whether --semente gave the seed
+  std::uint64_t seed = 0;
+  UsageError error;  // for kError
 };
 
 // Reads argv[1] to argv[argc - 1] in order: short flags, alone or together

@@ -19,6 +19,8 @@ using texts::kSpace;
 
 inline constexpr std::string_view kUsage =
     "Uso: diofantina [OPCAO]... [A B C]...\n"
+    "  ou: diofantina --treino [--semente N]\n"
+    "  ou: diofantina --lista N [--semente N] [--naturais]\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
     "Com numeros A B C depois do comando, resolve cada equacao A.X + B.Y = C e sai,\n"
@@ -33,6 +35,15 @@ inline constexpr std::string_view kUsage =
     "                  Y >= 0) e quantas positivas, com os valores de t; quais sao\n"
     "                  as naturais, se forem de 1 a 10; e, com a e b positivos,\n"
     "                  quais c tem alguma solucao natural\n"
+    "  -e, --explicar  depois de cada resposta, frases numeradas que dizem por que\n"
+    "                  ela vale, com os numeros da equacao\n"
+    "      --treino    dez exercicios, um de cada vez: para cada um, uma solucao e o\n"
+    "                  passo ate a seguinte (ou N); uma resposta errada ouve o que\n"
+    "                  esta errado nela, e depois da terceira vem a resposta\n"
+    "      --lista N   N exercicios (de 1 a 100) e o gabarito numa pagina a parte,\n"
+    "                  para imprimir: os mesmos de --treino com a mesma semente\n"
+    "      --semente N a rodada ou a lista da semente N (sem ela, uma do relogio,\n"
+    "                  que o programa mostra)\n"
     "  -h, --help      mostra esta ajuda e sai\n"
     "  -V, --version   mostra a versao e sai\n"
     "\n"
@@ -59,9 +70,19 @@ inline constexpr std::string_view kUsage =
     "  (X, Y) = (0, 6), (5, 3), (10, 0)\n"
     "  Todo c >= 8 tem solucao natural; o maior c sem nenhuma e 7 = 3*5 - 3 - 5\n"
     "\n"
+    "Exemplo, por que 4.X + 6.Y = 7 nao tem solucao inteira, em frases:\n"
+    "  diofantina --explicar 4 6 7\n"
+    "\n"
+    "Exemplo, uma rodada de exercicios que se repete com a mesma semente:\n"
+    "  diofantina --treino --semente 7\n"
+    "\n"
+    "Exemplo, uma lista de 20 exercicios com o gabarito, para imprimir:\n"
+    "  diofantina --lista 20 --semente 7\n"
+    "\n"
     "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; equacoes na linha de\n"
-    "comando; --help, --version), 1 (valor ilegivel com a entrada de um arquivo ou\n"
-    "pipe; erro de entrada ou de saida), 2 (opcao ou argumento invalido).\n"
+    "comando; --lista, --help, --version), 1 (valor ou resposta ilegivel com a\n"
+    "entrada de um arquivo ou pipe; erro de entrada ou de saida), 2 (opcao ou\n"
+    "argumento invalido).\n"
     "\n"
     "Manual completo: man diofantina\n";
 
@@ -81,6 +102,12 @@ inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
 inline constexpr std::string_view kTheOption = "a opcao";
 inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
 inline constexpr std::string_view kTheArgument = "o argumento";
+inline constexpr std::string_view kNeedsAValue = " precisa de um valor";
+inline constexpr std::string_view kSeedRange = " precisa de um inteiro de 0 a 18446744073709551615";
+inline constexpr std::string_view kCountRange = " precisa de um numero de 1 a 100";
+inline constexpr std::string_view kNotWithPractice = " nao vale com --treino";
+inline constexpr std::string_view kNotWithEquations = " nao vale com equacoes na linha de comando";
+inline constexpr std::string_view kOnlyWithARound = " so vale com --treino ou --lista";
 // An incomplete last equation: kIncompleteEquation, its numbers quoted,
 // kThreeNumbersEach.
 inline constexpr std::string_view kIncompleteEquation = "a ultima equacao,";

@@ -179,28 +179,6 @@ RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, OptionsSo
   }
 }
 
-namespace {
-
-// A failed read's bytes as printable ASCII: others as \xHH, and a backslash
-// doubled so that it cannot be taken for one of those.
-void printable(TextOutput& out, std::string_view bytes) {
-  for (const char ch : bytes.substr(0, NumberInput::kShownBytes)) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte == '\\') {
-      out.text(texts::kEscapedBackslash);
-    } else if (byte >= ' ' && byte <= '~') {
-      out.text({&ch, 1});
-    } else {
-      out.text(escaped_byte(byte));
-    }
-  }
-  if (bytes.size() > NumberInput::kShownBytes) {
-    out.text(texts::kCutShort);
-  }
-}
-
-}  // namespace
-
 void report(TextOutput& out, const ReadFailure& failure) {
   out.text(texts::kErrorStart);
   out.text(texts::kEquation);
@@ -212,7 +190,7 @@ void report(TextOutput& out, const ReadFailure& failure) {
     case ReadStatus::kInvalid:
     case ReadStatus::kOutOfRange:
       out.text(texts::kQuote);
-      printable(out, failure.text);
+      write_printable(out, failure.text);
       out.text(texts::kQuote);
       out.text(failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber
                                                       : texts::kIsOutOfRange);

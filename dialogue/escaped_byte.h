@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "dialogue/io.h"
 #include "dialogue/texts.h"
 
 namespace diofantina {
@@ -33,6 +34,25 @@ constexpr std::string_view escaped_byte(unsigned char byte) {
   using escaped_byte_detail::kAll;
   using escaped_byte_detail::kSize;
   return {kAll.data() + std::size_t{byte} * kSize, kSize};
+}
+
+// A read's bytes as printable ASCII, the first NumberInput::kShownBytes of
+// them: others as \xHH, and a backslash doubled so that it cannot be taken
+// for one of those.
+inline void write_printable(TextOutput& out, std::string_view bytes) {
+  for (const char ch : bytes.substr(0, NumberInput::kShownBytes)) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\\') {
+      out.text(texts::kEscapedBackslash);
+    } else if (byte >= ' ' && byte <= '~') {
+      out.text({&ch, 1});
+    } else {
+      out.text(escaped_byte(byte));
+    }
+  }
+  if (bytes.size() > NumberInput::kShownBytes) {
+    out.text(texts::kCutShort);
+  }
 }
 
 }  // namespace diofantina

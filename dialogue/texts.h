@@ -252,6 +252,69 @@ inline constexpr std::string_view kNoPairWhy =
     "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: nenhum par e solucao, porque c = ";
 inline constexpr std::string_view kIsNotZeroPlain = " nao e 0";
 
+// ---- --treino ----------------------------------------------------------------
+
+// Without a seed given: kSeed, the seed, kRepeatRound, the seed, kNewLine.
+inline constexpr std::string_view kSeed = "Semente ";
+inline constexpr std::string_view kRepeatRound = ": diofantina --treino --semente ";
+inline constexpr std::string_view kRepeatsIt = " repete esta rodada";
+// Each exercise: kExercise, its number, kOf, 10, kColon, the equation,
+// kNewLine; then the questions, each answered on a line.
+inline constexpr std::string_view kExercise = "\nExercicio ";
+inline constexpr std::string_view kOf = " de ";
+inline constexpr std::string_view kAskSolution = "Uma solucao X Y (ou N, se nao ha):\t";
+inline constexpr std::string_view kAskStep = "O passo de X e de Y ate a solucao seguinte:\t";
+inline constexpr std::string_view kRight = "Certo: ";
+inline constexpr std::string_view kNotYet = "Ainda nao: ";
+inline constexpr std::string_view kTheAnswer = "A resposta: ";
+inline constexpr std::string_view kNot = ", nao ";
+inline constexpr std::string_view kGivesD = ", que e d = mdc(";
+inline constexpr std::string_view kMdcOpen = "mdc(";
+inline constexpr std::string_view kMultiplyBy = "): multiplique esse par por k = ";
+inline constexpr std::string_view kSoThereAre = ", entao ha solucoes";
+inline constexpr std::string_view kSoNone = ", entao nao ha solucao";
+inline constexpr std::string_view kAnswerN = ": responda N";
+inline constexpr std::string_view kThereIsNone = ", nao ha solucao";
+inline constexpr std::string_view kNBecause = "N, porque ";
+inline constexpr std::string_view kSoXY = ", entao X = ";
+inline constexpr std::string_view kOffTheLine = ", nao 0: esse passo sai da reta";
+inline constexpr std::string_view kTimesOf = " vezes ";
+inline constexpr std::string_view kSkips = ", e pula a solucao ";
+inline constexpr std::string_view kZeroStep = "o passo (0, 0) nao leva a outra solucao";
+inline constexpr std::string_view kStepIs = "o passo e ";
+inline constexpr std::string_view kSolutionsAre = "as solucoes sao ";
+inline constexpr std::string_view kTypedNotAnAnswer =
+    "Resposta invalida: digite dois inteiros, como 4 -1, ou N\n";
+inline constexpr std::string_view kScore = "\nAcertos: ";
+// From a file, an answer that cannot be read: kErrorStart, kExerciseLower,
+// its number, kAnswerColon, then kQuote, the line, kQuote, kIsNotAnAnswer,
+// or kCannotBeRead; kNewLine.
+inline constexpr std::string_view kExerciseLower = "exercicio ";
+inline constexpr std::string_view kAnswerColon = ", resposta: ";
+inline constexpr std::string_view kIsNotAnAnswer = " nao e um par de inteiros nem N";
+inline constexpr std::string_view kIsNotAPair = " nao e um par de inteiros";
+
+// ---- --lista -------------------------------------------------------------------
+
+// kListOf N kExercisesSeed seed kPrintsItAgain N kListSeed seed (kListNaturals)
+// kSameOne; the task, the exercises, a form feed and kKey, then the key.
+inline constexpr std::string_view kListOf = "Lista de ";
+inline constexpr std::string_view kExercisesSeed = " exercicios, semente ";
+inline constexpr std::string_view kPrintsItAgain = ": diofantina --lista ";
+inline constexpr std::string_view kListSeed = " --semente ";
+inline constexpr std::string_view kListNaturals = " --naturais";
+inline constexpr std::string_view kSameOne = " imprime a mesma\n";
+inline constexpr std::string_view kTask =
+    "\nResolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte,\n"
+    "ou mostre que nao ha solucao.\n\n";
+inline constexpr std::string_view kTaskNaturals =
+    "\nResolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte,\n"
+    "ou mostre que nao ha solucao; e diga quantas solucoes sao naturais (X >= 0 e\n"
+    "Y >= 0).\n\n";
+inline constexpr std::string_view kItem = ") ";
+inline constexpr std::string_view kKey = "\fGabarito\n\n";
+inline constexpr std::string_view kKeyIndent = "   ";
+
 // ---- An equation written out, for the page's figure -----------------------
 
 // "3X + 5Y = 30": a coefficient 1 is not written, -1 as a sign alone; a

@@ -87,6 +87,36 @@ const Case kCases[] = {
      0,
      kStepOfX},
     {{"3", "5"}, "3 5 7\n", "", incomplete_equation("3 5"), 2},
+    // A worksheet, and a round of practice answered from a pipe.
+    {{"--lista", "2", "--semente", "7"},
+     "3 5 7\n",
+     "Lista de 2 exercicios, semente 7: diofantina --lista 2 --semente 7 imprime a mesma\n"
+     "\nResolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte,\n"
+     "ou mostre que nao ha solucao.\n\n"
+     "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
+     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n",
+     "",
+     0},
+    {{"--treino", "--semente", "7"},
+     "19 -9\n23 -16\n",
+     "\nExercicio 1 de 10: 16X + 23Y = 97\nUma solucao X Y (ou N, se nao ha):\tCerto: 16*19 + "
+     "23*(-9) = 97\nO passo de X e de Y ate a solucao seguinte:\tCerto: as solucoes sao X = 19 + "
+     "23t, Y = -9 - 16t\nTecle ESC para sair ou outra tecla para continuar\nExercicio 2 de 10: "
+     "40X + 92Y = 689\nUma solucao X Y (ou N, se nao ha):\t\nAcertos: 1 de 2\n",
+     "",
+     0},
+    {{"--treino", "--semente", "7"},
+     "19 -9\n23 -16\n1 x\n",
+     "",
+     "diofantina: exercicio 2, resposta: '1 x' nao e um par de inteiros nem N\n",
+     1,
+     "Certo: as solucoes sao X = 19 + 23t"},
+    {{"--semente", "7"},
+     "",
+     "",
+     "diofantina: a opcao '--semente' so vale com --treino ou --lista; "
+     "veja 'diofantina --help'\n",
+     2},
     {{"3", "5", "-08"}, "", "", argument_not_a_number("-08"), 2},
 };
 
@@ -199,7 +229,7 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
       shown += lines[k].substr(2) + "\n";
     }
     if (shown.empty()) {
-      EXPECT_NE(run.out.find("Solucao:"), std::string::npos) << command;
+      EXPECT_FALSE(run.out.empty()) << command;
       continue;
     }
     std::string printed;  // tabs to the next column of eight, as a terminal
@@ -215,7 +245,7 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
     }
     EXPECT_EQ(printed, shown) << command;
   }
-  EXPECT_EQ(examples, 2);
+  EXPECT_EQ(examples, 5);
 }
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -219,6 +220,65 @@ TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
   }
 }
 
+CommandLine parsed(std::vector<const char*> args) {
+  args.insert(args.begin(), "diofantina");
+  args.push_back(nullptr);
+  return parse_command_line(static_cast<int>(args.size() - 1), args.data());
+}
+
+// --treino, --lista N and --semente N: a round of practice or a worksheet,
+// drawn from the seed given or from the clock.
+TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
+  const struct {
+    std::vector<const char*> args;
+    Action action;
+    bool seeded;
+    std::uint64_t seed;
+    int count;
+  } cases[] = {
+      {{"--treino"}, Action::kPractice, false, 0, 0},
+      {{"--treino", "--semente", "7"}, Action::kPractice, true, 7, 0},
+      {{"--semente=7", "--treino"}, Action::kPractice, true, 7, 0},
+      {{"--sem", "18446744073709551615", "--tre"}, Action::kPractice, true, UINT64_MAX, 0},
+      {{"--lista", "5"}, Action::kWorksheet, false, 0, 5},
+      {{"--lista=100", "--semente", "0", "-n"}, Action::kWorksheet, true, 0, 100},
+      {{"-e"}, Action::kRun, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parsed(c.args);
+    EXPECT_EQ(line.action, c.action) << shown(c.args) << ": " << said(line);
+    EXPECT_EQ(line.seeded, c.seeded) << shown(c.args);
+    EXPECT_EQ(line.seed, c.seed) << shown(c.args);
+    EXPECT_EQ(line.worksheet, c.count) << shown(c.args);
+  }
+  EXPECT_TRUE(parsed({"-pe"}).options.explicar);
+  EXPECT_TRUE(parsed({"--explicar"}).options.explicar);
+  const auto wrong = [](std::string_view option, std::string_view why) {
+    return "diofantina: a opcao '--" + std::string(option) + "'" + std::string(why) +
+           "; veja 'diofantina --help'\n";
+  };
+  const std::pair<std::vector<const char*>, std::string> errors[] = {
+      {{"--lista", "0"}, wrong("lista", " precisa de um numero de 1 a 100")},
+      {{"--lista", "101"}, wrong("lista", " precisa de um numero de 1 a 100")},
+      {{"--lista=x"}, wrong("lista", " precisa de um numero de 1 a 100")},
+      {{"--lista"}, wrong("lista", " precisa de um valor")},
+      {{"--treino", "--semente"}, wrong("semente", " precisa de um valor")},
+      {{"--treino", "--semente", "-1"},
+       wrong("semente", " precisa de um inteiro de 0 a 18446744073709551615")},
+      {{"--treino", "--semente", "18446744073709551616"},
+       wrong("semente", " precisa de um inteiro de 0 a 18446744073709551615")},
+      {{"--semente", "7"}, wrong("semente", " so vale com --treino ou --lista")},
+      {{"--treino", "3", "5", "7"}, wrong("treino", " nao vale com equacoes na linha de comando")},
+      {{"--lista", "5", "3", "5", "7"},
+       wrong("lista", " nao vale com equacoes na linha de comando")},
+      {{"--lista", "5", "--treino"}, wrong("lista", " nao vale com --treino")},
+      {{"--treino=1"}, wrong("treino", " nao aceita argumento")},
+  };
+  for (const auto& [args, error] : errors) {
+    EXPECT_EQ(said(parsed(args)), error) << shown(args);
+  }
+}
+
 TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
   // A program may be started with argc 0 and argv holding only the null.
   const char* const argv[] = {nullptr};
@@ -230,7 +290,8 @@ TEST(ParseCommandLine, NoArgumentVectorAtAllIsAPlainRun) {
 TEST(HelpText, NamesEveryOptionInBothForms) {
   const std::string_view help = console_texts::kUsage;
   for (const char* option :
-       {"-p, --passos", "-g, --geral", "-n, --naturais", "-h, --help", "-V, --version"}) {
+       {"-p, --passos", "-g, --geral", "-n, --naturais", "-e, --explicar", "--treino", "--lista N",
+        "--semente N", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
   }
 }

@@ -226,6 +226,48 @@ TEST_F(Pty, AWordThatIsNotAWholeNumberIsAskedForAgain) {
   escape_ends_cleanly(p, "after the words");
 }
 
+// A round of practice at a terminal (seed 7: 16X + 23Y = 97 first, X = 19,
+// Y = -9, step (23, -16)): Escape at a key step, or Ctrl+D at a question,
+// ends it with the score of the exercises posed, status 0, the mode as it was.
+TEST_F(Pty, PracticeEndsByEscapeOrCtrlDWithItsScore) {
+  const std::string ask = on_terminal("Uma solucao X Y (ou N, se nao ha):\t");
+  const std::string step = on_terminal("O passo de X e de Y ate a solucao seguinte:\t");
+  const struct {
+    const char* what;
+    std::vector<std::string> typed;  // each after the text before it shows
+    std::vector<std::string> shown;
+    std::string score;
+  } cases[] = {
+      {"Escape at the first key step",
+       {"19 -9\n", "23 -16\n", "\x1b"},
+       {ask, step, kShownContinue},
+       "1 de 1"},
+      {"Ctrl+D at the first question", {"\x04"}, {ask}, "0 de 1"},
+      {"Ctrl+D at the step", {"19 -9\n", "\x04"}, {ask, step}, "0 de 1"},
+      {"Ctrl+D at the second exercise",
+       {"19 -9\n", "23 -16\n", "x", "\x04"},
+       {ask, step, kShownContinue, on_terminal("Exercicio 2 de 10: 40X + 92Y = 689\n") + ask},
+       "1 de 2"},
+  };
+  for (const auto& c : cases) {
+    PtyOptions options;
+    options.args = {"--treino", "--semente", "7"};
+    PtyProgram p(options);
+    for (std::size_t i = 0; i < c.typed.size(); ++i) {
+      ASSERT_TRUE(p.expect(c.shown[i])) << c.what << ", before " << i;
+      if (c.shown[i] == kShownContinue) {
+        ASSERT_TRUE(p.wait_raw()) << c.what;
+      }
+      p.send(c.typed[i]);
+    }
+    EXPECT_EQ(p.wait(), 0) << c.what;
+    p.read_rest();
+    EXPECT_NE(p.out.find(on_terminal("\nAcertos: " + c.score + "\n")), std::string::npos)
+        << c.what << ": " << p.out;
+    EXPECT_TRUE(same_mode(p.mode(), p.initial_mode)) << c.what;
+  }
+}
+
 TEST_F(Pty, CtrlDAtAnyNumberPromptEndsTheRunWithSuccess) {
   const std::pair<std::string, std::string> cases[] = {
       {"", kPromptA}, {"3\n", kPromptB}, {"3 5\n", kPromptC}, {"3 5 7\nx", kPromptA}};

@@ -1,0 +1,417 @@
+#include "dialogue/practice.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "dialogue/escaped_byte.h"
+#include "dialogue/exercises.h"
+#include "dialogue/number_reader.h"
+#include "dialogue/texts.h"
+#include "dialogue/wording.h"
+#include "euclid/solution.h"
+
+namespace diofantina {
+
+namespace {
+
+constexpr int kTries = 3;  // wrong answers before the program gives its own
+
+// ---- Answers ---------------------------------------------------------------
+
+struct Answer {
+  enum class Kind { kPair, kNone, kUnreadable };
+  Kind kind = Kind::kUnreadable;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The line's words, at most three.
+int words(std::string_view line, std::string_view (&found)[3]) {
+  int n = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && is_blank(line[at])) {
+      ++at;
+    }
+    const std::size_t begin = at;
+    while (at < line.size() && !is_blank(line[at])) {
+      ++at;
+    }
+    if (at > begin) {
+      if (n == 3) {
+        return 4;
+      }
+      found[n++] = line.substr(begin, at - begin);
+    }
+  }
+  return n;
+}
+
+// A whole number in the dialogue's syntax, within 32 bits.
+bool whole_number(std::string_view word, std::int64_t& value) {
+  NumberParser parser;
+  const char* p = word.data();
+  NumberParser::Result r = parser.feed(p, word.data() + word.size());
+  if (r == NumberParser::Result::kNeedMore) {
+    r = parser.finish();
+  }
+  value = parser.value();
+  return r == NumberParser::Result::kDone && p == word.data() + word.size();
+}
+
+// Two whole numbers, or N alone (either case).
+Answer parse_answer(std::string_view line) {
+  std::string_view found[3];
+  const int n = words(line, found);
+  Answer answer;
+  if (n == 1 && (found[0] == "N" || found[0] == "n")) {
+    answer.kind = Answer::Kind::kNone;
+  } else if (n == 2 && whole_number(found[0], answer.x) && whole_number(found[1], answer.y)) {
+    answer.kind = Answer::Kind::kPair;
+  }
+  return answer;
+}
+
+// ---- Writing -----------------------------------------------------------------
+
+void operand(TextOutput& out, std::int64_t n) {
+  if (n < 0) {
+    out.text(texts::kOpen);
+    out.number(n);
+    out.text(texts::kClose);
+  } else {
+    out.number(n);
+  }
+}
+
+// "a*x + b*y", for the equation's own a and b.
+void left_side(TextOutput& out, const Exercise& e, std::int64_t x, std::int64_t y) {
+  out.number(e.a);
+  out.text(texts::kTimes);
+  operand(out, x);
+  out.text(texts::kPlus);
+  operand(out, e.b);
+  out.text(texts::kTimes);
+  operand(out, y);
+}
+
+void pair(TextOutput& out, std::int64_t x, std::int64_t y) {
+  out.text(texts::kOpen);
+  out.number(x);
+  out.text(texts::kComma);
+  out.number(y);
+  out.text(texts::kClose);
+}
+
+// "mdc(4, 6) = 2"
+void gcd_of(TextOutput& out, const Exercise& e, std::int64_t d) {
+  out.text(texts::kMdcOpen);
+  out.number(e.a);
+  out.text(texts::kComma);
+  out.number(e.b);
+  out.text(texts::kClose);
+  out.text(texts::kEquals);
+  out.number(d);
+}
+
+// "X = 1 + 11t, Y = 66 - 62t"
+void family_of(TextOutput& out, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
+  out.text(texts::kX);
+  write_in_t(out, x, dx);
+  out.text(texts::kAndY);
+  write_in_t(out, y, dy);
+}
+
+// ---- The round ---------------------------------------------------------------
+
+// How asking one question went.
+enum class Asked {
+  kRight,     // at some try
+  kRevealed,  // after the third wrong one
+  kEnded,     // the input ended: the round ends
+  kFailed,    // an answer that cannot be read, from a file; or input that cannot be
+};
+
+class Questions {
+ public:
+  Questions(NumberInput& in, TextOutput& out) : in_(in), out_(out) {}
+
+  // Reads an answer to `question`, a pair or, unless `pair_only`, N (asked
+  // anew after a typed one that cannot be read); false when the round must
+  // end, with how in `ended`.
+  bool answer(std::string_view question, int exercise, bool pair_only, Answer& answer,
+              Asked& ended) {
+    for (;;) {
+      out_.text(question);
+      std::string_view line;
+      const ReadStatus r = in_.read_line(line);
+      if (r == ReadStatus::kEnd) {
+        ended = Asked::kEnded;
+        return false;
+      }
+      if (r == ReadStatus::kOk) {
+        answer = parse_answer(line);
+        if (answer.kind == Answer::Kind::kPair ||
+            (answer.kind == Answer::Kind::kNone && !pair_only)) {
+          return true;
+        }
+      }
+      if (!in_.typed() || r == ReadStatus::kError) {
+        end.status = 1;
+        end.failure = r == ReadStatus::kError ? ReadStatus::kError : ReadStatus::kInvalid;
+        end.exercise = exercise;
+        end.step = pair_only;
+        end.text = std::string(r == ReadStatus::kOk ? line : in_.failed_text());
+        ended = Asked::kFailed;
+        return false;
+      }
+      in_.drop_line();  // a line too long: the rest of it
+      out_.text(texts::kTypedNotAnAnswer);
+    }
+  }
+
+  PracticeEnd end;
+
+ private:
+  NumberInput& in_;
+  TextOutput& out_;
+};
+
+// The first question: a solution, or N. On a right answer or the answer
+// given, (x, y) is the solution the second question starts from.
+Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const Solution& s,
+                   int number, bool& first, std::int64_t& x, std::int64_t& y) {
+  const bool solvable = s.kind == Solution::Kind::kFamily;
+  for (int tries = 1; tries <= kTries; ++tries) {
+    Answer answer;
+    Asked ended = Asked::kEnded;
+    if (!round.answer(texts::kAskSolution, number, false, answer, ended)) {
+      return ended;
+    }
+    if (!solvable && answer.kind == Answer::Kind::kNone) {
+      out.text(texts::kRight);
+      gcd_of(out, e, s.d);
+      out.text(texts::kDoesNotDivideC);
+      out.number(e.c);
+      out.text(texts::kThereIsNone);
+      first = tries == 1;
+      return Asked::kRight;
+    }
+    const std::int64_t value = std::int64_t{e.a} * answer.x + std::int64_t{e.b} * answer.y;
+    if (solvable && answer.kind == Answer::Kind::kPair && value == e.c) {
+      out.text(texts::kRight);
+      left_side(out, e, answer.x, answer.y);
+      out.text(texts::kEquals);
+      out.number(e.c);
+      out.text(texts::kNewLine);
+      first = tries == 1;
+      x = answer.x;
+      y = answer.y;
+      return Asked::kRight;
+    }
+    out.text(texts::kNotYet);
+    if (answer.kind == Answer::Kind::kNone) {
+      gcd_of(out, e, s.d);
+      out.text(texts::kDividesC);
+      out.number(e.c);
+      out.text(texts::kSoThereAre);
+    } else {
+      left_side(out, e, answer.x, answer.y);
+      out.text(texts::kEquals);
+      out.number(value);
+      if (!solvable) {
+        out.text(texts::kSemicolon);
+        gcd_of(out, e, s.d);
+        out.text(texts::kDoesNotDivideC);
+        out.number(e.c);
+        out.text(texts::kSoNone);
+        out.text(texts::kAnswerN);
+      } else if (value == s.d) {
+        // Bezout's pair, not yet multiplied by k = c/d.
+        out.text(texts::kGivesD);
+        out.number(e.a);
+        out.text(texts::kComma);
+        out.number(e.b);
+        out.text(texts::kMultiplyBy);
+        out.number(e.c);
+        out.text(texts::kDividedBySign);
+        out.number(value);
+        out.text(texts::kEquals);
+        out.number(e.c / value);
+      } else {
+        out.text(texts::kNot);
+        out.number(e.c);
+      }
+    }
+    out.text(texts::kNewLine);
+  }
+  out.text(texts::kTheAnswer);
+  if (!solvable) {
+    out.text(texts::kNBecause);
+    gcd_of(out, e, s.d);
+    out.text(texts::kDoesNotDivideC);
+    out.number(e.c);
+    return Asked::kRevealed;
+  }
+  x = s.family.x0;
+  y = s.family.y0;
+  left_side(out, e, x, y);
+  out.text(texts::kEquals);
+  out.number(e.c);
+  out.text(texts::kSoXY);
+  out.number(x);
+  out.text(texts::kAndY);
+  out.number(y);
+  out.text(texts::kNewLine);
+  return Asked::kRevealed;
+}
+
+// The second question: the step from (x, y) to the next solution, either of
+// the least ones.
+Asked ask_step(Questions& round, TextOutput& out, const Exercise& e, const Solution& s, int number,
+               std::int64_t x, std::int64_t y, bool& first) {
+  const std::int64_t sx = s.family.xt;
+  const std::int64_t sy = s.family.yt;
+  for (int tries = 1; tries <= kTries; ++tries) {
+    Answer answer;
+    Asked ended = Asked::kEnded;
+    if (!round.answer(texts::kAskStep, number, true, answer, ended)) {
+      return ended;
+    }
+    const std::int64_t dx = answer.x;
+    const std::int64_t dy = answer.y;
+    const std::int64_t off = std::int64_t{e.a} * dx + std::int64_t{e.b} * dy;
+    // On the line, a step is m times the least one: m = dx / sx.
+    const std::int64_t m = off == 0 ? dx / sx : 0;
+    if (m == 1 || m == -1) {
+      out.text(texts::kRight);
+      out.text(texts::kSolutionsAre);
+      family_of(out, x, y, dx, dy);
+      first = tries == 1;
+      return Asked::kRight;
+    }
+    out.text(texts::kNotYet);
+    if (dx == 0 && dy == 0) {
+      out.text(texts::kZeroStep);
+    } else if (off != 0) {
+      left_side(out, e, dx, dy);
+      out.text(texts::kEquals);
+      out.number(off);
+      out.text(texts::kOffTheLine);
+    } else {
+      const std::int64_t lx = m < 0 ? -sx : sx;
+      const std::int64_t ly = m < 0 ? -sy : sy;
+      pair(out, dx, dy);
+      out.text(texts::kAndWord);
+      out.number(m < 0 ? -m : m);
+      out.text(texts::kTimesOf);
+      pair(out, lx, ly);
+      out.text(texts::kSkips);
+      pair(out, x + lx, y + ly);
+    }
+    out.text(texts::kNewLine);
+  }
+  out.text(texts::kTheAnswer);
+  out.text(texts::kStepIs);
+  pair(out, sx, sy);
+  out.text(texts::kColon);
+  out.text(texts::kSolutionsAre);
+  family_of(out, x, y, sx, sy);
+  return Asked::kRevealed;
+}
+
+void score(TextOutput& out, int right, int posed) {
+  out.text(texts::kScore);
+  out.number(right);
+  out.text(texts::kOf);
+  out.number(posed);
+  out.text(texts::kNewLine);
+}
+
+}  // namespace
+
+PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
+                         bool announce) {
+  if (announce) {
+    out.text(texts::kSeed);
+    out.number(seed);
+    out.text(texts::kRepeatRound);
+    out.number(seed);
+    out.text(texts::kRepeatsIt);
+    out.text(texts::kNewLine);
+  }
+  const Round exercises = Exercises(seed).next_round();
+  Questions round(in, out);
+  int right = 0;
+  int posed = 0;
+  for (const Exercise& e : exercises) {
+    ++posed;
+    out.text(texts::kExercise);
+    out.number(posed);
+    out.text(texts::kOf);
+    out.number(exercises.size());
+    out.text(texts::kColon);
+    write_equation(out, e.a, e.b, e.c);
+    out.text(texts::kNewLine);
+    const Solution s = solve(e.a, e.b, e.c);
+    bool first_solution = false;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    const Asked solution = ask_solution(round, out, e, s, posed, first_solution, x, y);
+    if (solution == Asked::kFailed) {
+      return round.end;
+    }
+    if (solution == Asked::kEnded) {
+      break;
+    }
+    bool first_step = true;
+    if (s.kind == Solution::Kind::kFamily) {
+      const Asked step = ask_step(round, out, e, s, posed, x, y, first_step);
+      if (step == Asked::kFailed) {
+        return round.end;
+      }
+      if (step == Asked::kEnded) {
+        break;
+      }
+    }
+    right += first_solution && first_step ? 1 : 0;
+    if (posed == static_cast<int>(exercises.size())) {
+      break;
+    }
+    out.text(texts::kContinue);
+    if (out.failed()) {
+      return {.status = 1};
+    }
+    if (keys.has_console()) {
+      if (!out.flush()) {
+        return {.status = 1};
+      }
+      if (keys.read_key() == Key::kEscape) {
+        break;
+      }
+    }
+  }
+  score(out, right, posed);
+  return {.status = out.failed() ? 1 : 0};
+}
+
+void report(TextOutput& out, const PracticeEnd& end) {
+  out.text(texts::kErrorStart);
+  out.text(texts::kExerciseLower);
+  out.number(end.exercise);
+  out.text(texts::kAnswerColon);
+  if (end.failure == ReadStatus::kInvalid) {
+    out.text(texts::kQuote);
+    write_printable(out, end.text);
+    out.text(texts::kQuote);
+    out.text(end.step ? texts::kIsNotAPair : texts::kIsNotAnAnswer);
+  } else {
+    out.text(texts::kCannotBeRead);
+  }
+  out.text(texts::kNewLine);
+}
+
+}  // namespace diofantina

@@ -1,0 +1,33 @@
+// --treino: a round of ten exercises, the student's own answers checked. For
+// each equation a solution (or N, when there is none) and then the step to
+// the next solution; a wrong answer is told what is wrong with it and asked
+// again, and after the third the answer is given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dialogue/io.h"
+
+namespace diofantina {
+
+struct PracticeEnd {
+  int status = 0;  // 0, or 1 when the round stopped at an answer it could not read
+  ReadStatus failure = ReadStatus::kOk;  // kInvalid or kError when it did
+  int exercise = 0;                      // at which, counted from 1
+  bool step = false;                     // at its step, which takes a pair alone
+  std::string text{};                    // the answer's bytes, for kInvalid
+};
+
+// Poses the round of `seed`, its seed said first when `announce`, and ends
+// with the score: after the tenth exercise, Escape at a key step, or the end
+// of the input at a question. An answer that cannot be read is asked for
+// again when typed, and otherwise ends the round with a failure.
+PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
+                         bool announce);
+
+// The failure's line for standard error, with its bytes as printable ASCII:
+// "diofantina: exercicio 2, resposta: '1 x' nao e um par de inteiros nem N".
+void report(TextOutput& out, const PracticeEnd& end);
+
+}  // namespace diofantina

@@ -1,0 +1,328 @@
+// --treino and --lista: the exercises a seed draws, the worksheet with its
+// key, and a round answered from a file, right and wrong.
+#include "dialogue/exercises.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "dialogue/judge.h"
+#include "dialogue/number_reader.h"
+#include "dialogue/practice.h"
+#include "dialogue/wording.h"
+#include "dialogue/worksheet.h"
+#include "in_memory.h"
+
+namespace diofantina {
+namespace {
+
+using testing::from_string;
+using testing::ScriptedKeys;
+using testing::StringOutput;
+
+// ---- The draws -------------------------------------------------------------
+
+// SplitMix64's published outputs for seed 0: the same algorithm everywhere.
+TEST(Exercises, TheGeneratorIsSplitMix64) {
+  Random random(0);
+  EXPECT_EQ(random.next(), 0xE220A8397B1DCDAFU);
+  EXPECT_EQ(random.next(), 0x6E789E6AA1B965F4U);
+  EXPECT_EQ(random.next(), 0x06C45D188009454FU);
+  Random small(5);
+  for (int i = 0; i < 10000; ++i) {
+    const std::int64_t v = small.between(-3, 3);
+    ASSERT_TRUE(v >= -3 && v <= 3) << v;
+  }
+}
+
+// Every round of every seed: the sizes and the mix, shuffled.
+TEST(Exercises, EachRoundHoldsItsMix) {
+  int first_positions[10] = {};
+  for (std::uint64_t seed = 0; seed < 300; ++seed) {
+    Exercises exercises(seed * 7919);
+    for (int r = 0; r < 10; ++r) {
+      const Round round = exercises.next_round();
+      int none = 0;
+      int common = 0;
+      int negative = 0;
+      int zero = 0;
+      int plain = 0;
+      for (std::size_t i = 0; i < round.size(); ++i) {
+        const auto [a, b, c] = round[i];
+        ASSERT_TRUE(a != 0 && b != 0 && std::abs(a) <= 99 && std::abs(b) <= 99) << a << " " << b;
+        ASSERT_LE(std::abs(c), 999);
+        const int d = std::gcd(a, b);
+        none += c % d != 0 ? 1 : 0;
+        common += d > 1 && c % d == 0 ? 1 : 0;
+        negative += a < 0 || b < 0 ? 1 : 0;
+        zero += c == 0 ? 1 : 0;
+        if (c % d != 0 && r == 0) {
+          ++first_positions[i];
+        }
+        plain += d == 1 && a > 0 && b > 0 && c != 0 ? 1 : 0;
+      }
+      ASSERT_EQ(none, 2) << "seed " << seed << ", round " << r;
+      ASSERT_GE(common, 1) << "seed " << seed << ", round " << r;
+      ASSERT_GE(negative, 1) << "seed " << seed << ", round " << r;
+      ASSERT_GE(zero, 1) << "seed " << seed << ", round " << r;
+      ASSERT_GE(plain, 5) << "seed " << seed << ", round " << r;
+    }
+  }
+  // Shuffled: an equation with no solution turns up at every place.
+  for (const int n : first_positions) {
+    EXPECT_GT(n, 0);
+  }
+}
+
+// ---- The worksheet -----------------------------------------------------------
+
+std::string worksheet(std::uint64_t seed, int count, bool naturais = false) {
+  StringOutput out;
+  write_worksheet(out, seed, count, naturais);
+  return out.out;
+}
+
+// FNV-1a: one number for a text, the same on every platform.
+std::uint64_t digest(const std::string& text) {
+  std::uint64_t h = 0xCBF29CE484222325U;
+  for (const char c : text) {
+    h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3U;
+  }
+  return h;
+}
+
+TEST(Worksheet, TheSameSeedGivesTheSameBytesEverywhere) {
+  EXPECT_EQ(worksheet(7, 100), worksheet(7, 100));
+  EXPECT_NE(worksheet(7, 10), worksheet(8, 10));
+  // Worked out once and kept: a platform whose draws differed would fail.
+  EXPECT_EQ(digest(worksheet(7, 100)), 14369552096965561084U) << worksheet(7, 5);
+  EXPECT_EQ(digest(worksheet(2026, 37, true)), 17731293629765152896U);
+}
+
+// The lines of `text`.
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> all;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    all.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return all;
+}
+
+// Its exercises, numbered, are the practice's rounds in turn; after a form
+// feed, the key: for each, the line --geral prints for it.
+TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
+  for (const int count : {1, 5, 10, 23, 100}) {
+    const std::vector<std::string> sheet = lines(worksheet(2026, count));
+    EXPECT_EQ(sheet[0], "Lista de " + std::to_string(count) +
+                            " exercicios, semente 2026: diofantina --lista " +
+                            std::to_string(count) + " --semente 2026 imprime a mesma");
+    Exercises exercises(2026);
+    Round round{};
+    std::size_t at = 0;
+    while (at < sheet.size() && !sheet[at].starts_with("1) ")) {
+      ++at;
+    }
+    std::vector<Exercise> asked;
+    for (int i = 0; i < count; ++i) {
+      if (i % 10 == 0) {
+        round = exercises.next_round();
+      }
+      const Exercise& e = round[static_cast<std::size_t>(i % 10)];
+      asked.push_back(e);
+      StringOutput equation;
+      write_equation(equation, e.a, e.b, e.c);
+      ASSERT_EQ(sheet[at++], std::to_string(i + 1) + ") " + equation.out) << count;
+    }
+    ASSERT_EQ(sheet[at++], "\fGabarito");
+    ASSERT_EQ(sheet[at++], "");
+    for (int i = 0; i < count; ++i) {
+      const Exercise& e = asked[static_cast<std::size_t>(i)];
+      StringOutput general;
+      (void)judge(general, e.a, e.b, e.c, {.geral = true});
+      std::string line = general.out.starts_with('\n') ? general.out.substr(1) : general.out;
+      if (line.starts_with("Solucao:\n")) {
+        line = line.substr(9);
+      }
+      ASSERT_EQ(sheet[at++], std::to_string(i + 1) + ") " + line) << count;
+    }
+    EXPECT_EQ(at, sheet.size());
+  }
+}
+
+// With --naturais the key also says how many solutions are natural, under
+// the line of each, as --naturais prints it.
+TEST(Worksheet, WithNaturalsTheKeyCountsTheNaturalSolutions) {
+  const std::string sheet = worksheet(7, 10, true);
+  EXPECT_NE(sheet.find("diofantina --lista 10 --semente 7 --naturais imprime a mesma"),
+            std::string::npos);
+  EXPECT_NE(sheet.find("e diga quantas solucoes sao naturais"), std::string::npos);
+  const std::string key = sheet.substr(sheet.find("\fGabarito"));
+  EXPECT_NE(key.find("\n   Em naturais (X >= 0, Y >= 0): "), std::string::npos) << key;
+  EXPECT_NE(key.find("\n   Em positivos (X > 0, Y > 0): "), std::string::npos) << key;
+}
+
+// ---- A round of practice -------------------------------------------------------
+
+struct Practice {
+  std::string out;
+  PracticeEnd end;
+  std::string reported;
+};
+
+Practice practise(const std::string& answers, std::uint64_t seed, std::deque<Key> keys = {},
+                  bool console = false, NumberReader::Kind kind = NumberReader::Kind::kFile) {
+  NumberReader in(from_string(answers), kind);
+  StringOutput out;
+  ScriptedKeys key_source(std::move(keys), console);
+  Practice p;
+  p.end = run_practice(in, out, key_source, seed, false);
+  p.out = out.out;
+  if (p.end.failure != ReadStatus::kOk) {
+    StringOutput line;
+    report(line, p.end);
+    p.reported = line.out;
+  }
+  return p;
+}
+
+// The right answers to a round, worked out here: a solution found by trying
+// every X from -999 to 999, and the least step, (b/d, -a/d).
+std::string right_answers(std::uint64_t seed) {
+  std::string answers;
+  for (const Exercise& e : Exercises(seed).next_round()) {
+    const int d = std::gcd(e.a, e.b);
+    if (e.c % d != 0) {
+      answers += "N\n";
+      continue;
+    }
+    for (int x = -999; x <= 999; ++x) {
+      if ((e.c - e.a * x) % e.b == 0) {
+        answers += std::to_string(x) + " " + std::to_string((e.c - e.a * x) / e.b) + "\n";
+        break;
+      }
+    }
+    answers += std::to_string(-e.b / d) + " " + std::to_string(e.a / d) + "\n";
+  }
+  return answers;
+}
+
+TEST(Practice, EveryAnswerRightAtTheFirstTryScoresTen) {
+  for (const std::uint64_t seed : {7U, 2026U, 123456789U}) {
+    const Practice p = practise(right_answers(seed), seed);
+    EXPECT_EQ(p.end.status, 0);
+    EXPECT_TRUE(p.out.ends_with("\nAcertos: 10 de 10\n")) << p.out;
+    EXPECT_EQ(p.out.find("Ainda nao"), std::string::npos) << p.out;
+    // Each exercise posed once, in the round's order, the key step's line
+    // between two.
+    std::size_t at = 0;
+    for (int i = 1; i <= 10; ++i) {
+      at = p.out.find("\nExercicio " + std::to_string(i) + " de 10: ", at);
+      ASSERT_NE(at, std::string::npos) << i;
+    }
+    int steps = 0;
+    for (std::size_t k = p.out.find("Tecle ESC"); k != std::string::npos;
+         k = p.out.find("Tecle ESC", k + 1)) {
+      ++steps;
+    }
+    EXPECT_EQ(steps, 9);
+  }
+}
+
+// Seed 7's first exercises: 16X + 23Y = 97 (X = 19 + 23t, Y = -9 - 16t) and
+// 40X + 92Y = 689, which has no solution.
+TEST(Practice, AWrongAnswerIsToldWhatIsWrongWithIt) {
+  const struct {
+    const char* answers;
+    const char* said;
+  } cases[] = {
+      {"2 60\n", "Ainda nao: 16*2 + 23*60 = 1412, nao 97\n"},
+      {"-10 7\n",
+       "Ainda nao: 16*(-10) + 23*7 = 1, que e d = mdc(16, 23): multiplique esse par por k = 97/1 = "
+       "97\n"},
+      {"N\n", "Ainda nao: mdc(16, 23) = 1 divide c = 97, entao ha solucoes\n"},
+      {"19 -9\n46 -32\n", "Ainda nao: (46, -32) e 2 vezes (23, -16), e pula a solucao (42, -25)\n"},
+      {"19 -9\n-69 48\n", "Ainda nao: (-69, 48) e 3 vezes (-23, 16), e pula a solucao (-4, 7)\n"},
+      {"19 -9\n1 1\n", "Ainda nao: 16*1 + 23*1 = 39, nao 0: esse passo sai da reta\n"},
+      {"19 -9\n0 0\n", "Ainda nao: o passo (0, 0) nao leva a outra solucao\n"},
+      {"19 -9\n23 -16\n1 1\n",
+       "Ainda nao: 40*1 + 92*1 = 132; mdc(40, 92) = 4 nao divide c = 689, entao nao ha solucao: "
+       "responda N\n"},
+  };
+  for (const auto& c : cases) {
+    const Practice p = practise(c.answers, 7);
+    EXPECT_NE(p.out.find(c.said), std::string::npos) << c.answers << p.out;
+    EXPECT_EQ(p.end.status, 0) << c.answers;
+  }
+  // Either sign of the least step is right, from the student's own solution.
+  const Practice back = practise("42 -25\n-23 16\n", 7);
+  EXPECT_NE(back.out.find("Certo: as solucoes sao X = 42 - 23t, Y = -25 + 16t"), std::string::npos)
+      << back.out;
+}
+
+TEST(Practice, AfterThreeWrongTriesTheAnswerIsGiven) {
+  const Practice p = practise("1 1\n2 2\n3 3\n1 1\n2 2\n3 3\n1 1\nN\n", 7);
+  EXPECT_NE(p.out.find("A resposta: 16*19 + 23*(-9) = 97, entao X = 19, Y = -9\n"),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(
+      p.out.find("A resposta: o passo e (23, -16): as solucoes sao X = 19 + 23t, Y = -9 - 16t"),
+      std::string::npos)
+      << p.out;
+  // The next exercise comes, and its N at the second try is right, but late;
+  // the third is posed when the input ends.
+  EXPECT_NE(p.out.find("Certo: mdc(40, 92) = 4 nao divide c = 689, nao ha solucao"),
+            std::string::npos);
+  EXPECT_TRUE(p.out.ends_with("\nAcertos: 0 de 3\n")) << p.out;
+}
+
+TEST(Practice, TheRoundEndsWithItsScore) {
+  // The end of the input at a question, or Escape at a key step: the score
+  // of the exercises posed so far.
+  const std::string two = "19 -9\n23 -16\nN\n";
+  const Practice ended = practise(two, 7);
+  EXPECT_TRUE(ended.out.ends_with("Uma solucao X Y (ou N, se nao ha):\t\nAcertos: 2 de 3\n"))
+      << ended.out;
+  EXPECT_EQ(ended.end.status, 0);
+  const Practice escaped = practise(two, 7, {Key::kOther, Key::kEscape}, true);
+  EXPECT_TRUE(
+      escaped.out.ends_with("nao ha solucao\nTecle ESC para sair ou outra tecla para "
+                            "continuar\nAcertos: 2 de 2\n"))
+      << escaped.out;
+  EXPECT_EQ(escaped.end.status, 0);
+}
+
+TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
+  // Typed: said, and the same question again; not a try.
+  const Practice typed = practise("1 x\n19 -9\n23 -16\n", 7, {}, false, NumberReader::Kind::kTyped);
+  EXPECT_NE(typed.out.find("Resposta invalida: digite dois inteiros, como 4 -1, ou N\nUma solucao"),
+            std::string::npos)
+      << typed.out;
+  EXPECT_NE(typed.out.find("Certo: as solucoes sao X = 19 + 23t"), std::string::npos);
+  // From a file: the round stops with one line for standard error.
+  const struct {
+    const char* answers;
+    const char* reported;
+  } cases[] = {
+      {"1 x\n", "diofantina: exercicio 1, resposta: '1 x' nao e um par de inteiros nem N\n"},
+      {"1 2 3\n", "diofantina: exercicio 1, resposta: '1 2 3' nao e um par de inteiros nem N\n"},
+      {"sim\n", "diofantina: exercicio 1, resposta: 'sim' nao e um par de inteiros nem N\n"},
+      {"19 -9\nN\n", "diofantina: exercicio 1, resposta: 'N' nao e um par de inteiros\n"},
+      {"08 1\n", "diofantina: exercicio 1, resposta: '08 1' nao e um par de inteiros nem N\n"},
+  };
+  for (const auto& c : cases) {
+    const Practice p = practise(c.answers, 7);
+    EXPECT_EQ(p.end.status, 1) << c.answers;
+    EXPECT_EQ(p.reported, c.reported) << c.answers;
+    EXPECT_EQ(p.out.find("Acertos"), std::string::npos) << c.answers;
+  }
+}
+
+}  // namespace
+}  // namespace diofantina
