@@ -5,7 +5,9 @@
 // or be the complete one), the steps must be those worked out independently,
 // every count of natural and positive solutions must be the one the
 // inequalities give, worked out here in 128 bits, each equation judged must
-// be told of with its complete solution right, and the run must end.
+// be told of with its complete solution right, and the run must end. With
+// --explicar every identity its sentences write must hold. A round of
+// --treino must end with its score, every identity it writes true.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -20,9 +22,11 @@
 #include "check.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
+#include "dialogue/practice.h"
 #include "euclid/euclid.h"
 #include "euclid/solution.h"
 #include "expected_texts.h"
+#include "identities.h"
 #include "in_memory.h"
 #include "transcript.h"
 
@@ -239,6 +243,64 @@ class CheckedJudged final : public diofantina::VerdictObserver {
   std::vector<Equation> equations;
 };
 
+// The output without the numbered sentences of --explicar, each checked:
+// numbered 1, 2, 3, ... after a verdict, every identity in it true.
+std::string without_sentences(const std::string& out) {
+  std::string rest;
+  int next = 1;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t end = std::min(out.find('\n', at), out.size() - 1) + 1;
+    const std::string_view line(out.data() + at, end - at);
+    if (line.starts_with(std::to_string(next) + ". ")) {
+      check(diofantina::testing::identities(line.substr(line.find(' '))).false_ones == 0);
+      ++next;
+    } else {
+      check(!(line.size() > 1 && line[0] >= '1' && line[0] <= '9' && line[1] == '.'));
+      next = 1;
+      rest += line;
+    }
+    at = end;
+  }
+  return rest;
+}
+
+// A round of --treino: the exercises numbered in turn, every identity its
+// lines write true, and the score (at most one per exercise posed) last.
+void check_practice(const std::string& out, const diofantina::PracticeEnd& end) {
+  int posed = 0;
+  for (std::size_t at = 0; at < out.size();) {
+    const std::size_t line_end = std::min(out.find('\n', at), out.size() - 1) + 1;
+    const std::string_view line(out.data() + at, line_end - at);
+    if (line.starts_with("Exercicio ")) {
+      ++posed;
+      check(line.starts_with("Exercicio " + std::to_string(posed) + " de 10: "));
+    }
+    check(diofantina::testing::identities(line).false_ones == 0);
+    at = line_end;
+  }
+  check(posed <= 10);
+  if (end.status == 0) {
+    const std::size_t score = out.rfind("\nAcertos: ");
+    check(score != std::string::npos);
+    const std::string tail = out.substr(score + 10);
+    const std::size_t of = tail.find(" de ");
+    check(of != std::string::npos);
+    const int right = std::stoi(tail.substr(0, of));
+    check(tail == std::to_string(right) + " de " + std::to_string(posed) + "\n");
+    check(right >= 0 && right <= posed && posed >= 1);
+  } else {
+    check(end.status == 1);
+    if (end.failure != ReadStatus::kOk) {
+      diofantina::testing::StringOutput line;
+      diofantina::report(line, end);
+      check(line.out.starts_with("diofantina: exercicio " + std::to_string(end.exercise)) &&
+            line.out.ends_with("\n"));
+      check(std::all_of(line.out.begin(), line.out.end() - 1,
+                        [](char ch) { return ch >= ' ' && ch <= '~'; }));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -247,34 +309,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Byte 0: a console or not, typed or not, and the piece size of the input.
   // Byte 1: how many keys follow, each one byte (0x1B is Escape), and the
-  // options (0x08 --passos, 0x10 --geral, 0x20 --naturais). The rest is the
-  // input.
+  // options (0x08 --passos, 0x10 --geral, 0x20 --naturais, 0x40
+  // --explicar, 0x80 --treino, whose seed is the next 8 bytes). The rest is
+  // the input.
   const bool console = (data[0] & 0x80U) != 0;
   const bool typed = (data[0] & 0x40U) != 0;
   const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
   const diofantina::Options options{.passos = (data[1] & 0x08U) != 0,
                                     .geral = (data[1] & 0x10U) != 0,
-                                    .naturais = (data[1] & 0x20U) != 0};
+                                    .naturais = (data[1] & 0x20U) != 0,
+                                    .explicar = (data[1] & 0x40U) != 0};
+  const bool practice = (data[1] & 0x80U) != 0;
   std::size_t n_keys = data[1] % 8;
   n_keys = std::min(n_keys, size - 2);
   std::deque<diofantina::Key> keys;
   for (std::size_t i = 0; i < n_keys; ++i) {
     keys.push_back(data[2 + i] == 0x1B ? diofantina::Key::kEscape : diofantina::Key::kOther);
   }
-  const std::string input(reinterpret_cast<const char*>(data) + 2 + n_keys, size - 2 - n_keys);
+  std::size_t at = 2 + n_keys;
+  std::uint64_t seed = 0;
+  for (int i = 0; practice && i < 8 && at < size; ++i) {
+    seed = seed << 8U | data[at++];
+  }
+  const std::string input(reinterpret_cast<const char*>(data) + at, size - at);
 
   NumberReader reader(diofantina::testing::from_string(input, piece),
                       typed ? NumberReader::Kind::kTyped : NumberReader::Kind::kFile);
   RecordingInput in(reader);
   diofantina::testing::StringOutput out;
   diofantina::testing::ScriptedKeys key_source(keys, console);
+  if (practice) {
+    const diofantina::PracticeEnd end =
+        diofantina::run_practice(reader, out, key_source, seed, console);
+    check_practice(out.out, end);
+    return 0;
+  }
   CheckedJudged judged;
   const diofantina::RunEnd end = diofantina::run_dialogue(in, out, key_source, options, &judged);
 
   // Every equation read whole is judged, and nothing else.
   // Parsed for the counts whatever the options: without --naturais there
   // must be none.
-  const auto verdicts = diofantina::testing::parse_transcript(out.out, options.passos, true);
+  const auto verdicts = diofantina::testing::parse_transcript(
+      options.explicar ? without_sentences(out.out) : out.out, options.passos, true);
   check(verdicts.has_value());
   check(verdicts->size() == in.read_whole.size());
   // And told of as judged, each once, in turn.
