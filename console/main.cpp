@@ -79,7 +79,7 @@ int run(const diofantina::CommandLine& line) {
 int worksheet(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   diofantina::write_worksheet(out, line.seeded ? line.seed : seed_from_clock(), line.worksheet,
-                              line.options.naturais);
+                              line.options);
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 

@@ -335,6 +335,15 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     error.after = console_texts::kNotWithEquations;
     return fail(line, error);
   }
+  // A round asks for its own answers: none of the options of a verdict applies.
+  for (const Flag& flag : kFlags) {
+    if (line.practice && flag.option != nullptr && line.options.*flag.option) {
+      return fail(line, {.what = console_texts::kTheOption,
+                         .dashes = console_texts::kLongDashes,
+                         .name = flag.name,
+                         .after = console_texts::kNotWithPractice});
+    }
+  }
   if (seeded && !line.practice && !worksheet) {
     return fail(line, {.what = console_texts::kTheOption,
                        .dashes = console_texts::kLongDashes,

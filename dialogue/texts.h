@@ -296,13 +296,15 @@ inline constexpr std::string_view kIsNotAPair = " nao e um par de inteiros";
 
 // ---- --lista -------------------------------------------------------------------
 
-// kListOf N kExercisesSeed seed kPrintsItAgain N kListSeed seed (kListNaturals)
-// kSameOne; the task, the exercises, a form feed and kKey, then the key.
+// kListOf N kExercisesSeed seed kPrintsItAgain N kListSeed seed, then
+// kListSteps, kListNaturals, kListExplain for the options given, kSameOne; the task, the exercises, a form feed and kKey, then the key.
 inline constexpr std::string_view kListOf = "Lista de ";
 inline constexpr std::string_view kExercisesSeed = " exercicios, semente ";
 inline constexpr std::string_view kPrintsItAgain = ": diofantina --lista ";
 inline constexpr std::string_view kListSeed = " --semente ";
+inline constexpr std::string_view kListSteps = " --passos";
 inline constexpr std::string_view kListNaturals = " --naturais";
+inline constexpr std::string_view kListExplain = " --explicar";
 inline constexpr std::string_view kSameOne = " imprime a mesma\n";
 inline constexpr std::string_view kTask =
     "\nResolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte,\n"

@@ -46,7 +46,8 @@ class KeyLines final : public TextOutput {
 
 }  // namespace
 
-void write_worksheet(TextOutput& out, std::uint64_t seed, int count, bool naturais) {
+void write_worksheet(TextOutput& out, std::uint64_t seed, int count, Options options) {
+  const bool naturais = options.naturais;
   out.text(texts::kListOf);
   out.number(count);
   out.text(texts::kExercisesSeed);
@@ -55,8 +56,15 @@ void write_worksheet(TextOutput& out, std::uint64_t seed, int count, bool natura
   out.number(count);
   out.text(texts::kListSeed);
   out.number(seed);
+  // The options in the order --help lists them; --geral changes nothing here.
+  if (options.passos) {
+    out.text(texts::kListSteps);
+  }
   if (naturais) {
     out.text(texts::kListNaturals);
+  }
+  if (options.explicar) {
+    out.text(texts::kListExplain);
   }
   out.text(texts::kSameOne);
   out.text(naturais ? texts::kTaskNaturals : texts::kTask);
@@ -83,7 +91,11 @@ void write_worksheet(TextOutput& out, std::uint64_t seed, int count, bool natura
     out.number(i + 1);
     out.text(texts::kItem);
     KeyLines key(out);
-    (void)judge(key, e.a, e.b, e.c, {.geral = true, .naturais = naturais});
+    (void)judge(key, e.a, e.b, e.c,
+                {.passos = options.passos,
+                 .geral = true,
+                 .naturais = naturais,
+                 .explicar = options.explicar});
     out.text(texts::kNewLine);
   }
 }

@@ -81,9 +81,9 @@ TEST(Exercises, EachRoundHoldsItsMix) {
 
 // ---- The worksheet -----------------------------------------------------------
 
-std::string worksheet(std::uint64_t seed, int count, bool naturais = false) {
+std::string worksheet(std::uint64_t seed, int count, Options options = {}) {
   StringOutput out;
-  write_worksheet(out, seed, count, naturais);
+  write_worksheet(out, seed, count, options);
   return out.out;
 }
 
@@ -101,7 +101,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameBytesEverywhere) {
   EXPECT_NE(worksheet(7, 10), worksheet(8, 10));
   // Worked out once and kept: a platform whose draws differed would fail.
   EXPECT_EQ(digest(worksheet(7, 100)), 14369552096965561084U) << worksheet(7, 5);
-  EXPECT_EQ(digest(worksheet(2026, 37, true)), 17731293629765152896U);
+  EXPECT_EQ(digest(worksheet(2026, 37, {.naturais = true})), 17731293629765152896U);
 }
 
 // The lines of `text`.
@@ -159,13 +159,47 @@ TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
 // With --naturais the key also says how many solutions are natural, under
 // the line of each, as --naturais prints it.
 TEST(Worksheet, WithNaturalsTheKeyCountsTheNaturalSolutions) {
-  const std::string sheet = worksheet(7, 10, true);
+  const std::string sheet = worksheet(7, 10, {.naturais = true});
   EXPECT_NE(sheet.find("diofantina --lista 10 --semente 7 --naturais imprime a mesma"),
             std::string::npos);
   EXPECT_NE(sheet.find("e diga quantas solucoes sao naturais"), std::string::npos);
   const std::string key = sheet.substr(sheet.find("\fGabarito"));
   EXPECT_NE(key.find("\n   Em naturais (X >= 0, Y >= 0): "), std::string::npos) << key;
   EXPECT_NE(key.find("\n   Em positivos (X > 0, Y > 0): "), std::string::npos) << key;
+}
+
+// With --passos and --explicar each key shows the steps and the sentences
+// under its line, and the command that prints the sheet again says so.
+TEST(Worksheet, TheKeyShowsTheStepsAndTheSentencesAsked) {
+  const struct {
+    Options options;
+    std::string command;
+    std::vector<std::string> in_key;
+  } cases[] = {
+      {{.passos = true},
+       "--lista 3 --semente 7 --passos imprime",
+       {"\n   Euclides estendido, em cada linha r = 16*u + 23*v:\n   linha\tr\tq\tu\tv\n"}},
+      {{.explicar = true},
+       "--lista 3 --semente 7 --explicar imprime",
+       {"\n   1. Dividindo com resto: 23 = 1*16 + 7", "\n   7. Conferindo com t = 1"}},
+      {{.passos = true, .geral = true, .naturais = true, .explicar = true},
+       "--lista 3 --semente 7 --passos --naturais --explicar imprime",
+       {"\n   Euclides", "\n   Em naturais", "\n   1. Dividindo"}},
+  };
+  for (const auto& c : cases) {
+    const std::string sheet = worksheet(7, 3, c.options);
+    EXPECT_NE(sheet.find("diofantina " + c.command), std::string::npos) << sheet;
+    // The questions are the same whatever the key shows.
+    const std::size_t key_at = sheet.find("\fGabarito");
+    const std::string plain = worksheet(7, 3, {.naturais = c.options.naturais});
+    EXPECT_EQ(sheet.substr(sheet.find('\n'), key_at - sheet.find('\n')),
+              plain.substr(plain.find('\n'), plain.find("\fGabarito") - plain.find('\n')));
+    const std::string key = sheet.substr(key_at);
+    for (const std::string& piece : c.in_key) {
+      EXPECT_NE(key.find(piece), std::string::npos) << piece << "\n" << key;
+    }
+    EXPECT_TRUE(key.find("\n2) ") != std::string::npos && key.find("\n3) ") != std::string::npos);
+  }
 }
 
 // ---- A round of practice -------------------------------------------------------

@@ -132,7 +132,7 @@ inline std::string right_sides(std::int64_t a, std::int64_t b, std::int64_t d, s
 inline const std::string kUsage =
     "Uso: diofantina [OPCAO]... [A B C]...\n"
     "  ou: diofantina --treino [--semente N]\n"
-    "  ou: diofantina --lista N [--semente N] [--naturais]\n"
+    "  ou: diofantina --lista N [--semente N] [-p] [-n] [-e]\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
     "Com numeros A B C depois do comando, resolve cada equacao A.X + B.Y = C e sai,\n"
@@ -153,7 +153,8 @@ inline const std::string kUsage =
     "                  passo ate a seguinte (ou N); uma resposta errada ouve o que\n"
     "                  esta errado nela, e depois da terceira vem a resposta\n"
     "      --lista N   N exercicios (de 1 a 100) e o gabarito numa pagina a parte,\n"
-    "                  para imprimir: os mesmos de --treino com a mesma semente\n"
+    "                  para imprimir: os mesmos de --treino com a mesma semente;\n"
+    "                  com -p, -n ou -e, o gabarito mostra tambem o que eles mostram\n"
     "      --semente N a rodada ou a lista da semente N (sem ela, uma do relogio,\n"
     "                  que o programa mostra)\n"
     "  -h, --help      mostra esta ajuda e sai\n"

@@ -242,6 +242,7 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
       {{"--sem", "18446744073709551615", "--tre"}, Action::kPractice, true, UINT64_MAX, 0},
       {{"--lista", "5"}, Action::kWorksheet, false, 0, 5},
       {{"--lista=100", "--semente", "0", "-n"}, Action::kWorksheet, true, 0, 100},
+      {{"-pge", "--lista", "3"}, Action::kWorksheet, false, 0, 3},
       {{"-e"}, Action::kRun, false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -273,6 +274,10 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
        wrong("lista", " nao vale com equacoes na linha de comando")},
       {{"--lista", "5", "--treino"}, wrong("lista", " nao vale com --treino")},
       {{"--treino=1"}, wrong("treino", " nao aceita argumento")},
+      // A round asks for its own answers; a worksheet's key takes the options.
+      {{"--treino", "-e"}, wrong("explicar", " nao vale com --treino")},
+      {{"-pg", "--treino"}, wrong("passos", " nao vale com --treino")},
+      {{"--treino", "--nat"}, wrong("naturais", " nao vale com --treino")},
   };
   for (const auto& [args, error] : errors) {
     EXPECT_EQ(said(parsed(args)), error) << shown(args);
