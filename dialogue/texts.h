@@ -297,7 +297,8 @@ inline constexpr std::string_view kIsNotAPair = " nao e um par de inteiros";
 // ---- --lista -------------------------------------------------------------------
 
 // kListOf N kExercisesSeed seed kPrintsItAgain N kListSeed seed, then
-// kListSteps, kListNaturals, kListExplain for the options given, kSameOne; the task, the exercises, a form feed and kKey, then the key.
+// kListSteps, kListNaturals, kListExplain for the options given, kSameOne;
+// the task, the exercises, a form feed and kKey, then the key.
 inline constexpr std::string_view kListOf = "Lista de ";
 inline constexpr std::string_view kExercisesSeed = " exercicios, semente ";
 inline constexpr std::string_view kPrintsItAgain = ": diofantina --lista ";

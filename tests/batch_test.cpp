@@ -46,6 +46,7 @@ TEST(Batch, SessionsGiveTheirExpectedOutput) {
       // without a solution, and the same with -g given too.
       {"naturals", {"--naturais"}, 0, ""},
       {"naturals", {"-gn"}, 0, ""},
+      {"explained", {"--explicar"}, 0, ""},  // the sentences after each kind of verdict
   };
   for (const auto& c : cases) {
     const std::string path = std::string(DIOFANTINA_SESSIONS) + "/" + c.name;

@@ -65,6 +65,8 @@ TEST(Explanation, SaysWhyForEveryKindOfVerdict) {
   const Options plain{.explicar = true};
   const Options general{.geral = true, .explicar = true};
   const Options naturals{.naturais = true, .explicar = true};
+  // Long sentences are written as two literals, one after the other.
+  // NOLINTBEGIN(bugprone-suspicious-missing-comma)
   const struct {
     int a, b, c;
     Options options;
@@ -160,6 +162,7 @@ TEST(Explanation, SaysWhyForEveryKindOfVerdict) {
         "X = 4 + 5t >= 0 pede t >= -4/5, isto e t >= 0; Y = -1 - 3t >= 0 pede t <= -1/3, isto e "
         "t <= -1: nenhum t serve, e nao ha solucao natural"}},
   };
+  // NOLINTEND(bugprone-suspicious-missing-comma)
   for (const auto& c : cases) {
     const std::string what = std::to_string(c.a) + " " + std::to_string(c.b) + " " +
                              std::to_string(c.c) + (c.options.geral ? " -g" : "") +

@@ -25,10 +25,11 @@ EM_ASYNC_JS(int, page_read_key_is_escape, (), {
   return (await Module["page"].readKey()) === "escape" ? 1 : 0;
 });
 
-// The toggles, as bits: 1 passos, 2 geral, 4 naturais.
+// The toggles, as bits: 1 passos, 2 geral, 4 naturais, 8 explicar.
 EM_ASYNC_JS(int, page_wait_for_run, (), {
   const options = await Module["page"].waitForRun();
-  return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0);
+  return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0) |
+         (options.explicar ? 8 : 0);
 });
 
 // The page gets a function that copies the record's bytes as they are then
@@ -58,7 +59,10 @@ Key PageKeySource::read_key() {
 
 PageOptions::PageOptions() {
   const int bits = page_wait_for_run();
-  options_ = {.passos = (bits & 1) != 0, .geral = (bits & 2) != 0, .naturais = (bits & 4) != 0};
+  options_ = {.passos = (bits & 1) != 0,
+              .geral = (bits & 2) != 0,
+              .naturais = (bits & 4) != 0,
+              .explicar = (bits & 8) != 0};
 }
 
 void PageObserver::judged(const Judged& judged) {

@@ -1,4 +1,4 @@
-// The page: the terminal widget, the three options and the restart button,
+// The page: the terminal widget, the four options and the restart button,
 // around the program compiled to WebAssembly, and the figure of the last
 // equation judged.
 
@@ -14,14 +14,16 @@ const ROWS = 24;
 const passos = document.getElementById('passos');
 const geral = document.getElementById('geral');
 const naturais = document.getElementById('naturais');
+const explicar = document.getElementById('explicar');
 const restart = document.getElementById('recomecar');
 const escape = document.getElementById('esc');
 
-// A link can set the options: index.html?passos&geral, ?naturais.
+// A link can set the options: index.html?passos&geral, ?naturais&explicar.
 const asked = new URLSearchParams(window.location.search);
 passos.checked = asked.has('passos');
 geral.checked = asked.has('geral');
 naturais.checked = asked.has('naturais');
+explicar.checked = asked.has('explicar');
 
 // What a screen reader says of the widget (its textarea's name and the
 // notice of a long output): set before the widget makes its elements.
@@ -61,7 +63,12 @@ const session = new Session({
   screen: terminal,
   columns: terminal.cols,
   rows: ROWS,
-  options: () => ({ passos: passos.checked, geral: geral.checked, naturais: naturais.checked }),
+  options: () => ({
+    passos: passos.checked,
+    geral: geral.checked,
+    naturais: naturais.checked,
+    explicar: explicar.checked,
+  }),
   onEnd: () => {
     restart.hidden = false;
   },

@@ -11,7 +11,7 @@ export const END_LINE =
 
 export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
-  // geral, naturais }; onEnd() and onStart() tell the page when a run ends
+  // geral, naturais, explicar }; onEnd() and onStart() tell the page when a run ends
   // and begins, onWait(kind) what the program now waits for ('typed', 'key',
   // 'run', or null once it goes on), onJudged(read) that the program has
   // judged an equation (read() gives its record's bytes: figure/record.js).

@@ -85,6 +85,7 @@ test('every session gives what the console program prints, with the options a li
     ['steps', '?passos'],
     ['general', '?geral'],
     ['naturals', '?naturais'],
+    ['explained', '?explicar'],
   ];
   for (const [name, query] of cases) {
     const page = await open(query);
@@ -102,7 +103,7 @@ test('every session gives what the console program prints, with the options a li
 });
 
 test('a link ticks the toggles it names, and only those; the run takes them all', async () => {
-  const toggles = ['passos', 'geral', 'naturais'];
+  const toggles = ['passos', 'geral', 'naturais', 'explicar'];
   const cases = [
     ['', []],
     ['?passos', ['passos']],
@@ -110,6 +111,7 @@ test('a link ticks the toggles it names, and only those; the run takes them all'
     ['?naturais', ['naturais']],
     ['?passos&naturais', ['passos', 'naturais']],
     ['?naturais&geral&passos', ['passos', 'geral', 'naturais']],
+    ['?explicar&geral', ['geral', 'explicar']],
   ];
   for (const [query, ticked] of cases) {
     const page = await open(query);

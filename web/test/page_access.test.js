@@ -97,9 +97,9 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
   // page's last control; the ESC button is disabled, Recomeçar hidden.
   await page.keyboard.type('3 5');
   const forward = await tour(page, []);
-  assert.deepEqual(forward.seen, ['passos', 'geral', 'naturais'], 'Tab');
+  assert.deepEqual(forward.seen, ['passos', 'geral', 'naturais', 'explicar'], 'Tab');
   const backward = await tour(page, ['Shift']);
-  assert.deepEqual(backward.seen, ['naturais', 'geral', 'passos'], 'Shift+Tab');
+  assert.deepEqual(backward.seen, ['explicar', 'naturais', 'geral', 'passos'], 'Shift+Tab');
   // Ctrl+Tab is the browser's: it types nothing either.
   await chord(page, ['Control'], 'Tab');
   assert.equal(await focused(page), 'terminal');
@@ -131,7 +131,7 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
   await solve(page, lines('solutions')[1], 2);
   await chord(page, ['Shift'], 'Tab');
   await until(page, PROMPT_A, 3);
-  assert.equal(await focused(page), 'naturais');
+  assert.equal(await focused(page), 'explicar');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'terminal');
 
@@ -176,12 +176,12 @@ function assertOutline(seen, what) {
   assert.ok(clear, `${what}: ${JSON.stringify(seen)}`);
 }
 
-test('The keyboard alone: a toggle keeps the focus, all three options run, Recomeçar starts again', async () => {
+test('The keyboard alone: a toggle keeps the focus, all four options run, Recomeçar starts again', async () => {
   const page = await open();
   assertOutline(await outline(page, '#terminal'), 'the terminal');
   const checked = (id) => page.$eval(`#${id}`, (box) => box.checked);
   // Shift+Tab to each toggle, Space sets it, and the focus stays there.
-  for (const id of ['naturais', 'geral', 'passos']) {
+  for (const id of ['explicar', 'naturais', 'geral', 'passos']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
     assertOutline(await outline(page, `#${id}`), id);
@@ -206,7 +206,7 @@ test('The keyboard alone: a toggle keeps the focus, all three options run, Recom
   await until(page, PROMPT_A, 2);
   assert.equal(await focused(page), 'terminal', 'typing goes on in the terminal');
 
-  // The run with the three options shows what the link with the three gives.
+  // The run with the four options shows what the link with the four gives.
   const equations = lines('general').slice(0, 2);
   for (const [i, equation] of equations.entries()) {
     await solve(page, equation, i + 2);
@@ -214,7 +214,7 @@ test('The keyboard alone: a toggle keeps the focus, all three options run, Recom
     await until(page, PROMPT_A, i + 3);
   }
   const run = await screen(page);
-  const reference = await open('?passos&geral&naturais');
+  const reference = await open('?passos&geral&naturais&explicar');
   for (const [i, equation] of equations.entries()) {
     await solve(reference, equation, i + 1);
     await reference.keyboard.press('x');
@@ -307,6 +307,7 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
       'contar as soluções naturais e positivas (--naturais, inclui --geral)',
       note,
     ],
+    ['#explicar', 'checkbox', 'explicar em frases por que a resposta vale (--explicar)', note],
     ['#esc', 'button', 'Termina a execução, como a tecla ESC'],
     ['#recomecar', 'button', 'Recomeçar'],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
