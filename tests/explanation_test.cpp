@@ -209,7 +209,11 @@ TEST(Explanation, EveryIdentityHoldsForRandomEquations) {
   for (int i = 0; i < 20000; ++i) {
     const int a = value();
     const int b = value();
-    const int c = i % 3 == 0 && b != 0 ? static_cast<int>(random() % 21) * (b / 7 + 1) : value();
+    // Often a multiple of a part of b, so that more of them have a family.
+    const std::int64_t multiple = static_cast<std::int64_t>(random() % 21) * (b / 7 + 1);
+    const int c = i % 3 == 0 && multiple >= INT_MIN && multiple <= INT_MAX
+                      ? static_cast<int>(multiple)
+                      : value();
     for (const Options& o : options) {
       const std::string what = std::to_string(a) + " " + std::to_string(b) + " " +
                                std::to_string(c) +
