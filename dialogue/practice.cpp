@@ -169,7 +169,7 @@ class Questions {
         return false;
       }
       in_.drop_line();  // a line too long: the rest of it
-      out_.text(texts::kTypedNotAnAnswer);
+      out_.text(pair_only ? texts::kTypedNotAPair : texts::kTypedNotAnAnswer);
     }
   }
 

@@ -285,6 +285,8 @@ inline constexpr std::string_view kStepIs = "o passo e ";
 inline constexpr std::string_view kSolutionsAre = "as solucoes sao ";
 inline constexpr std::string_view kTypedNotAnAnswer =
     "Resposta invalida: digite dois inteiros, como 4 -1, ou N\n";
+inline constexpr std::string_view kTypedNotAPair =
+    "Resposta invalida: digite dois inteiros, como 4 -1\n";
 inline constexpr std::string_view kScore = "\nAcertos: ";
 // From a file, an answer that cannot be read: kErrorStart, kExerciseLower,
 // its number, kAnswerColon, then kQuote, the line, kQuote, kIsNotAnAnswer,

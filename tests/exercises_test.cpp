@@ -339,6 +339,11 @@ TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
             std::string::npos)
       << typed.out;
   EXPECT_NE(typed.out.find("Certo: as solucoes sao X = 19 + 23t"), std::string::npos);
+  // At the step N is no answer, and the message does not offer it.
+  const Practice step = practise("19 -9\nN\n23 -16\n", 7, {}, false, NumberReader::Kind::kTyped);
+  EXPECT_NE(step.out.find("\tResposta invalida: digite dois inteiros, como 4 -1\nO passo"),
+            std::string::npos)
+      << step.out;
   // From a file: the round stops with one line for standard error.
   const struct {
     const char* answers;
