@@ -254,11 +254,17 @@ TEST(Practice, EveryAnswerRightAtTheFirstTryScoresTen) {
     EXPECT_TRUE(p.out.ends_with("\nAcertos: 10 de 10\n")) << p.out;
     EXPECT_EQ(p.out.find("Ainda nao"), std::string::npos) << p.out;
     // Each exercise posed once, in the round's order, the key step's line
-    // between two.
+    // between two; each the worksheet's of the same seed.
+    const std::string sheet = worksheet(seed, 10);
     std::size_t at = 0;
     for (int i = 1; i <= 10; ++i) {
-      at = p.out.find("\nExercicio " + std::to_string(i) + " de 10: ", at);
+      const std::string posed = "\nExercicio " + std::to_string(i) + " de 10: ";
+      at = p.out.find(posed, at);
       ASSERT_NE(at, std::string::npos) << i;
+      const std::size_t from = at + posed.size();
+      const std::string equation = p.out.substr(from, p.out.find('\n', from) - from);
+      EXPECT_NE(sheet.find("\n" + std::to_string(i) + ") " + equation + "\n"), std::string::npos)
+          << seed << ": " << equation;
     }
     int steps = 0;
     for (std::size_t k = p.out.find("Tecle ESC"); k != std::string::npos;
