@@ -27,7 +27,11 @@ bool can_be_typed_again(ReadStatus r) {
 ReadStatus read_again(NumberInput& in, TextOutput& out, ReadStatus r, std::string_view prompt,
                       int& value) {
   while (in.typed() && can_be_typed_again(r)) {
-    out.text(r == ReadStatus::kInvalid ? texts::kTypedNotANumber : texts::kTypedOutOfRange);
+    if (r == ReadStatus::kInvalid) {
+      out.text(texts::kTypedNotANumber);
+    } else {
+      out.text(texts::kTypedOutOfRange);
+    }
     in.drop_line();
     out.text(prompt);
     r = in.read(value);

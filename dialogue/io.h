@@ -51,6 +51,14 @@ class NumberInput {
   virtual ReadStatus read_line(std::string_view& line) = 0;
 };
 
+// A text as the console writes it, in plain ASCII, and as the page writes
+// it, with the accents of Portuguese: "Solucao:" and "Solução:". Each is in
+// dialogue/texts.h, the two side by side.
+struct Said {
+  std::string_view plain;
+  std::string_view accented;
+};
+
 // Text goes into a buffer that the output lends, while there is room, inline
 // and with no call: the program's texts are short and many, and their sizes
 // are known where they are written (bench/ab.sh against a virtual write per
@@ -67,6 +75,10 @@ class TextOutput {
       overflow(s);
     }
   }
+
+  // In the output's own version: with accents on the page.
+  void text(const Said& s) { text(accented_ ? s.accented : s.plain); }
+  [[nodiscard]] bool accented() const { return accented_; }
 
   // Any integer, handed to std::to_chars as it is: an int is not widened.
   // Always inline, as text() is (bench/ab.sh: doc/desenvolvimento.md).
@@ -87,6 +99,8 @@ class TextOutput {
   [[nodiscard]] virtual bool failed() const = 0;
 
  protected:
+  // Whether text(Said) writes the version with accents; plain by default.
+  void write_accented(bool accented) { accented_ = accented; }
   // Lends [begin, end) for text() to fill from begin; empty by default.
   void lend(char* begin, char* end) {
     next_ = begin;
@@ -100,6 +114,7 @@ class TextOutput {
  private:
   char* next_ = nullptr;
   char* end_ = nullptr;
+  bool accented_ = false;
 };
 
 // The key pressed at the key step, as far as the dialogue cares.

@@ -49,7 +49,7 @@ Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
 // Hands what it is given to `out`, but for a line break that would begin it.
 class FromTheFirstLine final : public TextOutput {
  public:
-  explicit FromTheFirstLine(TextOutput& out) : out_(out) {}
+  explicit FromTheFirstLine(TextOutput& out) : out_(out) { write_accented(out.accented()); }
   bool flush() override { return out_.flush(); }
   [[nodiscard]] bool failed() const override { return out_.failed(); }
 

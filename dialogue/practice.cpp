@@ -142,8 +142,7 @@ class Questions {
   // Reads an answer to `question`, a pair or, unless `pair_only`, N (asked
   // anew after a typed one that cannot be read); false when the round must
   // end, with how in `ended`.
-  bool answer(std::string_view question, int exercise, bool pair_only, Answer& answer,
-              Asked& ended) {
+  bool answer(const Said& question, int exercise, bool pair_only, Answer& answer, Asked& ended) {
     for (;;) {
       out_.text(question);
       std::string_view line;
@@ -305,7 +304,7 @@ Asked ask_step(Questions& round, TextOutput& out, const Exercise& e, const Solut
       const std::int64_t lx = m < 0 ? -sx : sx;
       const std::int64_t ly = m < 0 ? -sy : sy;
       pair(out, dx, dy);
-      out.text(texts::kAndWord);
+      out.text(texts::kIs);
       out.number(m < 0 ? -m : m);
       out.text(texts::kTimesOf);
       pair(out, lx, ly);

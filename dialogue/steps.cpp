@@ -172,7 +172,11 @@ void divides(TextOutput& out, std::int64_t c, std::int64_t d) {
   out.number(r);
   out.text(texts::kThenD);
   out.number(d);
-  out.text(r == 0 ? texts::kDividesC : texts::kDoesNotDivideC);
+  if (r == 0) {
+    out.text(texts::kDividesC);
+  } else {
+    out.text(texts::kDoesNotDivideC);
+  }
   out.number(c);
 }
 

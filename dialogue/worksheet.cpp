@@ -16,7 +16,7 @@ namespace {
 // under the first.
 class KeyLines final : public TextOutput {
  public:
-  explicit KeyLines(TextOutput& out) : out_(out) {}
+  explicit KeyLines(TextOutput& out) : out_(out) { write_accented(out.accented()); }
   bool flush() override { return out_.flush(); }
   [[nodiscard]] bool failed() const override { return out_.failed(); }
 
@@ -27,8 +27,10 @@ class KeyLines final : public TextOutput {
       if (s.starts_with(texts::kNewLine)) {
         s.remove_prefix(1);
       }
-      if (s.starts_with(texts::kSolution)) {
-        s.remove_prefix(texts::kSolution.size());
+      const std::string_view solution =
+          out_.accented() ? texts::kSolution.accented : texts::kSolution.plain;
+      if (s.starts_with(solution)) {
+        s.remove_prefix(solution.size());
       }
       begun_ = !s.empty();
     }

@@ -15,6 +15,8 @@ namespace diofantina::testing {
 
 class StringOutput final : public TextOutput {
  public:
+  // With `accented`, the texts as the page writes them.
+  explicit StringOutput(bool accented = false) { write_accented(accented); }
   bool flush() override {
     ++flushes;
     return !broken;

@@ -14,11 +14,15 @@
 
 namespace diofantina {
 
-// Text for the widget. Gathered, and written out before every wait: the
-// browser shows nothing before the program waits anyway. It cannot fail.
+// Text for the widget, in Portuguese with its accents. Gathered, and written
+// out before every wait: the browser shows nothing before the program waits
+// anyway. It cannot fail.
 class PageOutput final : public BufferedOutput {
  public:
-  PageOutput() { gather_into(buf_); }
+  PageOutput() {
+    gather_into(buf_);
+    write_accented(true);
+  }
 
  private:
   bool write_out(std::string_view s) override;

@@ -43,6 +43,26 @@ function shown(c) {
   return isControl(code) ? `^${String.fromCharCode(code === 127 ? 63 : code + 64)}` : c;
 }
 
+// A byte that continues a UTF-8 character: the character takes the column
+// of its first byte (the dialogue's letters with accents take one each).
+function continues(byte) {
+  return (byte & 0xc0) === 0x80;
+}
+
+// What ends a word of the output: a blank, or a line's end.
+function endsWord(byte) {
+  return byte === 32 || byte === 9 || byte === 10 || byte === 13;
+}
+
+// The columns of the characters in bytes[from, to).
+function columnsOf(bytes, from, to) {
+  let n = 0;
+  for (let i = from; i < to; ++i) {
+    n += continues(bytes[i]) ? 0 : 1;
+  }
+  return n;
+}
+
 // The tab stop after `column`.
 function nextStop(column) {
   return column + TAB_WIDTH - (column % TAB_WIDTH);
@@ -61,7 +81,7 @@ export function advance(column, byte, columns) {
     case 9:
       return column >= columns ? column : Math.min(columns - 1, nextStop(column));
     default:
-      if (isControl(byte)) {
+      if (isControl(byte) || continues(byte)) {
         return column;
       }
       return (column >= columns ? 0 : column) + 1;
@@ -82,6 +102,7 @@ export class LineDiscipline {
     this.at = 0;
     this.sent = null; // the line sent and not yet read whole; empty: the end of the input
     this.sentAt = 0;
+    this.blankBefore = true; // whether the output so far ends in a blank or a line's end
   }
 
   // The line being edited, as text.
@@ -91,25 +112,51 @@ export class LineDiscipline {
 
   // The program writes `bytes`: returns what to show, and follows the
   // cursor. (It writes only while no line is being edited: it waits for the
-  // line to be sent.) A table's field is never cut by a row's end: a tab
-  // whose field would cross it, or whose stop is past it, shows as the
-  // blanks up to the next row, where the field then starts whole.
+  // line to be sent.) Neither a word nor a table's field is cut by a row's
+  // end: a word that would cross it, a tab whose field would, or whose stop
+  // is past it, shows after the blanks up to the next row, where the word or
+  // the field then starts whole. Only one longer than a row is cut.
   wrote(bytes) {
     let shown = null;
+    const padToRowEnd = (i) => {
+      shown ??= Array.from(bytes.subarray(0, i));
+      for (let blanks = Math.max(0, this.columns - this.column); blanks > 0; --blanks) {
+        shown.push(32);
+      }
+      this.column = this.columns;
+    };
     for (let i = 0; i < bytes.length; ++i) {
       const byte = bytes[i];
+      const blankBefore = i === 0 ? this.blankBefore || this.column === 0 : endsWord(bytes[i - 1]);
       if (byte === 9 && this.#wrapsField(bytes, i)) {
-        shown ??= Array.from(bytes.subarray(0, i));
-        for (let blanks = Math.max(0, this.columns - this.column); blanks > 0; --blanks) {
-          shown.push(32);
-        }
-        this.column = this.columns;
+        padToRowEnd(i);
         continue;
+      }
+      if (blankBefore && !endsWord(byte) && this.#wrapsWord(bytes, i)) {
+        padToRowEnd(i);
       }
       shown?.push(byte);
       this.column = advance(this.column, byte, this.columns);
     }
+    if (bytes.length > 0) {
+      this.blankBefore = endsWord(bytes[bytes.length - 1]);
+    }
     return shown === null ? bytes : Uint8Array.from(shown);
+  }
+
+  // Whether the word that begins at `bytes[i]` starts the next row.
+  #wrapsWord(bytes, i) {
+    let end = i;
+    while (end < bytes.length && !endsWord(bytes[end])) {
+      ++end;
+    }
+    const word = columnsOf(bytes, i, end);
+    return (
+      this.column > 0 &&
+      this.column < this.columns &&
+      this.column + word > this.columns &&
+      word <= this.columns
+    );
   }
 
   // Whether the field after the tab at `bytes[i]` starts the next row.
@@ -119,7 +166,7 @@ export class LineDiscipline {
     while (end < bytes.length && bytes[end] !== 9 && bytes[end] !== 10 && bytes[end] !== 13) {
       ++end;
     }
-    const field = end - i - 1;
+    const field = columnsOf(bytes, i + 1, end);
     return (
       this.column >= this.columns ||
       stop >= this.columns ||

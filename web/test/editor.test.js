@@ -234,7 +234,7 @@ test('a paste of many equations is read a line at a time, each line after its ke
   assert.equal(sent.length, count);
   await drawn(page);
   assert.deepEqual((await screen(page)).slice(-3), [
-    'DIGITE O VALOR DE c     Solucao:',
+    'DIGITE O VALOR DE c     Solução:',
     'X = 14 + 5t     Y = -7 - 3t',
     CONTINUE,
   ]);

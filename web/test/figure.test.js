@@ -464,7 +464,7 @@ test('the figure is drawn by the frame after the terminal shows the verdict', as
   // [typed, a line of its verdict, the equation as named]
   const cases = [
     ['3 5 30', 'X = 60 + 5t', '3X + 5Y = 30'],
-    ['4 6 7', 'Nao possui solucao DIOFANTINA', '4X + 6Y = 7'],
+    ['4 6 7', 'Não possui solução DIOFANTINA', '4X + 6Y = 7'],
     ['4 6 10', 'X = -5 + 6t', '4X + 6Y = 10'],
     ['1134903170 1836311903 1', 'X = -701408733 + 1836311903t', '1134903170X + 1836311903Y = 1'],
   ];

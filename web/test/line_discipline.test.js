@@ -154,6 +154,39 @@ test("a table's field is never cut by a row's end: it starts the next row whole"
   }
 });
 
+test("a word is never cut by a row's end: it starts the next row whole, unless longer than a row", () => {
+  const encoder = new TextEncoder();
+  const cases = [
+    // columns, written in one piece or several, shown
+    [20, ['Em naturais: t de -12 a -10\n'], `Em naturais: t de${' '.repeat(3)}-12 a -10\n`],
+    [20, ['Em naturais: t de -1 a -10\n'], 'Em naturais: t de -1 a -10\n'], // ends in the last column
+    [
+      16,
+      ['1836311903*433494437 = 1'],
+      '1836311903*433494437 = 1', // longer than a row: cut anyway
+    ],
+    [22, ['X = 1836311903*433494437'], `X = ${' '.repeat(18)}1836311903*433494437`],
+    [10, ['ab cdefgh', ' ijk'], `ab cdefgh${' '}ijk`], // the blank at the row's end
+    [10, ['abc ', 'defghijk'], `abc ${' '.repeat(6)}defghijk`], // a word in the next piece
+    [10, ['Solução: né'], `Solução: ${' '}né`], // a letter with an accent is one column
+    [12, ['Solução: não'], 'Solução: não'],
+    [10, [`${'y'.repeat(10)}xy z`], `${'y'.repeat(10)}xy z`], // the wrap waiting: already on the next row
+  ];
+  for (const [columns, pieces, shown] of cases) {
+    const d = new LineDiscipline(columns);
+    const out = pieces.map((piece) => decoder.decode(d.wrote(encoder.encode(piece)))).join('');
+    assert.equal(out, shown, JSON.stringify([columns, pieces]));
+  }
+});
+
+test('the cursor counts a character of several bytes as one column', () => {
+  const d = new LineDiscipline(80);
+  d.wrote(new TextEncoder().encode('\nDIGITE O VALOR DE c\tSolução:'));
+  assert.equal(d.column, 32);
+  d.wrote(new TextEncoder().encode('\nNão possui solução DIOFANTINA '));
+  assert.equal(d.column, 30);
+});
+
 test('the widget is laid out anew only while no line is being edited', () => {
   const d = new LineDiscipline();
   d.wrote(PROMPT);

@@ -34,10 +34,18 @@ const output = (name) => sessionOutput(sessions, name);
 const lines = (name) => sessionLines(sessions, name);
 
 // What the page shows after the first `count` equations of `name`, each
-// answered up to its key step.
-function answered(name, count) {
+// answered up to its key step, in a terminal `columns` wide.
+function answered(name, count, columns = 80) {
   const runs = output(name).split(CONTINUE).slice(0, count);
-  return layOut(withEcho(`${runs.join(CONTINUE)}${CONTINUE}`, lines(name).slice(0, count)));
+  return layOut(
+    withEcho(`${runs.join(CONTINUE)}${CONTINUE}`, lines(name).slice(0, count)),
+    columns,
+  );
+}
+
+// The terminal's columns.
+function columnsOf(page) {
+  return page.evaluate(() => globalThis.diofantina.terminal.cols);
 }
 
 // Where the focus is: a control's id, 'terminal' for the widget's textarea,
@@ -457,7 +465,7 @@ test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the
     await page.keyboard.type(' 7');
     await page.keyboard.press('Enter');
     await until(page, CONTINUE, 1);
-    assert.deepEqual(await screen(page), answered('solutions', 1), name);
+    assert.deepEqual(await screen(page), answered('solutions', 1, await columnsOf(page)), name);
     // The page scrolls in a frame or two, if it has to.
     await page
       .waitForFunction(cursorOnScreen, { timeout: 2000 })
@@ -500,34 +508,43 @@ test('A new width with a number half typed: the line is kept, the columns follow
     await page.keyboard.type(' 7');
     await page.keyboard.press('Enter');
     await until(page, CONTINUE, 1);
-    assert.deepEqual(await screen(page), answered('solutions', 1), name);
+    assert.deepEqual(await screen(page), answered('solutions', 1, await columnsOf(page)), name);
     assertFit(await terminalFit(page));
     await close(page);
   }
 });
 
-// The fields of the lines of the table and of the solution (tab-separated:
-// other lines wrap as text does at a terminal), blanks aside, row after row.
-const fieldsByRow = (lines) =>
+// The words of every line the program wrote, row after row: a word cut
+// where a row ends shows as two. (What is typed after a prompt wraps where
+// the row ends, as at any terminal.)
+const wordsByRow = (lines) =>
   lines
-    .filter((line) => /^(linha|\d+ |X = )/.test(line[0]))
+    .filter((line) => !line[0].startsWith(PROMPT_A.slice(0, -1)))
     .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
 
-test('On phones the --passos table of a long equation wraps, and keeps every field whole', async () => {
-  const equation = '1134903170 1836311903 1';
-  const wide = await open('?passos');
-  await solve(wide, equation, 1);
+test('On phones no word or number is cut across rows: the --passos table, the counts of --naturais', async () => {
+  const equations = ['1134903170 1836311903 1', '-1 -1 -2147483648', '3 -5 7'];
+  const run = async (page) => {
+    for (const [i, equation] of equations.entries()) {
+      await solve(page, equation, i + 1);
+      if (i + 1 < equations.length) {
+        await page.keyboard.press('x');
+        await until(page, PROMPT_A, i + 2);
+      }
+    }
+  };
+  const wide = await open('?passos&naturais');
+  await run(wide);
   const reference = (await screen(wide)).map((line) => [line]);
   await close(wide);
 
   for (const phone of PHONES.filter((p) => !p.isLandscape)) {
-    const page = await open('?passos', phone);
-    await solve(page, equation, 1);
+    const page = await open('?passos&naturais', phone);
+    await run(page);
     const fit = await terminalFit(page);
     assert.ok(fit.cols < 80, JSON.stringify(fit));
-    // Each line's fields, row after row, are the wide screen's: no field is
-    // cut where a row ends (it would show as two).
-    assert.deepEqual(fieldsByRow(await rows(page)), fieldsByRow(reference), `${phone.width} px`);
+    // Each line's words, row after row, are the wide screen's.
+    assert.deepEqual(wordsByRow(await rows(page)), wordsByRow(reference), `${phone.width} px`);
     assert.deepEqual(await sideways(page), []);
     if (shots && phone.width === 320) {
       // The middle of the table, where its rows are widest.

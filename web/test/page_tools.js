@@ -86,9 +86,11 @@ export async function screen(page) {
   return (await rows(page)).map((line) => line.join('').trimEnd());
 }
 
-// Waits until `text` shows on `count` lines.
+// Waits until `text` shows on `count` lines. Blanks count as one: the end of
+// a row may come between two words, after the blanks up to it.
 export function until(page, text, count) {
-  const found = `(${terminalRows})(true).filter((line) => line.join('').includes(${JSON.stringify(text)})).length`;
+  const words = JSON.stringify(text.replace(/ +/g, ' '));
+  const found = `(${terminalRows})(true).filter((line) => line.join('').replace(/ +/g, ' ').includes(${words})).length`;
   return page.waitForFunction(`globalThis.diofantina && ${found} >= ${count}`, { timeout: 10000 });
 }
 

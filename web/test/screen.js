@@ -1,6 +1,6 @@
-// What the widget should show: the console program's expected output (the
-// sessions its batch tests check), with the echo of what was typed, laid out
-// as a terminal lays out text.
+// What the widget should show: the page's expected output (the sessions the
+// batch tests check, in the accented form the page writes, NAME.page.out),
+// with the echo of what was typed, laid out as a terminal lays out text.
 
 import { readFileSync } from 'node:fs';
 
@@ -9,9 +9,9 @@ import { prompt } from './dialogue_text.js';
 const PROMPT_A = prompt('a').slice(1);
 const TAB_WIDTH = 8;
 
-// The expected output of a session, as the batch tests read it.
+// The expected output of a session on the page.
 export function sessionOutput(dir, name) {
-  return readFileSync(`${dir}/${name}.out`, 'latin1');
+  return readFileSync(`${dir}/${name}.page.out`, 'utf8');
 }
 
 // The equations of a session, one line each.
@@ -32,14 +32,56 @@ export function withEcho(output, typed) {
   });
 }
 
-// The rows of a terminal showing `text`: a line feed starts a new line,
-// a tab moves to the next multiple of 8; blanks at a row's end do not show.
-export function layOut(text) {
+// The lines of a terminal `columns` wide showing `text`, each the rows it
+// takes joined, as the page's screen() reads them: a line feed starts a new
+// line, a tab moves to the next multiple of 8; a word, or a field after a
+// tab, that would cross a row's end starts the next row whole, unless it is
+// longer than a row; blanks at a line's end do not show.
+export function layOut(text, columns = 80) {
   return text.split('\n').map((line) => {
-    let row = '';
-    for (const c of line) {
-      row += c === '\t' ? ' '.repeat(TAB_WIDTH - (row.length % TAB_WIDTH)) : c;
+    const chars = [...line];
+    let rows = '';
+    let row = 0; // the columns taken in the last row; `columns`: the wrap waits
+    const put = (c) => {
+      if (row === columns) {
+        row = 0;
+      }
+      rows += c;
+      ++row;
+    };
+    const toRowEnd = () => {
+      rows += ' '.repeat(columns - row);
+      row = columns;
+    };
+    for (let i = 0; i < chars.length; ++i) {
+      const c = chars[i];
+      if (c === '\t') {
+        const stop = row + TAB_WIDTH - (row % TAB_WIDTH);
+        let end = i + 1;
+        while (end < chars.length && chars[end] !== '\t') {
+          ++end;
+        }
+        const field = end - i - 1;
+        if (row >= columns || stop >= columns || (stop + field > columns && field <= columns)) {
+          toRowEnd();
+        } else {
+          rows += ' '.repeat(stop - row);
+          row = stop;
+        }
+        continue;
+      }
+      if (c !== ' ' && (i === 0 || chars[i - 1] === ' ' || chars[i - 1] === '\t')) {
+        let end = i;
+        while (end < chars.length && chars[end] !== ' ' && chars[end] !== '\t') {
+          ++end;
+        }
+        const word = end - i;
+        if (row > 0 && row < columns && row + word > columns && word <= columns) {
+          toRowEnd();
+        }
+      }
+      put(c);
     }
-    return row.trimEnd();
+    return rows.trimEnd();
   });
 }
