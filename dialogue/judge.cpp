@@ -1,5 +1,11 @@
 #include "dialogue/judge.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <string_view>
+
 #include "dialogue/explanation.h"
 #include "dialogue/general.h"
 #include "dialogue/naturals.h"
@@ -69,6 +75,33 @@ class FromTheFirstLine final : public TextOutput {
   bool begun_ = false;
 };
 
+// Text kept for an observer: the short words of one verdict.
+class ShortText final : public TextOutput {
+ public:
+  ShortText() { lend(buf_.begin(), buf_.end()); }
+  ShortText(const ShortText&) = delete;
+  ShortText& operator=(const ShortText&) = delete;
+  ~ShortText() override = default;
+
+  bool flush() override { return true; }
+  [[nodiscard]] bool failed() const override { return false; }
+  [[nodiscard]] std::string_view view() const {
+    return {buf_.data(), static_cast<std::size_t>(filled_end() - buf_.data())};
+  }
+
+ private:
+  // A number near the end, which text() hands over when less than its widest
+  // room is left. The words of a verdict fit: at most 90 bytes.
+  void overflow(std::string_view s) override {
+    char* end = filled_end();
+    assert(s.size() <= static_cast<std::size_t>(buf_.end() - end));
+    end = std::copy(s.begin(), s.end(), end);
+    lend(end, buf_.end());
+  }
+
+  std::array<char, 128> buf_;
+};
+
 }  // namespace
 
 Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
@@ -91,6 +124,34 @@ void write_answer(TextOutput& out, int a, int b, int c, Options options) {
   FromTheFirstLine lines(out);
   (void)judge(lines, a, b, c, options);
   out.text(texts::kNewLine);
+}
+
+// Tells `observer` of a.X + b.Y = c, judged in a run with `options`.
+void tell_judged(VerdictObserver& observer, int a, int b, int c, Options options, Verdict verdict) {
+  if (verdict.solution.kind == Solution::Kind::kFamily) {
+    verdict.solution.family = simplest_family(a, b, c, verdict.solution);
+  }
+  ShortText equation;
+  write_equation(equation, a, b, c);
+  ShortText family;
+  ShortText complete;
+  if (verdict.solution.kind == Solution::Kind::kFamily) {
+    write_general_family(complete, a, b, verdict.solution.family);
+    if (verdict.kind == Verdict::Kind::kFamily || verdict.kind == Verdict::Kind::kEveryDth) {
+      if (options.geral || options.naturais) {
+        write_general_family(family, a, b, verdict.solution.family);
+      } else {
+        write_plain_family(family, a, b, verdict.solution);
+      }
+    }
+  }
+  observer.judged({.a = a,
+                   .b = b,
+                   .c = c,
+                   .verdict = verdict,
+                   .equation = equation.view(),
+                   .family = family.view(),
+                   .complete = complete.view()});
 }
 
 }  // namespace diofantina

@@ -5,6 +5,7 @@
 
 #include "dialogue/escaped_byte.h"
 #include "dialogue/exercises.h"
+#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
@@ -333,7 +334,7 @@ void score(TextOutput& out, int right, int posed) {
 }  // namespace
 
 PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
-                         bool announce) {
+                         bool announce, VerdictObserver* observer) {
   if (announce) {
     out.text(texts::kSeed);
     out.number(seed);
@@ -375,6 +376,11 @@ PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std:
       if (step == Asked::kEnded) {
         break;
       }
+    }
+    if (observer != nullptr) {
+      const bool family = s.kind == Solution::Kind::kFamily;
+      tell_judged(*observer, e.a, e.b, e.c, {.geral = true},
+                  {family ? Verdict::Kind::kFamily : Verdict::Kind::kNoSolution, s});
     }
     right += first_solution && first_step ? 1 : 0;
     if (posed == static_cast<int>(exercises.size())) {

@@ -23,8 +23,11 @@ struct PracticeEnd {
 // with the score: after the tenth exercise, Escape at a key step, or the end
 // of the input at a question. An answer that cannot be read is asked for
 // again when typed, and otherwise ends the round with a failure.
+// `observer`, if given, is told of each exercise once it is over (answered,
+// or its answer given) and never before, as --geral judges it: a figure
+// drawn sooner would give the answer away.
 PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
-                         bool announce);
+                         bool announce, VerdictObserver* observer = nullptr);
 
 // The failure's line for standard error, with its bytes as printable ASCII:
 // "diofantina: exercicio 2, resposta: '1 x' nao e um par de inteiros nem N".

@@ -369,5 +369,51 @@ TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
   }
 }
 
+// The figure of an exercise would give its answer away: whoever draws it is
+// told of an exercise only once it is over, its last answer written.
+TEST(Practice, AnExerciseIsToldOfOnlyOnceItIsOver) {
+  struct Told final : VerdictObserver {
+    explicit Told(const StringOutput& out) : out_(out) {}
+    void judged(const Judged& judged) override {
+      seen.push_back({std::string(judged.equation), std::string(judged.family), out_.out});
+    }
+    struct Seen {
+      std::string equation, family, written;
+    };
+    std::vector<Seen> seen;
+
+   private:
+    const StringOutput& out_;
+  };
+  const struct {
+    std::string answers;
+    std::vector<std::string> families;  // of the exercises told of, in turn
+  } cases[] = {
+      {"19 -9\n", {}},  // the step not yet answered
+      {"19 -9\n23 -16\n", {"X = 19 + 23t\tY = -9 - 16t"}},
+      {"1 1\n2 2\n3 3\n1 1\n2 2\n3 3\n", {"X = 19 + 23t\tY = -9 - 16t"}},  // the answers given
+      {"19 -9\n23 -16\nN\n", {"X = 19 + 23t\tY = -9 - 16t", ""}},  // no solution: no family
+      {"19 -9\n23 -16\n1 1\n", {"X = 19 + 23t\tY = -9 - 16t"}},
+  };
+  for (const auto& c : cases) {
+    NumberReader in(from_string(c.answers), NumberReader::Kind::kFile);
+    StringOutput out;
+    ScriptedKeys keys({}, false);
+    Told told(out);
+    (void)run_practice(in, out, keys, 7, false, &told);
+    ASSERT_EQ(told.seen.size(), c.families.size()) << c.answers;
+    for (std::size_t i = 0; i < told.seen.size(); ++i) {
+      EXPECT_EQ(told.seen[i].family, c.families[i]) << c.answers;
+      // Told after the exercise's last line, before anything else.
+      const std::string& written = told.seen[i].written;
+      EXPECT_TRUE(written.ends_with(i == 0 ? "Y = -9 - 16t" : "nao ha solucao"))
+          << c.answers << written;
+    }
+    if (!told.seen.empty()) {
+      EXPECT_EQ(told.seen[0].equation, "16X + 23Y = 97");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace diofantina
