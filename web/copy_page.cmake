@@ -4,7 +4,7 @@
 #   cmake -DPAGE=web/page -DDIST=build-web/web/dist -DSTAMP=file -P copy_page.cmake
 file(COPY ${PAGE}/ DESTINATION ${DIST})
 file(GLOB_RECURSE scripts RELATIVE ${PAGE} ${PAGE}/*.js)
-list(REMOVE_ITEM scripts page.js)
+list(REMOVE_ITEM scripts page.js lista.js)
 list(SORT scripts)
 set(links "")
 foreach(script ${scripts})

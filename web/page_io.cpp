@@ -25,9 +25,25 @@ EM_ASYNC_JS(int, page_read_key_is_escape, (), {
   return (await Module["page"].readKey()) === "escape" ? 1 : 0;
 });
 
-// The toggles, as bits: 1 passos, 2 geral, 4 naturais, 8 explicar.
+// The run the page starts: 1 for a round of --treino, whose seed (a decimal
+// string) is then kept for page_seed_half, 0 for the dialogue.
 EM_ASYNC_JS(int, page_wait_for_run, (), {
-  const options = await Module["page"].waitForRun();
+  const run = await Module["page"].waitForRun();
+  Module["seed"] = run.practice ? String(run.seed) : "0";
+  return run.practice ? 1 : 0;
+});
+
+// The seed's high or low 32 bits (as an int: wasm keeps the bits). No
+// BigInt literals: this emscripten's minifier does not know them.
+EM_JS(int, page_seed_half, (int high), {
+  const seed = BigInt(Module["seed"]);
+  const half = high ? seed >> BigInt(32) : seed;
+  return Number(half & BigInt(4294967295));
+});
+
+// The toggles as they are now, as bits: 1 passos, 2 geral, 4 naturais, 8 explicar.
+EM_JS(int, page_options, (), {
+  const options = Module["page"].options();
   return (options.passos ? 1 : 0) | (options.geral ? 2 : 0) | (options.naturais ? 4 : 0) |
          (options.explicar ? 8 : 0);
 });
@@ -57,12 +73,22 @@ Key PageKeySource::read_key() {
   return page_read_key_is_escape() != 0 ? Key::kEscape : Key::kOther;
 }
 
-PageOptions::PageOptions() {
-  const int bits = page_wait_for_run();
-  options_ = {.passos = (bits & 1) != 0,
-              .geral = (bits & 2) != 0,
-              .naturais = (bits & 4) != 0,
-              .explicar = (bits & 8) != 0};
+PageRun wait_for_run() {
+  if (page_wait_for_run() == 0) {
+    return {};
+  }
+  const auto half = [](int high) {
+    return std::uint64_t{static_cast<std::uint32_t>(page_seed_half(high))};
+  };
+  return {.practice = true, .seed = half(1) << 32U | half(0)};
+}
+
+Options PageOptions::options() {
+  const int bits = page_options();
+  return {.passos = (bits & 1) != 0,
+          .geral = (bits & 2) != 0,
+          .naturais = (bits & 4) != 0,
+          .explicar = (bits & 8) != 0};
 }
 
 void PageObserver::judged(const Judged& judged) {

@@ -37,15 +37,20 @@ class PageKeySource final : public KeySource {
   Key read_key() override;
 };
 
-// The options of a run: the toggles as they were when it started.
+// What the page starts next: the dialogue, or a round of --treino.
+struct PageRun {
+  bool practice = false;
+  std::uint64_t seed = 0;  // the round's
+};
+
+// Waits until the page starts a run.
+PageRun wait_for_run();
+
+// The dialogue's options: the toggles as they are at the start of each
+// equation, so that one ticked applies from the next.
 class PageOptions final : public OptionsSource {
  public:
-  // Waits until the page starts a run.
-  PageOptions();
-  Options options() override { return options_; }
-
- private:
-  Options options_;
+  Options options() override;
 };
 
 // Tells the page each equation judged, for its figure: the record of each is

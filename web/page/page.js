@@ -1,9 +1,19 @@
 // The page: the terminal widget, the four options and the restart button,
 // around the program compiled to WebAssembly, and the figure of the last
-// equation judged.
+// equation judged; a round of --treino, and a link to the worksheet page.
+// The toggles and the round are in the page's address, for a link to hand on.
 
 import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
+import {
+  OPTIONS,
+  freshSeed,
+  optionsOf,
+  practiceOf,
+  searchFor,
+  seedOf,
+  worksheetSearch,
+} from './address.js';
 import { FitAddon } from './fit.js';
 import { Figure } from './figure/figure.js';
 import { decode } from './figure/record.js';
@@ -11,19 +21,28 @@ import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
 const ROWS = 24;
-const passos = document.getElementById('passos');
-const geral = document.getElementById('geral');
-const naturais = document.getElementById('naturais');
-const explicar = document.getElementById('explicar');
+const toggles = Object.fromEntries(OPTIONS.map((name) => [name, document.getElementById(name)]));
 const restart = document.getElementById('recomecar');
 const escape = document.getElementById('esc');
+const practice = document.getElementById('treino');
+const worksheet = document.getElementById('lista');
+const count = document.getElementById('quantos');
 
-// A link can set the options: index.html?passos&geral, ?naturais&explicar.
-const asked = new URLSearchParams(window.location.search);
-passos.checked = asked.has('passos');
-geral.checked = asked.has('geral');
-naturais.checked = asked.has('naturais');
-explicar.checked = asked.has('explicar');
+// The toggles as they are now.
+const options = () => Object.fromEntries(OPTIONS.map((name) => [name, toggles[name].checked]));
+
+// A link sets the toggles (address.js), and asks for a round: ?treino&semente=7.
+for (const [name, on] of Object.entries(optionsOf(window.location.search))) {
+  toggles[name].checked = on;
+}
+let round = practiceOf(window.location.search)
+  ? (seedOf(window.location.search) ?? freshSeed())
+  : null; // the seed of the round being played, or about to be
+
+// The address follows the toggles and the round.
+function writeAddress() {
+  window.history.replaceState(null, '', searchFor(options(), round));
+}
 
 // What a screen reader says of the widget (its textarea's name and the
 // notice of a long output): set before the widget makes its elements.
@@ -63,17 +82,17 @@ const session = new Session({
   screen: terminal,
   columns: terminal.cols,
   rows: ROWS,
-  options: () => ({
-    passos: passos.checked,
-    geral: geral.checked,
-    naturais: naturais.checked,
-    explicar: explicar.checked,
-  }),
+  options,
   onEnd: () => {
     restart.hidden = false;
   },
-  onStart: () => {
+  onStart: (run) => {
     restart.hidden = true;
+    round = run.practice ? run.seed : null;
+    if (run.practice) {
+      figure.clear(); // an exercise's figure comes once it is over
+    }
+    writeAddress();
   },
   // Only the key step takes the button's Escape.
   onWait: (kind) => {
@@ -195,6 +214,26 @@ restart.addEventListener('click', () => {
   session.restart();
   terminal.focus();
 });
+for (const toggle of Object.values(toggles)) {
+  toggle.addEventListener('change', writeAddress);
+}
+// A new round, of a seed of its own: its address hands it on.
+practice.addEventListener('click', () => {
+  session.practise(freshSeed());
+  terminal.focus();
+});
+// The worksheet page, of a seed drawn as it is opened, with the toggles' -p,
+// -n and -e for its key.
+function worksheetAddress() {
+  const n = Math.min(100, Math.max(1, Math.round(Number(count.value)) || 10));
+  worksheet.href = `lista.html${worksheetSearch(n, freshSeed(), options())}`;
+}
+worksheet.addEventListener('click', worksheetAddress);
+worksheet.addEventListener('auxclick', worksheetAddress);
+worksheetAddress();
+if (round !== null) {
+  session.practise(round);
+}
 
 // For the page's tests, and for anyone at the browser's console.
 globalThis.diofantina = { terminal, session, figure, decode };

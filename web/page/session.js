@@ -1,9 +1,9 @@
 // Runs of the program in the widget. The module calls write, readTyped,
-// readKey, waitForRun, judged and runEnded (it gets this object as
+// readKey, waitForRun, options, judged and runEnded (it gets this object as
 // Module.page); the page hands over what is typed and the key presses of the
-// key step.
+// key step, and may ask for a round of --treino.
 
-import { typedKey } from './keys.js';
+import { ESCAPE, typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
 
 export const END_LINE =
@@ -11,10 +11,12 @@ export const END_LINE =
 
 export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
-  // geral, naturais, explicar }; onEnd() and onStart() tell the page when a run ends
-  // and begins, onWait(kind) what the program now waits for ('typed', 'key',
-  // 'run', or null once it goes on), onJudged(read) that the program has
-  // judged an equation (read() gives its record's bytes: figure/record.js).
+  // geral, naturais, explicar }, which the program asks for at the start of
+  // each equation; onEnd() and onStart(run) tell the page when a run ends
+  // and begins (run: { practice, seed }), onWait(kind) what the program now
+  // waits for ('typed', 'key', 'run', or null once it goes on),
+  // onJudged(read) that the program has judged an equation (read() gives
+  // its record's bytes: figure/record.js).
   constructor({
     screen,
     options,
@@ -39,6 +41,8 @@ export class Session {
     // starts as soon as it can), then 'running', then 'ended'.
     this.phase = 'starting';
     this.waiting = null; // { kind: 'typed' | 'key' | 'run', resolve, max }
+    this.next = null; // the run asked for while another goes on: { practice, seed }
+    this.ending = false; // whether that one is to end at its wait
   }
 
   // ---- The module's side -------------------------------------------------
@@ -67,6 +71,12 @@ export class Session {
 
   runEnded() {
     this.phase = 'ended';
+    if (this.next !== null) {
+      // The run asked for starts at once, on a line of its own.
+      this.screen.write('\n');
+      this.restart();
+      return;
+    }
     this.screen.write(`\n${END_LINE}\n`);
     this.onEnd();
   }
@@ -106,6 +116,18 @@ export class Session {
     this.#resize();
   }
 
+  // A round of --treino of `seed` (a decimal string), in place of the run
+  // that goes on: that one ends as if the input ended there (or by Escape at
+  // its key step), and the round starts.
+  practise(seed) {
+    this.next = { practice: true, seed };
+    if (this.phase === 'ended') {
+      this.restart();
+      return;
+    }
+    this.#endRun();
+  }
+
   // Starts a new run once the last one has ended (the button, or Enter).
   restart() {
     if (this.phase !== 'ended') {
@@ -128,6 +150,13 @@ export class Session {
     }
   }
 
+  // Ends the run that goes on, at the wait it is in or at its next one.
+  #endRun() {
+    this.ending = true;
+    this.discipline = new LineDiscipline(this.columns, this.rows);
+    this.#serve();
+  }
+
   #wait(request) {
     return new Promise((resolve) => {
       this.waiting = { ...request, resolve };
@@ -145,6 +174,11 @@ export class Session {
 
   // Answers the module's wait if what it waits for is there.
   #serve() {
+    if (this.ending && (this.waiting?.kind === 'typed' || this.waiting?.kind === 'key')) {
+      this.ending = false;
+      this.#resolve(this.waiting.kind === 'key' ? ESCAPE : new Uint8Array(0));
+      return;
+    }
     switch (this.waiting?.kind) {
       case 'typed': {
         const echo = this.discipline.edit();
@@ -168,9 +202,12 @@ export class Session {
       }
       case 'run':
         if (this.phase === 'starting') {
+          const run = this.next ?? { practice: false, seed: null };
+          this.next = null;
+          this.ending = false;
           this.phase = 'running';
-          this.onStart();
-          this.#resolve(this.options());
+          this.onStart(run);
+          this.#resolve(run);
         }
         break;
       default:

@@ -19,6 +19,7 @@ import {
   PROMPT_A,
   solve,
   until,
+  PLAIN,
 } from './page_tools.js';
 
 const [dist, shots] = process.argv.slice(2);
@@ -274,7 +275,8 @@ test('3 5 30: the solutions on the line, the naturals filled, one step apart, th
 test('4 6 10: one step (3, -2); without --geral the caption says the program takes one in every 2', async () => {
   const note = 'um em cada 2';
   const cases = [
-    ['', true],
+    [PLAIN, true],
+    ['', false], // the page's defaults: --geral
     ['?geral', false],
     ['?naturais', false],
   ];
@@ -394,7 +396,7 @@ test('the figure: on phones within the width, beside the terminal on a desktop, 
   // The long equation gives the figure's words their longest numbers.
   const [line, equation] = ['1134903170 1836311903 1', '1134903170X + 1836311903Y = 1'];
   for (const width of [320, 375]) {
-    const page = await open('', { width, height: 640, ...PHONE });
+    const page = await open(PLAIN, { width, height: 640, ...PHONE });
     await solveDrawn(page, line, 1, equation);
     const seen = await page.evaluate(layout);
     const what = `${width} px: ${JSON.stringify(seen)}`;
@@ -404,7 +406,7 @@ test('the figure: on phones within the width, beside the terminal on a desktop, 
     await close(page);
   }
 
-  const wide = await open('', DESKTOP);
+  const wide = await open(PLAIN, DESKTOP);
   await solveDrawn(wide, line, 1, equation);
   const beside = await wide.evaluate(layout);
   assert.ok(beside.figure.left >= beside.terminal.right, `beside: ${JSON.stringify(beside)}`);
@@ -418,7 +420,7 @@ test('the figure: on phones within the width, beside the terminal on a desktop, 
   );
   await close(wide);
 
-  const narrow = await open('', { width: 800, height: 600 });
+  const narrow = await open(PLAIN, { width: 800, height: 600 });
   await solveDrawn(narrow, line, 1, equation);
   const below = await narrow.evaluate(layout);
   assert.ok(below.figure.top >= below.terminal.bottom, `below: ${JSON.stringify(below)}`);
@@ -547,7 +549,7 @@ test("screenshots of the figure at a desktop's width and a phone's", { skip: !sh
     ['4 6 7', '4X + 6Y = 7'],
   ];
   for (const viewport of [DESKTOP, { width: 375, height: 740, ...PHONE }]) {
-    const page = await open('', viewport);
+    const page = await open(PLAIN, viewport);
     for (const [i, [line, equation]] of cases.entries()) {
       await solveDrawn(page, line, i + 1, equation);
       await page.screenshot({

@@ -19,6 +19,7 @@ import {
   solve,
   terminalFit,
   until,
+  PLAIN,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 import { NOT_A_NUMBER } from './dialogue_text.js';
@@ -81,7 +82,7 @@ test('the equations of a session give its verdicts; only a key goes on', async (
 
 test('every session gives what the console program prints, with the options a link sets', async () => {
   const cases = [
-    ['syntax', ''],
+    ['syntax', PLAIN],
     ['steps', '?passos'],
     ['general', '?geral'],
     ['naturals', '?naturais'],
@@ -105,7 +106,8 @@ test('every session gives what the console program prints, with the options a li
 test('a link ticks the toggles it names, and only those; the run takes them all', async () => {
   const toggles = ['passos', 'geral', 'naturais', 'explicar'];
   const cases = [
-    ['', []],
+    ['', ['geral']], // the page's defaults: the complete answer
+    ['?geral=0', []],
     ['?passos', ['passos']],
     ['?geral', ['geral']],
     ['?naturais', ['naturais']],
@@ -201,28 +203,31 @@ test('the ESC button, for keyboards without Escape, ends the run at the key step
   await close(page);
 });
 
-test('the options are taken when a run starts: --passos shows the table', async () => {
+test('a toggle applies from the next equation of the same run, and the address follows it', async () => {
   const page = await open();
-  await solve(page, '1 1 1', 1);
-  await page.click('#passos'); // for the next run
+  // Half an equation typed, then --passos ticked: the equation under way
+  // is judged as it began, without the steps.
+  await page.keyboard.type('1 1');
+  await page.click('#passos');
   assert.equal(
     await page.evaluate(() => document.activeElement.id),
     'passos',
     'the toggle keeps the focus',
   );
+  assert.equal(new URL(page.url()).search, '?passos');
   await page.click('#terminal');
+  await page.keyboard.type(' 1');
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, 1);
+  assert.ok(!(await screen(page)).some((line) => line.startsWith('Euclides')));
+  // The next one has the steps, with no ESC and no Recomeçar.
   await page.keyboard.press('x');
-  await solve(page, '3 5 7', 2);
-  const lastRun = async () => (await screen(page)).slice(-12).join('\n');
-  assert.doesNotMatch(await lastRun(), /Euclides/);
-  await page.keyboard.press('Escape');
-  await until(page, END_LINE, 1);
-  await page.click('#recomecar');
-  await solve(page, lines('steps')[0], 3);
+  await solve(page, lines('steps')[0], 2);
   const all = await screen(page);
-  const steps = cycle('steps', 0);
+  // In the middle of a run a cycle begins on the key step's line.
+  const steps = cycle('steps', 0).slice(1);
   assert.deepEqual(all.slice(-steps.length), steps);
-  assert.equal(all[all.length - steps.length - 1], END_LINE);
+  assert.ok(!all.includes(END_LINE));
   await close(page);
 });
 
@@ -233,39 +238,35 @@ function cycle(name, index) {
   return layOut(withEcho(`${piece}${CONTINUE}`, [lines(name)[index]]));
 }
 
-test('the --naturais toggle, by a click or Space, counts from the next run; unticked, the run is plain', async () => {
+test('the --naturais toggle, by a click or Space, counts from the next equation; unticked, it is plain', async () => {
   const equation = '4 6 10';
-  const plain = cycle('solutions', lines('solutions').indexOf(equation));
-  const counted = cycle('naturals', lines('naturals').indexOf(equation));
+  // In the middle of a run a cycle begins on the key step's line.
+  const plain = cycle('solutions', lines('solutions').indexOf(equation)).slice(1);
+  const counted = cycle('naturals', lines('naturals').indexOf(equation)).slice(1);
   assert.notDeepEqual(plain, counted);
   const page = await open();
-  await page.click('#naturais'); // for the next run
+  const last = async (n) => (await screen(page)).slice(-n);
+  await solve(page, equation, 1);
+  assert.deepEqual(await last(plain.length), plain, 'plain');
+  await page.click('#naturais');
   assert.equal(
     await page.evaluate(() => document.activeElement.id),
     'naturais',
     'the toggle keeps the focus',
   );
+  assert.equal(new URL(page.url()).search, '?naturais');
   await page.click('#terminal');
-  await solve(page, equation, 1);
-  assert.deepEqual(await screen(page), plain, 'the run under way stays plain');
-  // Each run ends at its key step; the toggle is set between two runs.
-  const endRun = async (runs) => {
-    await page.keyboard.press('Escape');
-    await until(page, END_LINE, runs);
-  };
-  const nextRun = async (runs) => {
-    await page.click('#recomecar');
-    await solve(page, equation, runs);
-    const all = await screen(page);
-    return all.slice(all.lastIndexOf(END_LINE));
-  };
-  await endRun(1);
-  assert.deepEqual(await nextRun(2), [END_LINE, ...counted], 'ticked');
-  await endRun(2);
+  await page.keyboard.press('x');
+  await solve(page, equation, 2);
+  assert.deepEqual(await last(counted.length), counted, 'ticked');
   await page.focus('#naturais');
   await page.keyboard.press('Space');
   assert.equal(await page.$eval('#naturais', (box) => box.checked), false);
-  assert.deepEqual(await nextRun(3), [END_LINE, ...plain], 'unticked');
+  assert.equal(new URL(page.url()).search, '?geral=0');
+  await page.focus('#terminal textarea');
+  await page.keyboard.press('x');
+  await solve(page, equation, 3);
+  assert.deepEqual(await last(plain.length), plain, 'unticked');
   await close(page);
 });
 
@@ -317,7 +318,7 @@ test('the widget: 24 rows, the DOM renderer, a monospace font; as many columns a
   // fewer columns; never a sideways scroll.
   const widths = [700, 600, 480];
   for (const width of widths) {
-    const narrow = await open('', { width, height: 800 });
+    const narrow = await open(PLAIN, { width, height: 800 });
     const fit = await terminalFit(narrow);
     assertFit(fit);
     if (width === 700) {

@@ -21,6 +21,7 @@ import {
   solve,
   terminalFit,
   until,
+  PLAIN,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -81,7 +82,7 @@ async function watchTabs(page) {
 // back.
 async function tour(page, modifiers) {
   const seen = [];
-  for (let presses = 1; presses <= 8; ++presses) {
+  for (let presses = 1; presses <= 12; ++presses) {
     await chord(page, modifiers, 'Tab');
     const where = await focused(page);
     if (where === 'terminal') {
@@ -105,9 +106,10 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
   // page's last control; the ESC button is disabled, Recomeçar hidden.
   await page.keyboard.type('3 5');
   const forward = await tour(page, []);
-  assert.deepEqual(forward.seen, ['passos', 'geral', 'naturais', 'explicar'], 'Tab');
+  const controls = ['passos', 'geral', 'naturais', 'explicar', 'treino', 'quantos', 'lista'];
+  assert.deepEqual(forward.seen, controls, 'Tab');
   const backward = await tour(page, ['Shift']);
-  assert.deepEqual(backward.seen, ['explicar', 'naturais', 'geral', 'passos'], 'Shift+Tab');
+  assert.deepEqual(backward.seen, controls.toReversed(), 'Shift+Tab');
   // Ctrl+Tab is the browser's: it types nothing either.
   await chord(page, ['Control'], 'Tab');
   assert.equal(await focused(page), 'terminal');
@@ -139,7 +141,7 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
   await solve(page, lines('solutions')[1], 2);
   await chord(page, ['Shift'], 'Tab');
   await until(page, PROMPT_A, 3);
-  assert.equal(await focused(page), 'explicar');
+  assert.equal(await focused(page), 'lista');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'terminal');
 
@@ -188,7 +190,13 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   const page = await open();
   assertOutline(await outline(page, '#terminal'), 'the terminal');
   const checked = (id) => page.$eval(`#${id}`, (box) => box.checked);
-  // Shift+Tab to each toggle, Space sets it, and the focus stays there.
+  // Shift+Tab past the class's controls to each toggle, Space sets it, and
+  // the focus stays there.
+  for (const id of ['lista', 'quantos', 'treino']) {
+    await chord(page, ['Shift'], 'Tab');
+    assert.equal(await focused(page), id);
+    assertOutline(await outline(page, `#${id}`), id);
+  }
   for (const id of ['explicar', 'naturais', 'geral', 'passos']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
@@ -197,8 +205,7 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
     assert.equal(await checked(id), true, id);
     assert.equal(await focused(page), id, `${id} keeps the focus`);
   }
-  // They count from the next run: this one ends, and Recomeçar is a
-  // Shift+Tab away from the terminal.
+  // This run ends, and Recomeçar is the first control before the class's.
   assert.deepEqual(
     (await tour(page, ['Shift'])).seen,
     [],
@@ -207,8 +214,10 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   await solve(page, '3 5 7', 1);
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
-  await chord(page, ['Shift'], 'Tab');
-  assert.equal(await focused(page), 'recomecar');
+  for (const id of ['lista', 'quantos', 'treino', 'recomecar']) {
+    await chord(page, ['Shift'], 'Tab');
+    assert.equal(await focused(page), id);
+  }
   assertOutline(await outline(page, '#recomecar'), 'Recomeçar');
   await page.keyboard.press('Enter');
   await until(page, PROMPT_A, 2);
@@ -304,8 +313,8 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
 
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
-  // The toggles are also described by the note that they count from the next run.
-  const note = '(valem a partir da próxima execução)';
+  // The toggles are also described by the note that they count from the next equation.
+  const note = '(valem a partir da próxima equação)';
   const controls = [
     ['#passos', 'checkbox', 'mostrar os passos (--passos)', note],
     ['#geral', 'checkbox', 'todas as soluções, quaisquer sinais (--geral)', note],
@@ -318,6 +327,9 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
     ['#explicar', 'checkbox', 'explicar em frases por que a resposta vale (--explicar)', note],
     ['#esc', 'button', 'Termina a execução, como a tecla ESC'],
     ['#recomecar', 'button', 'Recomeçar'],
+    ['#treino', 'button', 'Treino', 'dez exercícios, as respostas conferidas (--treino)'],
+    ['#quantos', 'spinbutton', 'Lista de'],
+    ['#lista', 'link', 'exercícios para imprimir, com gabarito (--lista)'],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
     ['.xterm-accessibility-tree', 'list', 'Saída do terminal'],
   ];
@@ -376,7 +388,7 @@ test('axe-core finds no violation: at the start, after an equation, at the end; 
     { width: 320, height: 568, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
   ];
   for (const viewport of viewports) {
-    const page = await open('', viewport);
+    const page = await open(PLAIN, viewport);
     assert.deepEqual(await violations(page), [], 'at the start');
     const heights = await targets(page);
     assert.ok(
@@ -451,7 +463,7 @@ const frame = (page) => page.evaluate(() => new Promise((done) => requestAnimati
 test('Phones, upright and sideways: nothing scrolls sideways, 12 px or more, the ESC button', async () => {
   for (const phone of PHONES) {
     const name = `${phone.width}x${phone.height}`;
-    const page = await open('', phone);
+    const page = await open(PLAIN, phone);
     assert.deepEqual(await sideways(page), [], name);
     assertFit(await terminalFit(page));
     const heights = await targets(page);
@@ -497,7 +509,7 @@ test('A new width with a number half typed: the line is kept, the columns follow
   ];
   for (const [from, to] of turns) {
     const name = `${from.width} to ${to.width}`;
-    const page = await open('', from);
+    const page = await open(PLAIN, from);
     await page.keyboard.type('3 5');
     await page.setViewport(to);
     await frame(page);
@@ -556,7 +568,7 @@ test('On phones no word or number is cut across rows: the --passos table, the co
 });
 
 test("At a desktop's width: 80 columns in the largest font", async () => {
-  const page = await open('', { width: 1280, height: 800 });
+  const page = await open(PLAIN, { width: 1280, height: 800 });
   const fit = await terminalFit(page);
   assert.ok(fit.cols === 80 && fit.font === 15, JSON.stringify(fit));
   assert.deepEqual(await sideways(page), []);

@@ -19,10 +19,14 @@ export function needChromium() {
   }
 }
 
+// The address of the console's plain dialogue: every toggle off.
+export const PLAIN = '?geral=0';
+
 // Serves `dist` and starts the browser before the tests, and stops both
 // after them. `open(query, viewport)` gives a fresh page with the program
-// waiting for a; what it writes to the browser's console, and any error,
-// goes to `page.messages`.
+// waiting for a, by default in the plain dialogue ('' gives the page's own
+// defaults); what it writes to the browser's console, and any error, goes
+// to `page.messages`.
 export function pageServer(dist) {
   let server;
   let browser;
@@ -35,7 +39,7 @@ export function pageServer(dist) {
     await server?.close();
   });
   return {
-    async open(query = '', viewport = null) {
+    async open(query = PLAIN, viewport = null) {
       const page = await browser.newPage();
       if (viewport) {
         await page.setViewport(viewport);

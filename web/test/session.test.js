@@ -9,6 +9,8 @@ import { prompt } from './dialogue_text.js';
 
 const decoder = new TextDecoder();
 
+const DIALOGUE = { practice: false, seed: null };
+
 function session(options = { passos: false, geral: false }) {
   const shown = [];
   const events = [];
@@ -81,26 +83,67 @@ test('what was typed ahead on the line gives the key, ESC being Escape', async (
 test('what is typed before the module waits is kept for it', async () => {
   const { s } = session();
   s.typed('3 5 7\r');
-  assert.deepEqual(await settled(s.waitForRun()), { value: { passos: false, geral: false } });
+  assert.deepEqual(await settled(s.waitForRun()), { value: DIALOGUE });
   assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), '3 5 7\n');
 });
 
-test('a run ends with one line; Enter or restart() starts the next with the options then set', async () => {
-  const options = { passos: false, geral: false };
-  const { s, shown, events } = session(options);
-  assert.ok(await settled(s.waitForRun()));
+test('a run ends with one line; Enter or restart() starts the next', async () => {
+  const { s, shown, events } = session();
+  assert.deepEqual(await settled(s.waitForRun()), { value: DIALOGUE });
   s.runEnded();
   assert.deepEqual(shown, [`\n${END_LINE}\n`]);
   assert.deepEqual(events, ['start', 'end']);
   const next = s.waitForRun();
   s.typed('x'); // only Enter starts it
   assert.equal(await settled(next), undefined);
-  options.passos = true;
   s.typed('\r');
-  assert.deepEqual(await settled(next), { value: { passos: true, geral: false } });
+  assert.deepEqual(await settled(next), { value: DIALOGUE });
   assert.deepEqual(events, ['start', 'end', 'start']);
   s.restart(); // not after the end: nothing
   assert.equal(await settled(s.waitForRun()), undefined);
+});
+
+test('the options are the toggles as they are whenever the program asks, run or not', () => {
+  const options = { passos: false, geral: true };
+  const { s } = session(options);
+  assert.deepEqual(s.options(), { passos: false, geral: true });
+  options.passos = true;
+  assert.deepEqual(s.options(), { passos: true, geral: true });
+});
+
+test('a round of practice asked for ends the run at its wait, and starts at once', async () => {
+  // At a number being typed, at the key step, and after the end of a run.
+  for (const at of ['typed', 'key', 'ended']) {
+    const { s, shown, events } = session();
+    assert.ok(await settled(s.waitForRun()));
+    let wait = null;
+    if (at === 'typed') {
+      wait = s.readTyped(65536);
+      s.typed('3 5'); // half typed: dropped with the run
+    } else if (at === 'key') {
+      wait = s.readKey();
+    } else {
+      s.runEnded();
+    }
+    s.practise('7');
+    if (wait) {
+      const ended = await settled(wait);
+      assert.deepEqual(ended.value, at === 'key' ? ESCAPE : new Uint8Array(0), at);
+      s.runEnded();
+    }
+    assert.deepEqual(await settled(s.waitForRun()), { value: { practice: true, seed: '7' } }, at);
+    // No end line between the two, but after the run that ended by itself.
+    assert.equal(shown.includes(`\n${END_LINE}\n`), at === 'ended', at);
+    // The round's answers are typed anew.
+    const read = s.readTyped(65536);
+    s.typed('19 -9\r');
+    assert.equal(decoder.decode((await settled(read)).value), '19 -9\n', at);
+    // After the round, the dialogue again.
+    s.runEnded();
+    s.restart();
+    assert.deepEqual(await settled(s.waitForRun()), { value: DIALOGUE }, at);
+    assert.equal(events.filter((e) => e === 'start').length, 3, at);
+  }
 });
 
 test('what was typed in a run that ended is not typed into the next', async () => {

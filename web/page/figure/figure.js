@@ -109,25 +109,42 @@ function markup(p) {
   return parts.join('');
 }
 
-// Shows the figure of each equation judged in the page's <figure>: the SVG
-// #grafico, its words in #legenda, and the key to its markers, #chave.
+// Shows the figure of each equation judged in the page's <figure>: its
+// equation as a title, #figura-titulo, the SVG #grafico, its words in
+// #legenda, and the key to its markers, #chave.
 export class Figure {
   constructor(figure) {
+    this.title = figure.querySelector('#figura-titulo');
     this.svg = figure.querySelector('#grafico');
     this.caption = figure.querySelector('#legenda');
     this.key = figure.querySelector('#chave');
+    this.waiting = [...this.caption.childNodes]; // what the caption says before a figure
     this.pending = false; // whether a frame will draw
+    this.cleared = false; // whether clear() came after the last show()
+  }
+
+  // Back to the caption before any figure (a figure asked for and not yet
+  // drawn is not drawn).
+  clear() {
+    this.cleared = true;
+    this.title.hidden = true;
+    this.svg.setAttribute('hidden', '');
+    this.key.hidden = true;
+    this.caption.replaceChildren(...this.waiting);
   }
 
   // Draws, before the next frame, the equation whose record read() gives
   // then (its bytes): of several judged within one frame (a paste of many),
   // the last.
   show(read) {
+    this.cleared = false;
     if (!this.pending) {
       this.pending = true;
       requestAnimationFrame(() => {
         this.pending = false;
-        this.draw(decode(read()));
+        if (!this.cleared) {
+          this.draw(decode(read()));
+        }
       });
     }
   }
@@ -135,6 +152,8 @@ export class Figure {
   // Draws `equation` (record.js) now.
   draw(equation) {
     const p = plot(equation);
+    this.title.textContent = equation.equation;
+    this.title.hidden = false;
     this.svg.innerHTML = markup(p);
     this.svg.removeAttribute('hidden'); // an SVG element has no hidden property
     this.key.hidden = p.markers.length === 0;

@@ -1,0 +1,81 @@
+// The page's state in its address, so that a link hands it on: the four
+// toggles, a round of --treino with its seed, a worksheet of --lista.
+//
+//   ?passos&naturais        those toggles on, the others off
+//   ?geral=0                every toggle off (an option named is the state)
+//   (no option named)       the page's defaults: --geral alone
+//   ?treino&semente=7       the round of seed 7 (with the toggles as above)
+//   ?lista=20&semente=7     the worksheet page: 20 exercises of seed 7
+
+export const OPTIONS = ['passos', 'geral', 'naturais', 'explicar'];
+
+// With no option named: the complete answer, as the figure draws it.
+export const DEFAULTS = Object.freeze({
+  passos: false,
+  geral: true,
+  naturais: false,
+  explicar: false,
+});
+
+const SEED_MAX = 2n ** 64n - 1n;
+export const WORKSHEET_MAX = 100;
+
+// The toggles an address asks for.
+export function optionsOf(search) {
+  const asked = new URLSearchParams(search);
+  if (!OPTIONS.some((name) => asked.has(name))) {
+    return { ...DEFAULTS };
+  }
+  return Object.fromEntries(
+    OPTIONS.map((name) => [name, asked.has(name) && asked.get(name) !== '0']),
+  );
+}
+
+// The seed an address names (decimal digits, at most 2^64 - 1), as a
+// decimal string; null if none or not one.
+export function seedOf(search) {
+  const text = new URLSearchParams(search).get('semente');
+  if (text === null || !/^[0-9]{1,20}$/.test(text) || BigInt(text) > SEED_MAX) {
+    return null;
+  }
+  return BigInt(text).toString();
+}
+
+// Whether the address asks for a round of --treino.
+export function practiceOf(search) {
+  return new URLSearchParams(search).has('treino');
+}
+
+// The worksheet's count, 1 to WORKSHEET_MAX, or null.
+export function worksheetOf(search) {
+  const text = new URLSearchParams(search).get('lista');
+  if (text === null || !/^[0-9]{1,3}$/.test(text)) {
+    return null;
+  }
+  const count = Number(text);
+  return count >= 1 && count <= WORKSHEET_MAX ? count : null;
+}
+
+// The search part of the address for `options`, and the seed of the round
+// being played, if one is.
+export function searchFor(options, practiceSeed = null) {
+  const named = OPTIONS.filter((name) => options[name]);
+  const parts = named.length > 0 ? named : ['geral=0'];
+  if (practiceSeed !== null) {
+    parts.push('treino', `semente=${practiceSeed}`);
+  }
+  return `?${parts.join('&')}`;
+}
+
+// The worksheet page's search: its count, its seed, and the options its
+// key shows (--geral is always on there).
+export function worksheetSearch(count, seed, options) {
+  const shown = ['passos', 'naturais', 'explicar'].filter((name) => options[name]);
+  return `?${[`lista=${count}`, `semente=${seed}`, ...shown].join('&')}`;
+}
+
+// A fresh seed, from the browser's random numbers, as a decimal string.
+export function freshSeed(random = globalThis.crypto) {
+  const halves = random.getRandomValues(new Uint32Array(2));
+  return ((BigInt(halves[0]) << 32n) | BigInt(halves[1])).toString();
+}
