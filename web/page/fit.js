@@ -1,19 +1,36 @@
-// The terminal's columns and font for the width of its box, in the manner
-// of xterm.js's fit addon: the terminal loads it, and the page asks it what
-// fits and applies it when it can. 80 columns when they fit at the smallest
-// font, in the largest font up to 15 px that fits them; on a narrower box,
-// the most columns that fit at the smallest font.
+// The terminal's columns, rows and font for the room of its box, in the
+// manner of xterm.js's fit addon: the terminal loads it, and the page asks
+// it what fits and applies it when it can. 80 columns when they fit at the
+// smallest font, in the largest font up to 28 px (a projector's) that fits
+// them across and their rows down; on a narrower box, the most columns that
+// fit at the smallest font. 24 rows when they fit at the smallest font, or
+// as many as do down to 8 (a phone, where the figure shares the screen).
 
 const pixels = (value) => parseFloat(value) || 0;
 
 export class FitAddon {
-  // box: the element the terminal is open in.
-  constructor(box, { widest = 80, largestFont = 15, smallestFont = 12, narrowest = 20 } = {}) {
+  // box: the element the terminal is open in; height(): the height its rows
+  // may take, in pixels.
+  constructor(
+    box,
+    {
+      widest = 80,
+      largestFont = 28,
+      smallestFont = 12,
+      narrowest = 20,
+      tallest = 24,
+      shortest = 8,
+      height = () => Infinity,
+    } = {},
+  ) {
     this.box = box;
     this.widest = widest;
     this.largestFont = largestFont; // px
     this.smallestFont = smallestFont; // px: still readable on a phone
     this.narrowest = narrowest; // columns: fewer would hold no prompt and its number
+    this.tallest = tallest; // rows
+    this.shortest = shortest; // rows: fewer would hold no verdict and its prompt
+    this.height = height;
     this.terminal = null;
   }
 
@@ -26,9 +43,11 @@ export class FitAddon {
     this.terminal = null;
   }
 
-  // The room there is now ({ width, perPixel }): the width the terminal's
-  // rows may take (its box's parent's, less the paddings and borders), and
-  // a column's width per pixel of font, as the widget measured it.
+  // The room there is now ({ width, perPixel, height, rowPerPixel }): the
+  // width the terminal's rows may take (its box's parent's, less the
+  // paddings and borders), a column's width per pixel of font, as the widget
+  // measured it, the height the rows may take, and a row's height per pixel
+  // of font.
   measure() {
     const page = getComputedStyle(this.box.parentElement);
     const own = getComputedStyle(this.box);
@@ -40,9 +59,16 @@ export class FitAddon {
       pixels(own.paddingRight) -
       pixels(own.borderLeftWidth) -
       pixels(own.borderRightWidth);
-    const perPixel =
-      this.#screen().offsetWidth / this.terminal.cols / this.terminal.options.fontSize;
-    return { width, perPixel };
+    const { cols, rows, options } = this.terminal;
+    const perPixel = this.#screen().offsetWidth / cols / options.fontSize;
+    const rowPerPixel = this.#screen().offsetHeight / rows / options.fontSize;
+    const height =
+      this.height() -
+      pixels(own.paddingTop) -
+      pixels(own.paddingBottom) -
+      pixels(own.borderTopWidth) -
+      pixels(own.borderBottomWidth);
+    return { width, perPixel, height, rowPerPixel };
   }
 
   // The columns for `room`: the widest, or the most that fit at the smallest font.
@@ -51,11 +77,27 @@ export class FitAddon {
     return Math.max(this.narrowest, Math.min(this.widest, columns));
   }
 
-  // Sets the largest font at which the columns shown now fit in `room`; a
-  // pixel less while a rounding still leaves them too wide.
-  fitFont({ width, perPixel }) {
+  // The rows for `room`: the tallest, or the most that fit at the smallest font.
+  proposeRows({ height, rowPerPixel }) {
+    const rows = Math.floor(height / (this.smallestFont * rowPerPixel));
+    return Math.max(this.shortest, Math.min(this.tallest, rows));
+  }
+
+  // Sets the largest font at which the columns shown now fit in `room`, and
+  // their rows too unless even the smallest font is too tall; a pixel less
+  // while a rounding still leaves them too wide.
+  fitFont({ width, perPixel, height, rowPerPixel }) {
     const fits = Math.floor(width / (this.terminal.cols * perPixel));
-    let size = Math.max(1, Math.min(this.largestFont, fits));
+    const fitsDown = Math.floor(height / (this.terminal.rows * rowPerPixel));
+    const size = Math.max(
+      1,
+      Math.min(this.largestFont, fits, Math.max(this.smallestFont, fitsDown)),
+    );
+    this.#setFont(size, width);
+  }
+
+  #setFont(from, width) {
+    let size = from;
     for (;;) {
       if (size !== this.terminal.options.fontSize) {
         this.terminal.options.fontSize = size;

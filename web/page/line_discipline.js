@@ -174,13 +174,15 @@ export class LineDiscipline {
     );
   }
 
-  // The widget is now `columns` wide. Only while no line is being edited, so
-  // that no echo is laid out anew under the editor; false otherwise.
-  setColumns(columns) {
+  // The widget is now `columns` wide (and `rows` high). Only while no line
+  // is being edited, so that no echo is laid out anew under the editor;
+  // false otherwise.
+  setColumns(columns, rows = this.rows) {
     if (this.length > 0) {
       return false;
     }
     this.columns = columns;
+    this.rows = rows;
     this.column = Math.min(this.column, columns - 1);
     return true;
   }

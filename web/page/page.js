@@ -20,7 +20,6 @@ import { decode } from './figure/record.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
-const ROWS = 24;
 const toggles = Object.fromEntries(OPTIONS.map((name) => [name, document.getElementById(name)]));
 const restart = document.getElementById('recomecar');
 const escape = document.getElementById('esc');
@@ -50,10 +49,30 @@ Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle 
 Terminal.strings.tooMuchOutput = 'Saída demais para anunciar; leia as linhas uma a uma';
 
 const box = document.getElementById('terminal');
-const fit = new FitAddon(box);
+const work = document.getElementById('trabalho');
+const plotBox = document.getElementById('figura');
+const title = document.getElementById('figura-titulo');
+
+// The height the terminal's rows may take: the screen's (the page scrolls to
+// the work once an equation is judged), less, on a phone, where the figure
+// is below the terminal, its title and plot, so that the verdict and the
+// whole plot show together.
+const phone = window.matchMedia('(max-width: 40rem)');
+function heightForRows() {
+  const screen = window.visualViewport?.height ?? window.innerHeight;
+  const gap = parseFloat(getComputedStyle(work).rowGap) || 0;
+  if (!phone.matches) {
+    return screen - 2 * gap;
+  }
+  const line = parseFloat(getComputedStyle(title).fontSize) * 1.6;
+  const plot = (plotBox.clientWidth * 310) / 320; // the SVG's viewBox
+  return screen - plot - line - 2 * gap;
+}
+
+const fit = new FitAddon(box, { height: heightForRows });
 const terminal = new Terminal({
   cols: fit.widest,
-  rows: ROWS,
+  rows: fit.tallest,
   convertEol: true, // a line feed starts the next line at column 0
   fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
   fontSize: fit.largestFont,
@@ -69,19 +88,35 @@ box.querySelector('.xterm-accessibility-tree')?.setAttribute('aria-label', 'Saí
 // whole: see the line discipline).
 
 terminal.loadAddon(fit);
-// Before the session: the widget takes its width at once.
+// Before the session: the widget takes its width and height at once.
 {
   const room = fit.measure();
-  terminal.resize(fit.proposeColumns(room), ROWS);
-  fit.fitFont(room);
+  terminal.resize(fit.proposeColumns(room), fit.proposeRows(room));
+  fit.fitFont(fit.measure());
 }
 
-const figure = new Figure(document.getElementById('figura'));
+// Once an equation is judged and drawn, the page scrolls, if it has to and
+// as little as it can, so that the terminal's last rows and the figure's
+// title and plot show whole together.
+function keepInView() {
+  const screen = window.visualViewport?.height ?? window.innerHeight;
+  const rows = box.getBoundingClientRect();
+  const drawn = document.getElementById('grafico').getBoundingClientRect();
+  const top = Math.min(rows.top, title.getBoundingClientRect().top);
+  const bottom = Math.max(rows.bottom, drawn.bottom);
+  if (bottom > screen) {
+    window.scrollBy(0, Math.ceil(Math.min(top, bottom - screen)));
+  } else if (top < 0) {
+    window.scrollBy(0, Math.floor(top));
+  }
+}
+
+const figure = new Figure(document.getElementById('figura'), { drawn: keepInView });
 
 const session = new Session({
   screen: terminal,
   columns: terminal.cols,
-  rows: ROWS,
+  rows: terminal.rows,
   options,
   onEnd: () => {
     restart.hidden = false;
@@ -104,17 +139,22 @@ const session = new Session({
 // On a new width the session is asked for new columns; it applies them once
 // the line being edited is sent, and until then the font shrinks as far as
 // the columns shown need, so that nothing scrolls sideways.
-let columnsAsked = terminal.cols;
+let asked = { columns: terminal.cols, rows: terminal.rows };
 function refit() {
   const room = fit.measure();
   fit.fitFont(room);
   const columns = fit.proposeColumns(room);
-  if (columns !== columnsAsked) {
-    columnsAsked = columns;
-    session.setColumns(columns, () => {
-      terminal.resize(columns, ROWS);
-      refit();
-    });
+  const rows = fit.proposeRows(room);
+  if (columns !== asked.columns || rows !== asked.rows) {
+    asked = { columns, rows };
+    session.setColumns(
+      columns,
+      () => {
+        terminal.resize(columns, rows);
+        refit();
+      },
+      rows,
+    );
   }
 }
 window.addEventListener('resize', refit);
@@ -146,7 +186,12 @@ function showCursor(cursor) {
     window.scrollBy(0, -Math.ceil(above));
   }
 }
-const cursorWatch = new IntersectionObserver(([seen]) => showCursor(seen.boundingClientRect));
+// Once told, it stops watching: a person who scrolls away (to a button above
+// the terminal, say) is not brought back until the terminal shows more.
+const cursorWatch = new IntersectionObserver(([seen]) => {
+  cursorWatch.unobserve(terminal.textarea);
+  showCursor(seen.boundingClientRect);
+});
 terminal.onRender(() => {
   cursorWatch.unobserve(terminal.textarea);
   cursorWatch.observe(terminal.textarea);

@@ -107,11 +107,13 @@ export class Session {
     this.#serve();
   }
 
-  // The terminal is to be `columns` wide. `apply()` resizes the widget; it is
-  // called at once, or, while a line is being edited, once it is sent, so
-  // that the line on the screen is never laid out anew under the editor.
-  setColumns(columns, apply) {
+  // The terminal is to be `columns` wide and `rows` high. `apply()` resizes
+  // the widget; it is called at once, or, while a line is being edited,
+  // once it is sent, so that the line on the screen is never laid out anew
+  // under the editor.
+  setColumns(columns, apply, rows = this.rows) {
     this.columns = columns;
+    this.rows = rows;
     this.resize = apply;
     this.#resize();
   }
@@ -143,7 +145,7 @@ export class Session {
 
   // Resizes the widget, if the page asked for it and no line is being edited.
   #resize() {
-    if (this.resize && this.discipline.setColumns(this.columns)) {
+    if (this.resize && this.discipline.setColumns(this.columns, this.rows)) {
       const apply = this.resize;
       this.resize = null;
       apply();

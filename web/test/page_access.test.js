@@ -570,7 +570,7 @@ test('On phones no word or number is cut across rows: the --passos table, the co
 test("At a desktop's width: 80 columns in the largest font", async () => {
   const page = await open(PLAIN, { width: 1280, height: 800 });
   const fit = await terminalFit(page);
-  assert.ok(fit.cols === 80 && fit.font === 15, JSON.stringify(fit));
+  assert.ok(fit.cols === 80 && fit.font >= 15 && fit.rows === 24, JSON.stringify(fit));
   assert.deepEqual(await sideways(page), []);
   await solve(page, '3 5 7', 1);
   await page.keyboard.press('x');

@@ -38,21 +38,27 @@ export function pageServer(dist) {
     await browser?.close();
     await server?.close();
   });
+  // Any page of `dist`, its messages watched.
+  const visit = async (path, viewport) => {
+    const page = await browser.newPage();
+    if (viewport) {
+      await page.setViewport(viewport);
+    }
+    page.messages = [];
+    page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
+    page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
+    page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
+    page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
+    await page.goto(server.url + path);
+    return page;
+  };
   return {
     async open(query = PLAIN, viewport = null) {
-      const page = await browser.newPage();
-      if (viewport) {
-        await page.setViewport(viewport);
-      }
-      page.messages = [];
-      page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
-      page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
-      page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
-      page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
-      await page.goto(server.url + query);
+      const page = await visit(query, viewport);
       await until(page, PROMPT_A, 1);
       return page;
     },
+    visit,
   };
 }
 
@@ -147,28 +153,35 @@ export function terminalFit(page) {
       px(own.paddingRight) -
       px(own.borderLeftWidth) -
       px(own.borderRightWidth);
-    const width = box.querySelector('.xterm-screen').offsetWidth;
+    const screen = box.querySelector('.xterm-screen');
     return {
       cols: terminal.cols,
       rows: terminal.rows,
       font: terminal.options.fontSize,
       room,
-      width,
+      width: screen.offsetWidth,
+      height: screen.offsetHeight,
+      view: window.innerHeight,
     };
   });
 }
 
 // The width rule: 80 columns when they fit at 12 px, in the largest font up
-// to 15 px that fits them; else the most columns that fit at 12 px, in the
-// largest font (up to 15 px) that fits those.
+// to 28 px that fits them, across and, unless even 12 px is too tall, down
+// the screen; else the most columns that fit at 12 px, in the largest font
+// that fits those. 8 to 24 rows.
 export function assertFit(fit) {
   const text = JSON.stringify(fit);
   const perPixel = fit.width / fit.cols / fit.font;
   const fits = (columns, font) => columns * font * perPixel <= fit.room;
-  assert.equal(fit.rows, 24, text);
+  const fitsDown = (font) => (fit.height / fit.font) * font <= fit.view;
+  assert.ok(fit.rows >= 8 && fit.rows <= 24, `8 to 24 rows: ${text}`);
   assert.ok(fit.width <= fit.room, `the columns fit: ${text}`);
-  assert.ok(fit.font >= 12 && fit.font <= 15, `a font of 12 to 15 px: ${text}`);
-  assert.ok(fit.font === 15 || !fits(fit.cols, fit.font + 1), `the largest font: ${text}`);
+  assert.ok(fit.font >= 12 && fit.font <= 28, `a font of 12 to 28 px: ${text}`);
+  assert.ok(
+    fit.font === 28 || !fits(fit.cols, fit.font + 1) || !fitsDown(fit.font + 1),
+    `the largest font: ${text}`,
+  );
   if (fit.cols === 80) {
     return;
   }

@@ -113,7 +113,9 @@ function markup(p) {
 // equation as a title, #figura-titulo, the SVG #grafico, its words in
 // #legenda, and the key to its markers, #chave.
 export class Figure {
-  constructor(figure) {
+  // drawn(): called once a figure is drawn.
+  constructor(figure, { drawn = () => {} } = {}) {
+    this.drawn = drawn;
     this.title = figure.querySelector('#figura-titulo');
     this.svg = figure.querySelector('#grafico');
     this.caption = figure.querySelector('#legenda');
@@ -164,5 +166,6 @@ export class Figure {
         return line;
       }),
     );
+    this.drawn();
   }
 }

@@ -1,0 +1,231 @@
+// The page in a classroom: on a projector and on phones the verdict and the
+// figure show together; a round of --treino answered through the page, its
+// figure only once an exercise is over; the worksheet page, printed by
+// Chromium with its key on a page of its own. It leaves the screenshots the
+// closing notes show in the folder given.
+//   node classroom.test.js DIST SHOTS
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { close, CONTINUE, needChromium, pageServer, screen, solve, until } from './page_tools.js';
+
+needChromium();
+const [dist, shots] = process.argv.slice(2);
+const { open, visit } = pageServer(dist);
+
+// Where the terminal, its last row written, the figure's title and its plot
+// are, in CSS pixels of the viewport; and the terminal's font.
+function placed(page) {
+  return page.evaluate(() => {
+    const box = (selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, width: r.width };
+    };
+    const { terminal } = globalThis.diofantina;
+    const rows = [...document.querySelectorAll('.xterm-rows > div')];
+    const cursor = rows[terminal.buffer.active.cursorY].getBoundingClientRect();
+    return {
+      view: { width: window.innerWidth, height: window.innerHeight },
+      terminal: box('#terminal'),
+      verdict: { top: cursor.top - cursor.height, bottom: cursor.bottom },
+      title: box('#figura-titulo'),
+      plot: box('#grafico'),
+      titleText: document.querySelector('#figura-titulo').textContent,
+      font: terminal.options.fontSize,
+    };
+  });
+}
+
+const inView = (box, view) => box.top >= 0 && box.bottom <= view.height + 0.5;
+
+// The sizes a class meets: a projector, a laptop zoomed to 150 %, phones.
+const SIZES = [
+  { name: '1920x1080', width: 1920, height: 1080, terminalWhole: true, font: 20, plot: 600 },
+  {
+    name: '1280x800 at 150 %',
+    width: 853,
+    height: 533,
+    deviceScaleFactor: 1.5,
+    terminalWhole: true,
+  },
+  {
+    name: '375x667',
+    width: 375,
+    height: 667,
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  },
+  {
+    name: '320x568',
+    width: 320,
+    height: 568,
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  },
+];
+
+test('after an equation the verdict and the whole plot, with its title, are in view', async () => {
+  for (const { name, terminalWhole, font, plot, ...viewport } of SIZES) {
+    const page = await open('', viewport);
+    await solve(page, '3 5 30', 1);
+    // The figure comes in the frame after the verdict; the page scrolls after it.
+    await page.waitForFunction(() => !document.querySelector('#figura-titulo').hidden);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const at = await placed(page);
+    const text = `${name}: ${JSON.stringify(at)}`;
+    assert.equal(at.titleText, '3X + 5Y = 30', text);
+    assert.ok(inView(at.title, at.view) && inView(at.plot, at.view), `the figure: ${text}`);
+    assert.ok(inView(at.verdict, at.view), `the verdict: ${text}`);
+    if (terminalWhole) {
+      assert.ok(inView(at.terminal, at.view), `the whole terminal: ${text}`);
+    }
+    if (font) {
+      assert.ok(at.font >= font && at.plot.width >= plot, `a projector's sizes: ${text}`);
+    }
+    if (shots) {
+      await page.screenshot({ path: join(shots, `sala-${viewport.width}x${viewport.height}.png`) });
+    }
+    await close(page);
+  }
+});
+
+// The figure's title and whether its plot shows.
+const drawn = (page) =>
+  page.evaluate(() => ({
+    title: document.querySelector('#figura-titulo').hidden
+      ? null
+      : document.querySelector('#figura-titulo').textContent,
+    plot: !document.querySelector('#grafico').hasAttribute('hidden'),
+  }));
+
+// Two frames: time for a figure asked for to be drawn.
+const frames = (page) =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
+const ASK_SOLUTION = 'Uma solução X Y (ou N, se não há):';
+const ASK_STEP = 'O passo de X e de Y até a solução seguinte:';
+
+test('a round of --treino from a link: each figure only once its exercise is over', async () => {
+  // The class's link: every student gets the round of seed 7.
+  const page = await visit('?treino&semente=7', { width: 1280, height: 800 });
+  await until(page, 'Exercício 1 de 10: 16X + 23Y = 97', 1);
+  assert.equal(new URL(page.url()).search, '?geral&treino&semente=7');
+  assert.deepEqual(await drawn(page), { title: null, plot: false }, 'before any answer');
+  await page.keyboard.type('19 -9');
+  await page.keyboard.press('Enter');
+  await until(page, ASK_STEP, 1);
+  await frames(page);
+  assert.deepEqual(await drawn(page), { title: null, plot: false }, 'one answer of two');
+  if (shots) {
+    await page.screenshot({ path: join(shots, 'treino-antes.png') });
+  }
+  await page.keyboard.type('46 -32');
+  await page.keyboard.press('Enter');
+  await until(page, 'Ainda não: (46, -32) é 2 vezes (23, -16)', 1);
+  await frames(page);
+  assert.deepEqual(await drawn(page), { title: null, plot: false }, 'a wrong step');
+  await page.keyboard.type('23 -16');
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, 1);
+  await page.waitForFunction(() => !document.querySelector('#figura-titulo').hidden);
+  assert.deepEqual(await drawn(page), { title: '16X + 23Y = 97', plot: true }, 'over');
+  if (shots) {
+    await page.screenshot({ path: join(shots, 'treino-depois.png') });
+  }
+  // The next exercise: the last figure stays until this one is over.
+  await page.keyboard.press('x');
+  await until(page, 'Exercício 2 de 10: 40X + 92Y = 689', 1);
+  await page.keyboard.type('N');
+  await page.keyboard.press('Enter');
+  await until(page, CONTINUE, 2);
+  await page.waitForFunction(
+    () => document.querySelector('#figura-titulo').textContent === '40X + 92Y = 689',
+  );
+  await close(page);
+});
+
+test('the Treino button ends the run under way and starts a round of a seed of its own', async () => {
+  const page = await open();
+  await solve(page, '3 5 30', 1); // its figure shows
+  await page.keyboard.press('x');
+  await until(page, 'DIGITE O VALOR DE a', 2);
+  await page.keyboard.type('4 6'); // half an equation, dropped
+  await page.click('#treino');
+  await until(page, 'Exercício 1 de 10: ', 1);
+  const lines = await screen(page);
+  // (A long line wraps at a blank: the blanks up to the row's end show.)
+  const announced = lines.find((line) => line.startsWith('Semente '))?.replace(/ +/g, ' ');
+  const seed = /^Semente ([0-9]+): diofantina --treino --semente \1 repete esta rodada$/.exec(
+    announced,
+  )?.[1];
+  assert.ok(seed, announced);
+  assert.equal(new URL(page.url()).search, `?geral=0&treino&semente=${seed}`);
+  assert.deepEqual(await drawn(page), { title: null, plot: false }, 'the last figure is gone');
+  assert.equal(lines.at(-1), ASK_SOLUTION);
+  // The focus is back in the terminal: the answer is typed there, and
+  // judged (right or not, N is told about the gcd).
+  await page.keyboard.type('N');
+  await page.keyboard.press('Enter');
+  await until(page, ': mdc(', 1);
+  await close(page);
+});
+
+test('the worksheet page: the sheet of its seed, and printed, the key on a page of its own', async () => {
+  const page = await open();
+  // The link carries the count typed and the toggles for the key.
+  await page.click('#quantos', { clickCount: 3 });
+  await page.keyboard.type('5');
+  await page.click('#naturais');
+  const href = await page.$eval('#lista', (link) => {
+    link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
+    return link.getAttribute('href');
+  });
+  assert.match(href, /^lista\.html\?lista=5&semente=[0-9]+&naturais$/);
+  await close(page);
+
+  const sheet = await visit('lista.html?lista=5&semente=7');
+  await sheet.waitForFunction(() => document.getElementById('respostas').textContent !== '');
+  const text = await sheet.evaluate(() => ({
+    questions: document.getElementById('questoes').textContent,
+    key: document.getElementById('respostas').textContent,
+    search: window.location.search,
+  }));
+  assert.equal(text.search, '?lista=5&semente=7');
+  assert.ok(
+    text.questions.startsWith(
+      'Lista de 5 exercícios, semente 7: diofantina --lista 5 --semente 7 imprime a mesma',
+    ),
+    text.questions,
+  );
+  assert.ok(text.questions.includes('\n1) 16X + 23Y = 97\n'), text.questions);
+  assert.ok(text.key.startsWith('Gabarito\n\n1) X = 19 + 23t\tY = -9 - 16t\n'), text.key);
+  assert.ok(text.key.includes('\n2) Não possui solução DIOFANTINA'), text.key);
+
+  const folder = mkdtempSync(join(tmpdir(), 'lista-'));
+  try {
+    const pdf = join(folder, 'lista.pdf');
+    writeFileSync(pdf, await sheet.pdf({ format: 'A4' }));
+    const pages = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
+      .split('\f')
+      .filter((p) => p.trim() !== '');
+    assert.equal(pages.length, 2, pages.join('\n----\n'));
+    assert.ok(pages[0].includes('1) 16X + 23Y = 97') && !pages[0].includes('Gabarito'), pages[0]);
+    assert.ok(!pages[0].includes('Imprimir'), 'the buttons are not printed');
+    assert.ok(pages[1].trimStart().startsWith('Gabarito'), pages[1]);
+    if (shots) {
+      execFileSync('pdftoppm', ['-png', '-r', '60', pdf, join(shots, 'lista')]);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  await close(sheet);
+});
