@@ -63,9 +63,7 @@ Reading read_equation(NumberInput& in, TextOutput& out, int& a, int& b, int& c) 
   return {};
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 

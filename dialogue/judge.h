@@ -19,7 +19,6 @@ void write_answer(TextOutput& out, int a, int b, int c, Options options);
 
 // Tells `observer` of a.X + b.Y = c, judged with `options` into `verdict`:
 // with the equation and its families in words, and the simplest family.
-void tell_judged(VerdictObserver& observer, int a, int b, int c, Options options,
-                 Verdict verdict);
+void tell_judged(VerdictObserver& observer, int a, int b, int c, Options options, Verdict verdict);
 
 }  // namespace diofantina

@@ -392,7 +392,7 @@ TEST(Practice, AnExerciseIsToldOfOnlyOnceItIsOver) {
       {"19 -9\n", {}},  // the step not yet answered
       {"19 -9\n23 -16\n", {"X = 19 + 23t\tY = -9 - 16t"}},
       {"1 1\n2 2\n3 3\n1 1\n2 2\n3 3\n", {"X = 19 + 23t\tY = -9 - 16t"}},  // the answers given
-      {"19 -9\n23 -16\nN\n", {"X = 19 + 23t\tY = -9 - 16t", ""}},  // no solution: no family
+      {"19 -9\n23 -16\nN\n", {"X = 19 + 23t\tY = -9 - 16t", ""}},          // no solution: no family
       {"19 -9\n23 -16\n1 1\n", {"X = 19 + 23t\tY = -9 - 16t"}},
   };
   for (const auto& c : cases) {

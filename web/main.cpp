@@ -29,10 +29,10 @@ int worksheet(int argc, char** argv) {
   diofantina::Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    const bool valued = i + 1 < argc;
-    if (arg == "--lista" && valued && whole(argv[i + 1], count)) {
-      ++i;
-    } else if (arg == "--semente" && valued && whole(argv[i + 1], seed)) {
+    const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
+    const bool valued =
+        (arg == "--lista" && whole(value, count)) || (arg == "--semente" && whole(value, seed));
+    if (valued) {
       ++i;
     } else if (arg == "-p") {
       options.passos = true;
