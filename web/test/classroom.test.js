@@ -12,7 +12,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { close, CONTINUE, needChromium, pageServer, screen, solve, until } from './page_tools.js';
+import {
+  close,
+  CONTINUE,
+  needChromium,
+  pageServer,
+  screen,
+  solve,
+  until,
+  violations,
+} from './page_tools.js';
 
 needChromium();
 const [dist, shots] = process.argv.slice(2);
@@ -119,6 +128,7 @@ test('a round of --treino from a link: each figure only once its exercise is ove
   const page = await visit('?treino&semente=7', { width: 1280, height: 800 });
   await until(page, 'Exercício 1 de 10: 16X + 23Y = 97', 1);
   assert.equal(new URL(page.url()).search, '?geral&treino&semente=7');
+  assert.deepEqual(await violations(page), [], 'axe-core, in a round');
   assert.deepEqual(await drawn(page), { title: null, plot: false }, 'before any answer');
   await page.keyboard.type('19 -9');
   await page.keyboard.press('Enter');
@@ -194,6 +204,7 @@ test('the worksheet page: the sheet of its seed, and printed, the key on a page 
 
   const sheet = await visit('lista.html?lista=5&semente=7');
   await sheet.waitForFunction(() => document.getElementById('respostas').textContent !== '');
+  assert.deepEqual(await violations(sheet), [], 'axe-core');
   const text = await sheet.evaluate(() => ({
     questions: document.getElementById('questoes').textContent,
     key: document.getElementById('respostas').textContent,

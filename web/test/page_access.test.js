@@ -5,7 +5,6 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { END_LINE } from '../page/session.js';
 import {
@@ -22,6 +21,8 @@ import {
   terminalFit,
   until,
   PLAIN,
+  violations,
+  paste,
 } from './page_tools.js';
 import { layOut, sessionLines, sessionOutput, withEcho } from './screen.js';
 
@@ -29,7 +30,6 @@ const [dist, sessions, shots] = process.argv.slice(2);
 needChromium();
 const { open } = pageServer(dist);
 
-const AXE = fileURLToPath(new URL('../node_modules/axe-core/axe.min.js', import.meta.url));
 const TEXTAREA = '.xterm-helper-textarea';
 const output = (name) => sessionOutput(sessions, name);
 const lines = (name) => sessionLines(sessions, name);
@@ -365,23 +365,6 @@ function targets(page) {
   );
 }
 
-// axe-core's violations on the page as it is, with the WCAG 2.2 size of
-// targets too. Its contrast rule leaves the terminal's rows undecided, not
-// failed: the accessibility rows lie, transparent, over the rendered ones.
-async function violations(page) {
-  if (!(await page.evaluate(() => 'axe' in globalThis))) {
-    await page.addScriptTag({ path: AXE });
-  }
-  return page.evaluate(async () => {
-    const result = await globalThis.axe.run(document, {
-      rules: { 'target-size': { enabled: true } },
-    });
-    return result.violations.map(
-      (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
-    );
-  });
-}
-
 test('axe-core finds no violation: at the start, after an equation, at the end; on a phone too', async () => {
   const viewports = [
     null,
@@ -534,16 +517,12 @@ const wordsByRow = (lines) =>
     .filter((line) => !line[0].startsWith(PROMPT_A.slice(0, -1)))
     .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
 
-test('On phones no word or number is cut across rows: the --passos table, the counts of --naturais', async () => {
+test('On phones no word or number of a paste is cut across rows: the --passos table, the counts of --naturais', async () => {
   const equations = ['1134903170 1836311903 1', '-1 -1 -2147483648', '3 -5 7'];
+  // Pasted, each line after the first beginning with the key that goes on.
   const run = async (page) => {
-    for (const [i, equation] of equations.entries()) {
-      await solve(page, equation, i + 1);
-      if (i + 1 < equations.length) {
-        await page.keyboard.press('x');
-        await until(page, PROMPT_A, i + 2);
-      }
-    }
+    await paste(page, `${equations.join('\nx')}\n`);
+    await until(page, CONTINUE, equations.length);
   };
   const wide = await open('?passos&naturais');
   await run(wide);

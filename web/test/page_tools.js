@@ -4,6 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { after, before } from 'node:test';
 
 import { launch, serve } from './browser.js';
@@ -186,4 +187,23 @@ export function assertFit(fit) {
     return;
   }
   assert.ok(fit.cols < 80 && !fits(fit.cols + 1, 12), `the most columns at 12 px: ${text}`);
+}
+
+const AXE = fileURLToPath(new URL('../node_modules/axe-core/axe.min.js', import.meta.url));
+
+// axe-core's violations on the page as it is, with the WCAG 2.2 size of
+// targets too. Its contrast rule leaves the terminal's rows undecided, not
+// failed: the accessibility rows lie, transparent, over the rendered ones.
+export async function violations(page) {
+  if (!(await page.evaluate(() => 'axe' in globalThis))) {
+    await page.addScriptTag({ path: AXE });
+  }
+  return page.evaluate(async () => {
+    const result = await globalThis.axe.run(document, {
+      rules: { 'target-size': { enabled: true } },
+    });
+    return result.violations.map(
+      (v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+    );
+  });
 }
