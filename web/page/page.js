@@ -244,6 +244,23 @@ terminal.attachCustomKeyEventHandler((event) => {
 });
 terminal.onData((data) => session.typed(data));
 
+// Text that comes with no key event (insertText, dictation, a phone
+// keyboard's word, a commit outside a composition): xterm.js in screen
+// reader mode leaves it alone, so the page types it, as a paste is typed.
+// What keys type, and what a composition commits, the widget types itself.
+let keyed = false;
+terminal.textarea.addEventListener('keypress', () => {
+  keyed = true;
+});
+terminal.textarea.addEventListener('input', (event) => {
+  const byKey = keyed;
+  keyed = false;
+  const inserted = ['insertText', 'insertReplacementText', 'insertFromDictation'];
+  if (!byKey && !event.isComposing && event.data && inserted.includes(event.inputType)) {
+    session.typed(event.data.replace(/\r?\n/g, '\r'));
+  }
+});
+
 // ---- Buttons -----------------------------------------------------------------
 // A toggle keeps the focus (Space or a click sets it, Tab goes on); after a
 // button has acted, typing goes on in the terminal.

@@ -240,3 +240,43 @@ test('a paste of many equations is read a line at a time, each line after its ke
   ]);
   await close(page);
 });
+
+// Text that comes with no key event is typed too: inserted as an input
+// method or dictation inserts it, or committed after a composition.
+test('text inserted without keys, or composed by an input method, is typed into the line', async () => {
+  const ways = [
+    ['insertText', [['Input.insertText', { text: '3 5 7' }]]],
+    [
+      'a composition, then its commit',
+      [
+        ['Input.imeSetComposition', { text: '3 5', selectionStart: 3, selectionEnd: 3 }],
+        ['Input.imeSetComposition', { text: '3 5 7', selectionStart: 5, selectionEnd: 5 }],
+        ['Input.insertText', { text: '3 5 7' }],
+      ],
+    ],
+    [
+      'typed keys, then insertText',
+      [
+        ['keys', '3 '],
+        ['Input.insertText', { text: '5 7' }],
+      ],
+    ],
+  ];
+  for (const [name, steps] of ways) {
+    const page = await open();
+    const cdp = await page.createCDPSession();
+    for (const [method, params] of steps) {
+      if (method === 'keys') {
+        await page.keyboard.type(params);
+      } else {
+        await cdp.send(method, params);
+      }
+    }
+    await page.keyboard.press('Enter');
+    await until(page, CONTINUE, 1);
+    assert.deepEqual(await page.evaluate(() => globalThis.sent), ['3 5 7\n'], name);
+    await drawn(page);
+    assert.equal((await screen(page))[2], 'DIGITE O VALOR DE a     3 5 7', name);
+    await close(page);
+  }
+});
