@@ -6,6 +6,13 @@
 import { ESCAPE, typedKey } from './keys.js';
 import { LineDiscipline } from './line_discipline.js';
 
+// Flow control: the widget parses what it is given later, and past 50 MB
+// held it drops writes. Once more than this is held, the program's next
+// read or key waits until the widget has caught up, as a program at a
+// terminal waits on a full pipe: nothing is lost, and what is held stays
+// under this and one equation's output.
+export const HELD_MAX = 1 << 20;
+
 export const END_LINE =
   'Fim da execução. Tecle Enter ou use o botão Recomeçar para começar de novo.';
 
@@ -43,12 +50,20 @@ export class Session {
     this.waiting = null; // { kind: 'typed' | 'key' | 'run', resolve, max }
     this.next = null; // the run asked for while another goes on: { practice, seed }
     this.ending = false; // whether that one is to end at its wait
+    this.held = 0; // bytes written and not yet parsed by the widget
   }
 
   // ---- The module's side -------------------------------------------------
 
   write(bytes) {
-    this.screen.write(this.discipline.wrote(bytes));
+    const shown = this.discipline.wrote(bytes);
+    this.held += shown.length;
+    this.screen.write(shown, () => {
+      this.held -= shown.length;
+      if (this.held <= HELD_MAX) {
+        this.#serve();
+      }
+    });
   }
 
   readTyped(max) {
@@ -174,8 +189,12 @@ export class Session {
     resolve(value);
   }
 
-  // Answers the module's wait if what it waits for is there.
+  // Answers the module's wait if what it waits for is there, and the
+  // widget is not too far behind.
   #serve() {
+    if (this.held > HELD_MAX && (this.waiting?.kind === 'typed' || this.waiting?.kind === 'key')) {
+      return;
+    }
     if (this.ending && (this.waiting?.kind === 'typed' || this.waiting?.kind === 'key')) {
       this.ending = false;
       this.#resolve(this.waiting.kind === 'key' ? ESCAPE : new Uint8Array(0));

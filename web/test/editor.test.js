@@ -280,3 +280,55 @@ test('text inserted without keys, or composed by an input method, is typed into 
     await close(page);
   }
 });
+
+// The widget holds at most 50 MB it has not parsed, and drops what comes
+// past that; the program waits for it instead, as at a full pipe. The
+// smallest paste that overflowed it, 200,000 equations with --passos and
+// --naturais: all of it answered, and an equation typed after it too.
+test('a paste of any size is answered whole: the program waits while the widget is behind', async () => {
+  const page = await server.open('?passos&naturais');
+  await page.evaluate(() => {
+    const { terminal } = globalThis.diofantina;
+    const write = terminal.write.bind(terminal);
+    let held = 0;
+    globalThis.mostHeld = 0;
+    terminal.write = (data, parsed) => {
+      held += data.length;
+      globalThis.mostHeld = Math.max(globalThis.mostHeld, held);
+      write(data, () => {
+        held -= data.length;
+        parsed?.();
+      });
+    };
+  });
+  const count = 200000;
+  await paste(page, `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
+  await page.waitForFunction(
+    () => {
+      const { session } = globalThis.diofantina;
+      return session.waiting?.kind === 'key' && session.discipline.queue.length === 0;
+    },
+    { timeout: 240000, polling: 250 },
+  );
+  await drawn(page);
+  const last = (await screen(page)).slice(-2);
+  assert.deepEqual(last, [
+    'Todo c >= 8 tem solução natural; o maior c sem nenhuma é 7 = 3*5 - 3 - 5',
+    CONTINUE,
+  ]);
+  await page.keyboard.press('x');
+  await page.keyboard.type('4 6 10');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => globalThis.diofantina.session.waiting?.kind === 'key', {
+    timeout: 10000,
+  });
+  await drawn(page);
+  const answered = await screen(page);
+  assert.ok(
+    answered.some((line) => /^X = 1 \+ 3t +Y = 1 - 2t$/.test(line)),
+    answered.slice(-20).join('\n'),
+  );
+  const mostHeld = await page.evaluate(() => globalThis.mostHeld);
+  assert.ok(mostHeld < 2 * 1024 * 1024, `held at most ${mostHeld} bytes`);
+  await close(page);
+});

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { ESCAPE, OTHER } from '../page/keys.js';
-import { END_LINE, Session } from '../page/session.js';
+import { END_LINE, HELD_MAX, Session } from '../page/session.js';
 import { prompt } from './dialogue_text.js';
 
 const decoder = new TextDecoder();
@@ -15,7 +15,12 @@ function session(options = { passos: false, geral: false }) {
   const shown = [];
   const events = [];
   const s = new Session({
-    screen: { write: (data) => shown.push(typeof data === 'string' ? data : decoder.decode(data)) },
+    screen: {
+      write: (data, parsed) => {
+        shown.push(typeof data === 'string' ? data : decoder.decode(data));
+        parsed?.();
+      },
+    },
     options: () => options,
     onEnd: () => events.push('end'),
     onStart: () => events.push('start'),
@@ -196,4 +201,24 @@ test('the widget is resized at once, or once the line being edited is sent', asy
   s.restart();
   assert.deepEqual(resized, [48, 56, 64]);
   assert.equal(s.discipline.columns, 64);
+});
+
+test('past what the widget may hold, the next read and key wait until it has caught up', async () => {
+  const parsedLater = [];
+  const s = new Session({
+    screen: { write: (data, parsed) => parsed && parsedLater.push(parsed) },
+    options: () => ({}),
+  });
+  assert.ok(await settled(s.waitForRun()));
+  s.typed('3 5 7\rx');
+  // Under the bound: read at once.
+  s.write(new Uint8Array(HELD_MAX));
+  assert.ok(await settled(s.readTyped(65536)));
+  // Past it: the key waits, typed ahead as it is, until the widget parses.
+  s.write(new Uint8Array(1));
+  const key = s.readKey();
+  assert.equal(await settled(key), undefined);
+  parsedLater.shift()();
+  assert.deepEqual(await settled(key), { value: OTHER });
+  parsedLater.shift()();
 });
