@@ -103,6 +103,9 @@ export class LineDiscipline {
     this.sent = null; // the line sent and not yet read whole; empty: the end of the input
     this.sentAt = 0;
     this.blankBefore = true; // whether the output so far ends in a blank or a line's end
+    // Whether part of the line on the screen went to the program by Ctrl+D,
+    // its line break still to come: the widget keeps its width until then.
+    this.unended = false;
   }
 
   // The line being edited, as text.
@@ -175,10 +178,11 @@ export class LineDiscipline {
   }
 
   // The widget is now `columns` wide (and `rows` high). Only while no line
-  // is being edited, so that no echo is laid out anew under the editor;
-  // false otherwise.
+  // is being edited, nor one sent in part by Ctrl+D, so that no echo is laid
+  // out anew under the editor (the widget would cut its row, and the screen
+  // would no longer show what the program reads); false otherwise.
   setColumns(columns, rows = this.rows) {
-    if (this.length > 0) {
+    if (this.length > 0 || this.unended) {
       return false;
     }
     this.columns = columns;
@@ -330,6 +334,7 @@ export class LineDiscipline {
   }
 
   #send(end) {
+    this.unended = end === '' ? this.unended || this.length > 0 : false;
     const line = this.bytes.slice(0, this.length + end.length);
     if (end !== '') {
       line[this.length] = end.charCodeAt(0);

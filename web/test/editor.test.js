@@ -332,3 +332,39 @@ test('a paste of any size is answered whole: the program waits while the widget 
   assert.ok(mostHeld < 2 * 1024 * 1024, `held at most ${mostHeld} bytes`);
   await close(page);
 });
+
+// Ctrl+D sends the line as it is, with no line break: the program holds its
+// part of a number, and the screen must go on showing it. A new width waits
+// for the line's Enter.
+test('a line sent in part by Ctrl+D stays on the screen as read, across a new width', async () => {
+  const page = await server.open(undefined, { width: 1280, height: 800 });
+  await page.evaluate(() => {
+    const { discipline } = globalThis.diofantina.session;
+    const read = discipline.read.bind(discipline);
+    const decoder = new TextDecoder();
+    globalThis.sent = [];
+    discipline.read = (max) => {
+      const piece = read(max);
+      if (piece?.length) {
+        globalThis.sent.push(decoder.decode(piece));
+      }
+      return piece;
+    };
+  });
+  await page.keyboard.type('3');
+  await chord(page, ['Control'], 'd');
+  await page.setViewport({ width: 160, height: 800 }); // 20 columns
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+  await page.keyboard.type('1'.repeat(24));
+  await chord(page, ['Control'], 'u');
+  for (const value of ['5', '1', '0']) {
+    await page.keyboard.type(value);
+    await page.keyboard.press('Enter');
+  }
+  await until(page, CONTINUE, 1);
+  assert.deepEqual(await page.evaluate(() => globalThis.sent), ['3', '5\n', '1\n', '0\n']);
+  await drawn(page);
+  const a = (await screen(page)).find((line) => line.startsWith('DIGITE O VALOR DE a'));
+  assert.equal(a.replace(/ +/g, ' '), 'DIGITE O VALOR DE a 35', 'the screen shows what was read');
+  await close(page);
+});

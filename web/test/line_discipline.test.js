@@ -196,6 +196,15 @@ test('the widget is laid out anew only while no line is being edited', () => {
   d.type(' 7\r');
   assert.equal(d.setColumns(40), true);
   assert.equal(d.columns, 40);
+  // A line sent in part by Ctrl+D is still on the screen until its Enter.
+  assert.equal(decoder.decode(d.read(10)), '3 5 7\n');
+  d.type('3\x04');
+  assert.equal(decoder.decode(d.read(10)), '3');
+  assert.equal(d.setColumns(20), false);
+  d.type('5\r');
+  assert.equal(decoder.decode(d.read(10)), '5\n');
+  assert.equal(d.setColumns(20), true);
+  assert.equal(d.columns, 20);
 });
 
 // ---- Against a terminal --------------------------------------------------------
