@@ -18,7 +18,7 @@ fi
 
 if ! $tidy_only; then
   git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-  (cd web && npx --no-install prettier --check --log-level warn '**/*.js' && npx --no-install eslint .)
+  (cd web && npx --no-install prettier --check --log-level warn '**/*.js' '*.mjs' && npx --no-install eslint .)
   git ls-files '*.py' | xargs black --check --quiet
   git ls-files '*.py' | xargs flake8
 fi

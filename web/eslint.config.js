@@ -17,7 +17,7 @@ export default [
   },
   { files: ['page/**/*.js'], languageOptions: { globals: globals.browser } },
   {
-    files: ['test/**/*.js', 'bench/**/*.js', '*.js'],
+    files: ['test/**/*.js', 'bench/**/*.js', '*.js', '*.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
     // The tests read a terminal's bytes, control characters and all.
     rules: { 'no-control-regex': 'off' },

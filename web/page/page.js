@@ -288,7 +288,9 @@ practice.addEventListener('click', () => {
 // -n and -e for its key.
 function worksheetAddress() {
   const n = Math.min(100, Math.max(1, Math.round(Number(count.value)) || 10));
-  worksheet.href = `lista.html${worksheetSearch(n, freshSeed(), options())}`;
+  // The one file holds the worksheet page too (entry.js).
+  const page = document.getElementById('folha') ? '' : 'lista.html';
+  worksheet.href = `${page}${worksheetSearch(n, freshSeed(), options())}`;
 }
 worksheet.addEventListener('click', worksheetAddress);
 worksheet.addEventListener('auxclick', worksheetAddress);

@@ -199,7 +199,8 @@ test('the worksheet page: the sheet of its seed, and printed, the key on a page 
     link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
     return link.getAttribute('href');
   });
-  assert.match(href, /^lista\.html\?lista=5&semente=[0-9]+&naturais$/);
+  // (The one file holds the worksheet page: its link is the file's own query.)
+  assert.match(href, /^(lista\.html)?\?lista=5&semente=[0-9]+&naturais$/);
   await close(page);
 
   const sheet = await visit('lista.html?lista=5&semente=7');

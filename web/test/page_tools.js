@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { after, before } from 'node:test';
 
 import { launch, serve } from './browser.js';
@@ -22,6 +22,13 @@ export function needChromium() {
 
 // The address of the console's plain dialogue: every toggle off.
 export const PLAIN = '?geral=0';
+
+// With DIOFANTINA_ONE_FILE set to the one file (dist/diofantina.html), the
+// tests open it from disk instead: an address's query goes after it, and
+// the worksheet page is the same file with its query.
+const oneFile = process.env.DIOFANTINA_ONE_FILE
+  ? pathToFileURL(process.env.DIOFANTINA_ONE_FILE).href
+  : null;
 
 // Serves `dist` and starts the browser before the tests, and stops both
 // after them. `open(query, viewport)` gives a fresh page with the program
@@ -50,7 +57,7 @@ export function pageServer(dist) {
     page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
     page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
     page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
-    await page.goto(server.url + path);
+    await page.goto(oneFile ? oneFile + path.replace(/^lista\.html/, '') : server.url + path);
     return page;
   };
   return {
