@@ -3,26 +3,29 @@
 // inside), the widget's style and the page's inlined, and the worksheet
 // page kept as a template, so that it opens from disk, offline, or as an
 // attachment.
-//   node single_file.mjs DIST PROGRAM OUT
-//     DIST: the folder's page; PROGRAM: diofantina.js built with SINGLE_FILE
+//   node single_file.mjs PAGE DIST PROGRAM OUT
+//     PAGE: the page's sources; DIST: the folder's page (its widget);
+//     PROGRAM: diofantina.js built with SINGLE_FILE
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import * as esbuild from 'esbuild';
 
-const [dist, program, out] = process.argv.slice(2);
-const read = (name) => readFileSync(join(dist, name), 'utf8');
+const [page, dist, program, out] = process.argv.slice(2);
+const read = (name) => readFileSync(join(name.startsWith('xterm.') ? dist : page, name), 'utf8');
 
-// The program: the one built with its WebAssembly inside.
+// The program: the one built with its WebAssembly inside; the widget: the
+// folder's copy of it.
 const oneFileProgram = {
   name: 'one-file-program',
   setup(build) {
-    build.onResolve({ filter: /\/diofantina\.js$/ }, () => ({ path: program }));
+    build.onResolve({ filter: /^\.\/diofantina\.js$/ }, () => ({ path: program }));
+    build.onResolve({ filter: /^\.\/xterm\.mjs$/ }, () => ({ path: join(dist, 'xterm.mjs') }));
   },
 };
 const bundle = await esbuild.build({
-  entryPoints: [join(dist, 'entry.js')],
+  entryPoints: [join(page, 'entry.js')],
   bundle: true,
   minify: true,
   format: 'esm',
@@ -44,9 +47,11 @@ html = html
   .replace(/^<link rel="stylesheet"[^>]*>\n/gm, '')
   .replace(/^<link rel="(modulepreload|preload)"[^>]*>\n/gm, '')
   .replace(/^<script type="module" src="page\.js"><\/script>\n/m, '')
-  .replace(/^<!--[^\n]*-->\n/gm, '')
+  .replace(/^<!--[\s\S]*?-->\n/gm, '')
   // The warning for the folder's page opened from disk.
-  .replace(/<script id="no-disco">[\s\S]*?<\/script>\n/, '');
+  .replace(/<script id="no-disco">[\s\S]*?<\/script>\n/, '')
+  // The program's WebAssembly is inside its script.
+  .replace(/<script id="programa">[\s\S]*?<\/script>\n/, '');
 const sheet = read('lista.html');
 // Back to the program: the same file, without the worksheet's address.
 const sheetMain = /<main>[\s\S]*<\/main>/.exec(sheet)[0].replace('href="index.html"', 'href="?"');

@@ -9,6 +9,7 @@ import { gzipSync } from 'node:zlib';
 
 import { launch, serve } from '../test/browser.js';
 import { CONTINUE, PROMPT_A } from '../test/dialogue_text.js';
+import { watch } from './watch.js';
 
 const PROMPT = PROMPT_A;
 const LOADS = 5;
@@ -22,56 +23,6 @@ const dist = process.argv[2];
 if (!dist) {
   console.error('usage: node web/bench/timings.js DIST');
   process.exit(2);
-}
-
-// Runs in the page before its own scripts. performance.now() counts from the
-// navigation's start, and event.timeStamp is on the same clock. The timing
-// looks at the DOM renderer's rows, which is what the widget shows.
-function watch(PROMPT, CONTINUE) {
-  const bench = { first: null, cycles: [], pending: null };
-  globalThis.bench = bench;
-  const rows = () => document.querySelector('.xterm-rows')?.textContent ?? '';
-  // The next frame starts once the frame with the change has been painted:
-  // an upper bound of the paint, by at most one frame.
-  const afterPaint = (record) =>
-    requestAnimationFrame(() => {
-      record.painted = performance.now();
-    });
-  const look = () => {
-    const text = rows();
-    if (!bench.first && text.includes(PROMPT)) {
-      bench.first = { dom: performance.now() };
-      afterPaint(bench.first);
-    }
-    // The next cycle's prompt is shown once it comes after the key step's line.
-    const cycle = bench.pending;
-    if (cycle && text.lastIndexOf(PROMPT) > text.lastIndexOf(CONTINUE)) {
-      bench.pending = null;
-      cycle.dom = performance.now();
-      afterPaint(cycle);
-      bench.cycles.push(cycle);
-    }
-  };
-  // The widget renders in an animation frame: the observer sees its rows
-  // change at once; the frame loop is a fallback.
-  new MutationObserver(look).observe(document, {
-    childList: true,
-    subtree: true,
-    characterData: true,
-  });
-  const frame = () => {
-    look();
-    if (!bench.first) requestAnimationFrame(frame);
-  };
-  requestAnimationFrame(frame);
-  // Capture phase: before the widget sees the key.
-  document.addEventListener(
-    'keydown',
-    (event) => {
-      if (event.key === 'x') bench.pending = { key: event.timeStamp, handled: performance.now() };
-    },
-    true,
-  );
 }
 
 // How often `text` occurs in the terminal's buffer (scrollback included).
@@ -169,7 +120,7 @@ async function open(browser, url, messages, loaded) {
   await page.evaluateOnNewDocument(watch, PROMPT, CONTINUE);
   await page.goto(url);
   await until(page, PROMPT, 1);
-  await page.waitForFunction('globalThis.bench.first?.painted');
+  await page.waitForFunction('globalThis.bench.first?.painted && globalThis.diofantina.figure');
   return { page, context };
 }
 

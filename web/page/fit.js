@@ -49,6 +49,36 @@ export class FitAddon {
   // measured it, the height the rows may take, and a row's height per pixel
   // of font.
   measure() {
+    const { cols, rows, options } = this.terminal;
+    const perPixel = this.#screen().offsetWidth / cols / options.fontSize;
+    const rowPerPixel = this.#screen().offsetHeight / rows / options.fontSize;
+    return this.#room(perPixel, rowPerPixel);
+  }
+
+  // The room before the terminal is open, its cells measured as the widget
+  // measures them (a line of W's in its font), so that it opens in the
+  // columns, rows and font it keeps: each change of font has the widget
+  // measure and lay out its rows again.
+  estimate(fontFamily) {
+    const probe = document.createElement('span');
+    probe.textContent = 'W'.repeat(32);
+    probe.setAttribute('aria-hidden', 'true');
+    Object.assign(probe.style, {
+      position: 'absolute',
+      visibility: 'hidden',
+      whiteSpace: 'pre',
+      fontFamily,
+      fontSize: '100px',
+      lineHeight: 'normal',
+    });
+    this.box.append(probe);
+    const perPixel = probe.offsetWidth / 32 / 100;
+    const rowPerPixel = probe.offsetHeight / 100;
+    probe.remove();
+    return this.#room(perPixel, rowPerPixel);
+  }
+
+  #room(perPixel, rowPerPixel) {
     const page = getComputedStyle(this.box.parentElement);
     const own = getComputedStyle(this.box);
     const width =
@@ -59,9 +89,6 @@ export class FitAddon {
       pixels(own.paddingRight) -
       pixels(own.borderLeftWidth) -
       pixels(own.borderRightWidth);
-    const { cols, rows, options } = this.terminal;
-    const perPixel = this.#screen().offsetWidth / cols / options.fontSize;
-    const rowPerPixel = this.#screen().offsetHeight / rows / options.fontSize;
     const height =
       this.height() -
       pixels(own.paddingTop) -
@@ -83,17 +110,18 @@ export class FitAddon {
     return Math.max(this.shortest, Math.min(this.tallest, rows));
   }
 
-  // Sets the largest font at which the columns shown now fit in `room`, and
-  // their rows too unless even the smallest font is too tall; a pixel less
-  // while a rounding still leaves them too wide.
-  fitFont({ width, perPixel, height, rowPerPixel }) {
-    const fits = Math.floor(width / (this.terminal.cols * perPixel));
-    const fitsDown = Math.floor(height / (this.terminal.rows * rowPerPixel));
-    const size = Math.max(
-      1,
-      Math.min(this.largestFont, fits, Math.max(this.smallestFont, fitsDown)),
-    );
-    this.#setFont(size, width);
+  // The largest font at which `columns` and `rows` fit in `room` (the rows
+  // not, if even the smallest font is too tall for them).
+  fontFor({ width, perPixel, height, rowPerPixel }, columns, rows) {
+    const fits = Math.floor(width / (columns * perPixel));
+    const fitsDown = Math.floor(height / (rows * rowPerPixel));
+    return Math.max(1, Math.min(this.largestFont, fits, Math.max(this.smallestFont, fitsDown)));
+  }
+
+  // Sets the font for the columns and rows shown now in `room`; a pixel
+  // less while a rounding still leaves them too wide.
+  fitFont(room) {
+    this.#setFont(this.fontFor(room, this.terminal.cols, this.terminal.rows), room.width);
   }
 
   #setFont(from, width) {

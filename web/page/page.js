@@ -3,7 +3,6 @@
 // equation judged; a round of --treino, and a link to the worksheet page.
 // The toggles and the round are in the page's address, for a link to hand on.
 
-import { Terminal } from './xterm.mjs';
 import createDiofantina from './diofantina.js';
 import {
   OPTIONS,
@@ -15,8 +14,6 @@ import {
   worksheetSearch,
 } from './address.js';
 import { FitAddon } from './fit.js';
-import { Figure } from './figure/figure.js';
-import { decode } from './figure/record.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { Session } from './session.js';
 
@@ -43,11 +40,6 @@ function writeAddress() {
   window.history.replaceState(null, '', searchFor(options(), round));
 }
 
-// What a screen reader says of the widget (its textarea's name and the
-// notice of a long output): set before the widget makes its elements.
-Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';
-Terminal.strings.tooMuchOutput = 'Saída demais para anunciar; leia as linhas uma a uma';
-
 const box = document.getElementById('terminal');
 const work = document.getElementById('trabalho');
 const plotBox = document.getElementById('figura');
@@ -70,12 +62,28 @@ function heightForRows() {
 }
 
 const fit = new FitAddon(box, { height: heightForRows });
+const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+// The widget opens in the columns, rows and font that fit, as near as a
+// measure before it can tell (see below).
+const estimated = fit.estimate(FONT);
+const columns = fit.proposeColumns(estimated);
+const rows = fit.proposeRows(estimated);
+// The widget, the biggest of what the page loads, comes last (its
+// modulepreload asked for it first): what needs no widget is done by then.
+// It is imported once the head has seen it come (index.html).
+await globalThis.diofantinaWidget;
+const { Terminal } = await import('./xterm.mjs');
+// What a screen reader says of the widget (its textarea's name and the
+// notice of a long output): set before the widget makes its elements.
+Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';
+Terminal.strings.tooMuchOutput = 'Saída demais para anunciar; leia as linhas uma a uma';
+
 const terminal = new Terminal({
-  cols: fit.widest,
-  rows: fit.tallest,
+  cols: columns,
+  rows,
   convertEol: true, // a line feed starts the next line at column 0
-  fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-  fontSize: fit.largestFont,
+  fontFamily: FONT,
+  fontSize: fit.fontFor(estimated, columns, rows),
   scrollback: 5000,
   screenReaderMode: true, // the rows as a list, and what is written in a live region
 });
@@ -111,7 +119,25 @@ function keepInView() {
   }
 }
 
-const figure = new Figure(document.getElementById('figura'), { drawn: keepInView });
+// The figure's code, a third of the page's own, comes once the first prompt
+// is on the screen, which does not wait for it; what the figure is asked to
+// do before then waits for it, in order.
+let figure = null;
+const forFigure = [];
+const toFigure = (call) => (figure ? call(figure) : forFigure.push(call));
+let figureAsked = false;
+async function loadFigure() {
+  figureAsked = true;
+  try {
+    const { Figure, decode } = await import('./figure/figure.js');
+    figure = new Figure(plotBox, { drawn: keepInView });
+    Object.assign(globalThis.diofantina, { figure, decode });
+    forFigure.splice(0).forEach(toFigure);
+  } catch {
+    document.getElementById('legenda').textContent =
+      'A figura não carregou (a rede caiu?): recarregue a página para vê-la.';
+  }
+}
 
 const session = new Session({
   screen: terminal,
@@ -125,15 +151,18 @@ const session = new Session({
     restart.hidden = true;
     round = run.practice ? run.seed : null;
     if (run.practice) {
-      figure.clear(); // an exercise's figure comes once it is over
+      toFigure((f) => f.clear()); // an exercise's figure comes once it is over
     }
     writeAddress();
   },
   // Only the key step takes the button's Escape.
   onWait: (kind) => {
     escape.disabled = kind !== 'key';
+    if (!figureAsked) {
+      loadFigure();
+    }
   },
-  onJudged: (read) => figure.show(read),
+  onJudged: (read) => toFigure((f) => f.show(read)),
 });
 
 // On a new width the session is asked for new columns; it applies them once
@@ -299,13 +328,30 @@ if (round !== null) {
   session.practise(round);
 }
 
-// For the page's tests, and for anyone at the browser's console.
-globalThis.diofantina = { terminal, session, figure, decode };
+// For the page's tests, and for anyone at the browser's console (with
+// `figure` and `decode` once the figure's code has come).
+globalThis.diofantina = { terminal, session };
 terminal.focus();
+
+// The program's WebAssembly, as the page's head began to compile it while
+// the widget loaded (index.html); fetched again if that failed (a host that
+// does not name it application/wasm). The one file holds its own.
+function instantiateWasm(imports, ready) {
+  globalThis.diofantinaWasm
+    .catch(() =>
+      fetch('diofantina.wasm')
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes)),
+    )
+    .then((module) => WebAssembly.instantiate(module, imports).then((i) => ready(i, module)))
+    .catch((error) => terminal.write(`\nO programa não carregou: ${error.message}\n`));
+  return {};
+}
 
 createDiofantina({
   page: session,
   print: () => {},
   // Emscripten's own messages, if ever there is one, go to the terminal.
   printErr: (text) => terminal.write(`\n${text}\n`),
+  ...(globalThis.diofantinaWasm ? { instantiateWasm } : {}),
 });

@@ -4,6 +4,7 @@
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
@@ -15,18 +16,26 @@ const TYPES = {
   '.wasm': 'application/wasm', // for streaming compilation
 };
 
-// Serves `dir` on a free port; resolves to { url, close() }.
-export async function serve(dir) {
+// Serves `dir` on a free port; resolves to { url, close() }. With `gzip`,
+// as a static host that compresses does: each file gzipped once, sent so to
+// a browser that accepts it. `extra` adds files of no folder: { path: text }.
+export async function serve(dir, { gzip = false, extra = {} } = {}) {
+  const zipped = new Map();
   const server = createServer(async (request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (path.endsWith('/')) {
       path += 'index.html';
     }
     try {
-      const body = await readFile(join(dir, path));
-      response.writeHead(200, {
-        'content-type': TYPES[extname(path)] ?? 'application/octet-stream',
-      });
+      let body = extra[path] ?? (await readFile(join(dir, path)));
+      const headers = { 'content-type': TYPES[extname(path)] ?? 'application/octet-stream' };
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        if (!zipped.has(path)) zipped.set(path, gzipSync(body));
+        body = zipped.get(path);
+        headers['content-encoding'] = 'gzip';
+        headers.vary = 'accept-encoding';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);

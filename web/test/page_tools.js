@@ -26,13 +26,13 @@ export const PLAIN = '?geral=0';
 // With DIOFANTINA_ONE_FILE set to the one file (dist/diofantina.html), the
 // tests open it from disk instead: an address's query goes after it, and
 // the worksheet page is the same file with its query.
-const oneFile = process.env.DIOFANTINA_ONE_FILE
+export const oneFile = process.env.DIOFANTINA_ONE_FILE
   ? pathToFileURL(process.env.DIOFANTINA_ONE_FILE).href
   : null;
 
 // Serves `dist` and starts the browser before the tests, and stops both
 // after them. `open(query, viewport)` gives a fresh page with the program
-// waiting for a, by default in the plain dialogue ('' gives the page's own
+// waiting for a and the figure's code loaded, by default in the plain dialogue ('' gives the page's own
 // defaults); what it writes to the browser's console, and any error, goes
 // to `page.messages`.
 export function pageServer(dist) {
@@ -46,12 +46,14 @@ export function pageServer(dist) {
     await browser?.close();
     await server?.close();
   });
-  // Any page of `dist`, its messages watched.
-  const visit = async (path, viewport) => {
+  // Any page of `dist`, its messages watched; prepare(page), if given,
+  // before it is asked for.
+  const visit = async (path, viewport, prepare = async () => {}) => {
     const page = await browser.newPage();
     if (viewport) {
       await page.setViewport(viewport);
     }
+    await prepare(page);
     page.messages = [];
     page.on('console', (m) => page.messages.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
@@ -64,6 +66,8 @@ export function pageServer(dist) {
     async open(query = PLAIN, viewport = null) {
       const page = await visit(query, viewport);
       await until(page, PROMPT_A, 1);
+      // The figure's code comes after the first prompt.
+      await page.waitForFunction('globalThis.diofantina.figure');
       return page;
     },
     visit,

@@ -7,6 +7,8 @@ import { placeLabels } from './labels.js';
 import { plot } from './plot.js';
 import { decode } from './record.js';
 
+export { decode }; // for the page's tests, with the figure
+
 const escaped = (text) => String(text).replace(/[&<>"]/g, (ch) => `&#${ch.charCodeAt(0)};`);
 const fixed = (n) => n.toFixed(1);
 
