@@ -1,27 +1,43 @@
 // Writes the one file, diofantina.html: the page's scripts bundled and
-// minified by esbuild (the program built with SINGLE_FILE, its WebAssembly
-// inside), the widget's style and the page's inlined, and the worksheet
+// minified by esbuild, the widget's style and the page's inlined, the
+// program's WebAssembly inside, compiled by a script ahead of the rest as
+// soon as it has come (program.js takes it from there), and the worksheet
 // page kept as a template, so that it opens from disk, offline, or as an
 // attachment.
-//   node single_file.mjs PAGE DIST PROGRAM OUT
-//     PAGE: the page's sources; DIST: the folder's page (its widget);
-//     PROGRAM: diofantina.js built with SINGLE_FILE
+//   node single_file.mjs PAGE DIST OUT
+//     PAGE: the page's sources; DIST: the folder's page (its widget and program)
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import * as esbuild from 'esbuild';
 
-const [page, dist, program, out] = process.argv.slice(2);
-const read = (name) => readFileSync(join(name.startsWith('xterm.') ? dist : page, name), 'utf8');
+const [page, dist, out] = process.argv.slice(2);
+const BUILT = /^diofantina\.|^xterm\./; // what the folder's build made
+const read = (name) => readFileSync(join(BUILT.test(name) ? dist : page, name), 'utf8');
 
-// The program: the one built with its WebAssembly inside; the widget: the
-// folder's copy of it.
-const oneFileProgram = {
-  name: 'one-file-program',
+// The widget, a script of its own ahead of the rest of the file: the
+// browser compiles and runs it as soon as it has come, while the rest comes.
+// The page's scripts take it from the global it sets.
+const WIDGET = 'diofantinaXterm';
+const widget = await esbuild.build({
+  entryPoints: [join(dist, 'xterm.mjs')],
+  bundle: true,
+  minify: true,
+  format: 'iife',
+  globalName: WIDGET,
+  target: 'es2022',
+  write: false,
+  legalComments: 'inline',
+});
+const fromDist = {
+  name: 'from-dist',
   setup(build) {
-    build.onResolve({ filter: /^\.\/diofantina\.js$/ }, () => ({ path: program }));
-    build.onResolve({ filter: /^\.\/xterm\.mjs$/ }, () => ({ path: join(dist, 'xterm.mjs') }));
+    build.onResolve({ filter: /^\.\/diofantina\.js$/ }, ({ path }) => ({ path: join(dist, path) }));
+    build.onResolve({ filter: /^\.\/xterm\.mjs$/ }, () => ({ path: WIDGET, namespace: WIDGET }));
+    build.onLoad({ filter: /.*/, namespace: WIDGET }, () => ({
+      contents: `export const { Terminal } = globalThis.${WIDGET};`,
+    }));
   },
 };
 const bundle = await esbuild.build({
@@ -32,7 +48,7 @@ const bundle = await esbuild.build({
   target: 'es2022',
   write: false,
   legalComments: 'inline',
-  plugins: [oneFileProgram],
+  plugins: [fromDist],
 });
 const script = bundle.outputFiles[0].text;
 const style = (css) => esbuild.transformSync(css, { loader: 'css', minify: true }).code;
@@ -50,17 +66,34 @@ html = html
   .replace(/^<!--[\s\S]*?-->\n/gm, '')
   // The warning for the folder's page opened from disk.
   .replace(/<script id="no-disco">[\s\S]*?<\/script>\n/, '')
-  // The program's WebAssembly is inside its script.
+  // The folder's way to its WebAssembly, which the file holds.
   .replace(/<script id="programa">[\s\S]*?<\/script>\n/, '');
 const sheet = read('lista.html');
 // Back to the program: the same file, without the worksheet's address.
 const sheetMain = /<main>[\s\S]*<\/main>/.exec(sheet)[0].replace('href="index.html"', 'href="?"');
 const sheetTitle = /<title>([^<]*)<\/title>/.exec(sheet)[1];
+// The program's WebAssembly, compiled as soon as it has come; program.js
+// waits for it from the start (globalThis.diofantinaWasm).
+const wasm = readFileSync(join(dist, 'diofantina.wasm')).toString('base64');
+const promised =
+  '<script>globalThis.diofantinaWasm=new Promise((come)=>{globalThis.diofantinaWasmCame=come})</script>\n';
+const program =
+  `<script id="programa">{const b=atob("${wasm}"),a=new Uint8Array(b.length);` +
+  'for(let i=0;i<b.length;++i)a[i]=b.charCodeAt(i);' +
+  'globalThis.diofantinaWasmCame(WebAssembly.compile(a))}</script>\n';
+// In the order the page needs them, so that each works while the next
+// comes: the styles and the widget (run at once), the page itself and the
+// worksheet's template, the page's scripts (async: run as soon as they have
+// come, the page above them), and last the program's WebAssembly.
 const head =
   `<style id="estilo-pagina">${inStyle(style(read('xterm.css') + read('style.css')))}</style>\n` +
-  `<script type="module">${inScript(script)}</script>\n`;
-const template =
+  `<script>${inScript(widget.outputFiles[0].text)}</script>\n` +
+  promised;
+const tail =
   `<template id="folha" data-title="${sheetTitle}">` +
-  `<style>${inStyle(style(read('lista.css')))}</style>\n${sheetMain}</template>\n`;
-html = html.replace('</head>', `${head}</head>`).replace('</body>', `${template}</body>`);
+  `<style>${inStyle(style(read('lista.css')))}</style>\n${sheetMain}</template>\n` +
+  `<script type="module" async>${inScript(script)}</script>\n` +
+  program;
+// (Functions, so that no $ in a script is read as a pattern of replace.)
+html = html.replace('</head>', () => `${head}</head>`).replace('</body>', () => `${tail}</body>`);
 writeFileSync(out, html);

@@ -59,11 +59,18 @@ async function load(browser, url, messages) {
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions', NETWORK);
     await cdp.send('Emulation.setCPUThrottlingRate', CPU);
+    // What came over the network (no data: address).
+    const overNetwork = new Set();
+    cdp.on('Network.requestWillBeSent', ({ requestId, request }) => {
+      if (request.url.startsWith('http')) overNetwork.add(requestId);
+    });
     let bytes = 0;
     let requests = 0;
     cdp.on('Network.loadingFinished', (event) => {
-      bytes += event.encodedDataLength;
-      requests += 1;
+      if (overNetwork.has(event.requestId)) {
+        bytes += event.encodedDataLength;
+        requests += 1;
+      }
     });
     await page.evaluateOnNewDocument(watch, PROMPT_A, CONTINUE);
     await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });

@@ -4,8 +4,8 @@
 // address holds the count, the seed and the options, so that it prints the
 // same sheet again.
 
-import createDiofantina from './diofantina.js';
 import { freshSeed, seedOf, worksheetOf, worksheetSearch } from './address.js';
+import { startProgram } from './program.js';
 
 const search = window.location.search;
 const asked = new URLSearchParams(search);
@@ -19,7 +19,7 @@ const shown = {
 window.history.replaceState(null, '', worksheetSearch(count, seed, shown));
 
 const written = [];
-await createDiofantina({
+await startProgram({
   arguments: [
     '--lista',
     String(count),

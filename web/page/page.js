@@ -3,7 +3,6 @@
 // equation judged; a round of --treino, and a link to the worksheet page.
 // The toggles and the round are in the page's address, for a link to hand on.
 
-import createDiofantina from './diofantina.js';
 import {
   OPTIONS,
   freshSeed,
@@ -15,6 +14,7 @@ import {
 } from './address.js';
 import { FitAddon } from './fit.js';
 import { ESCAPE, keyOf } from './keys.js';
+import { startProgram } from './program.js';
 import { Session } from './session.js';
 
 const toggles = Object.fromEntries(OPTIONS.map((name) => [name, document.getElementById(name)]));
@@ -333,25 +333,9 @@ if (round !== null) {
 globalThis.diofantina = { terminal, session };
 terminal.focus();
 
-// The program's WebAssembly, as the page's head began to compile it while
-// the widget loaded (index.html); fetched again if that failed (a host that
-// does not name it application/wasm). The one file holds its own.
-function instantiateWasm(imports, ready) {
-  globalThis.diofantinaWasm
-    .catch(() =>
-      fetch('diofantina.wasm')
-        .then((response) => response.arrayBuffer())
-        .then((bytes) => WebAssembly.compile(bytes)),
-    )
-    .then((module) => WebAssembly.instantiate(module, imports).then((i) => ready(i, module)))
-    .catch((error) => terminal.write(`\nO programa não carregou: ${error.message}\n`));
-  return {};
-}
-
-createDiofantina({
+startProgram({
   page: session,
   print: () => {},
   // Emscripten's own messages, if ever there is one, go to the terminal.
   printErr: (text) => terminal.write(`\n${text}\n`),
-  ...(globalThis.diofantinaWasm ? { instantiateWasm } : {}),
 });
