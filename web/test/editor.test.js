@@ -20,10 +20,10 @@ const [dist] = process.argv.slice(2);
 needChromium();
 const server = pageServer(dist);
 
-// A fresh page with the program waiting for a; every line the program reads
-// goes to globalThis.sent.
-async function open() {
-  const page = await server.open();
+// A fresh page (of `viewport`'s size, if given) with the program waiting
+// for a; every line the program reads goes to globalThis.sent.
+async function open(viewport = null) {
+  const page = await server.open(undefined, viewport);
   await page.evaluate(() => {
     const { discipline } = globalThis.diofantina.session;
     const read = discipline.read.bind(discipline);
@@ -337,20 +337,7 @@ test('a paste of any size is answered whole: the program waits while the widget 
 // part of a number, and the screen must go on showing it. A new width waits
 // for the line's Enter.
 test('a line sent in part by Ctrl+D stays on the screen as read, across a new width', async () => {
-  const page = await server.open(undefined, { width: 1280, height: 800 });
-  await page.evaluate(() => {
-    const { discipline } = globalThis.diofantina.session;
-    const read = discipline.read.bind(discipline);
-    const decoder = new TextDecoder();
-    globalThis.sent = [];
-    discipline.read = (max) => {
-      const piece = read(max);
-      if (piece?.length) {
-        globalThis.sent.push(decoder.decode(piece));
-      }
-      return piece;
-    };
-  });
+  const page = await open({ width: 1280, height: 800 });
   await page.keyboard.type('3');
   await chord(page, ['Control'], 'd');
   await page.setViewport({ width: 160, height: 800 }); // 20 columns
