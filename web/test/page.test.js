@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { END_LINE } from '../page/session.js';
 import {
@@ -391,5 +392,25 @@ test(
     const fell = ['net::ERR_FAILED', '/figure-'];
     page.messages = page.messages.filter((m) => !fell.some((what) => m.includes(what)));
     await close(page);
+  },
+);
+
+test(
+  "opened from disk, the folder's page says it cannot work there, and names the file that does",
+  FOLDER_ONLY,
+  async () => {
+    const page = await visit(pathToFileURL(join(dist, 'index.html')).href);
+    const shown = await page.evaluate(() => ({
+      warning: document.getElementById('aviso-disco').hidden
+        ? null
+        : document.getElementById('aviso-disco').textContent,
+      hidden: ['opcoes', 'turma', 'trabalho'].every((id) => document.getElementById(id).hidden),
+    }));
+    assert.match(
+      shown.warning ?? '',
+      /Aberta do disco, esta página não funciona[\s\S]*diofantina\.html/,
+    );
+    assert.ok(shown.hidden, 'the controls and the terminal are hidden');
+    await page.close(); // the browser's refusals of modules from a file are the point
   },
 );

@@ -46,8 +46,8 @@ export function pageServer(dist) {
     await browser?.close();
     await server?.close();
   });
-  // Any page of `dist`, its messages watched; prepare(page), if given,
-  // before it is asked for.
+  // Any page of `dist` (or any whole address), its messages watched;
+  // prepare(page), if given, before it is asked for.
   const visit = async (path, viewport, prepare = async () => {}) => {
     const page = await browser.newPage();
     if (viewport) {
@@ -59,7 +59,8 @@ export function pageServer(dist) {
     page.on('pageerror', (e) => page.messages.push(`error: ${e.message}`));
     page.on('requestfailed', (r) => page.messages.push(`failed: ${r.url()}`));
     page.on('response', (r) => r.ok() || page.messages.push(`${r.status()}: ${r.url()}`));
-    await page.goto(oneFile ? oneFile + path.replace(/^lista\.html/, '') : server.url + path);
+    const at = oneFile ? oneFile + path.replace(/^lista\.html/, '') : server.url + path;
+    await page.goto(/^[a-z]+:/.test(path) ? path : at); // a whole address as it is
     return page;
   };
   return {
