@@ -71,8 +71,16 @@ const rows = fit.proposeRows(estimated);
 // The widget, the biggest of what the page loads, comes last (its
 // modulepreload asked for it first): what needs no widget is done by then.
 // It is imported once the head has seen it come (index.html).
+// If it cannot be had, the page says so, and goes no further.
 await globalThis.diofantinaWidget;
-const { Terminal } = await import('./xterm.mjs');
+let Terminal;
+try {
+  ({ Terminal } = await import('./xterm.mjs'));
+} catch (error) {
+  document.getElementById('aviso-rede').hidden = false;
+  work.hidden = true;
+  throw error;
+}
 // What a screen reader says of the widget (its textarea's name and the
 // notice of a long output): set before the widget makes its elements.
 Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';

@@ -377,6 +377,20 @@ test(
   },
 );
 
+test('without the widget (the line fell) the page says so in words', FOLDER_ONLY, async () => {
+  const page = await withHost(/\/xterm\.mjs$/, (request) => request.abort());
+  await page.waitForFunction(() => !document.getElementById('aviso-rede').hidden);
+  const said = await page.evaluate(() => ({
+    text: document.getElementById('aviso-rede').textContent,
+    role: document.getElementById('aviso-rede').getAttribute('role'),
+    work: document.getElementById('trabalho').hidden,
+  }));
+  assert.match(said.text, /O terminal não carregou/);
+  assert.equal(said.role, 'alert');
+  assert.ok(said.work, 'the terminal and the figure are hidden');
+  await page.close(); // the browser's messages of the failed load are the point
+});
+
 test(
   'without the code of the figure (the line fell) the figure says so, and the dialogue goes on',
   FOLDER_ONLY,
