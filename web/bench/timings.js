@@ -14,7 +14,9 @@ import { watch } from './watch.js';
 const PROMPT = PROMPT_A;
 const LOADS = 5;
 const CYCLES = 20;
-const PASTES = [10000, 100000];
+// 400,000 lines (2.4 MB) overflowed the widget before the page paced the
+// program by it (flow control).
+const PASTES = [10000, 100000, 400000];
 const FIGURES = ['3 5 30', '4 6 10', '1134903170 1836311903 1', '0 0 0'];
 const REDRAWS = 200;
 const WIDGET = ['xterm.mjs', 'xterm.css'];
@@ -199,7 +201,8 @@ try {
 
   // 3. A paste of n equations, one per line, each line after the first
   // beginning with the key that goes on: from the paste to the program
-  // waiting after the last verdict, and to the widget having drawn it all.
+  // waiting after the last verdict, and to the widget having drawn it all;
+  // and the most the widget held unparsed meanwhile.
   console.log('Paste of n lines "3 5 7" (each after the first led by the key x):');
   const pasted = [];
   for (const n of PASTES) {
@@ -218,6 +221,13 @@ try {
         if (piece?.length && ++lines === count) queueMicrotask(() => done(performance.now()));
         return piece;
       };
+      // The most the widget holds unparsed, after each write.
+      let most = 0;
+      const write = session.write.bind(session);
+      session.write = (bytes) => {
+        write(bytes);
+        most = Math.max(most, session.held);
+      };
       const data = new DataTransfer();
       data.setData('text/plain', `3 5 7\n${'x3 5 7\n'.repeat(count - 1)}`);
       const start = performance.now();
@@ -228,12 +238,13 @@ try {
         );
       const program = (await all) - start;
       await new Promise((resolve) => terminal.write('', resolve));
-      return { program, drawn: performance.now() - start };
+      return { program, drawn: performance.now() - start, most };
     }, n);
     await pasteContext.close();
     pasted.push(times);
     console.log(
-      `  ${String(n).padStart(7)} lines: read and answered ${ms(times.program)}, drawn by the widget ${ms(times.drawn)}`,
+      `  ${String(n).padStart(7)} lines: read and answered ${ms(times.program)}, drawn by the widget ${ms(times.drawn)}; ` +
+        `the widget held at most ${(times.most / 2 ** 20).toFixed(2)} MiB unparsed`,
     );
   }
   const ratio = (key) => (pasted[1][key] / pasted[0][key]).toFixed(1);
