@@ -18,17 +18,6 @@ std::int64_t magnitude(std::int64_t n) {
   return n < 0 ? -n : n;
 }
 
-// n after an operator: in parentheses when negative.
-void operand(TextOutput& out, std::int64_t n) {
-  if (n < 0) {
-    out.text(texts::kOpen);
-    out.number(n);
-    out.text(texts::kClose);
-  } else {
-    out.number(n);
-  }
-}
-
 // "x*p + y*q" or "x*p - |y|*q".
 void combination(TextOutput& out, std::int64_t x, std::int64_t p, std::int64_t y, std::int64_t q) {
   out.number(x);
@@ -38,17 +27,6 @@ void combination(TextOutput& out, std::int64_t x, std::int64_t p, std::int64_t y
   out.number(magnitude(y));
   out.text(texts::kTimes);
   out.number(q);
-}
-
-// "a*x + b*y", the equation's own coefficients first.
-void equation_sum(TextOutput& out, std::int64_t a, std::int64_t x, std::int64_t b, std::int64_t y) {
-  out.number(a);
-  out.text(texts::kTimes);
-  operand(out, x);
-  out.text(texts::kPlus);
-  operand(out, b);
-  out.text(texts::kTimes);
-  operand(out, y);
 }
 
 // "v0 + vt" or "v0 - |vt|".
@@ -121,15 +99,9 @@ void gcd_sentence(Sentences& s, int a, int b, const Divisions& divisions, std::i
   TextOutput& out = s.next();
   const std::int64_t ma = magnitude(a);
   const std::int64_t mb = magnitude(b);
-  if (divisions.first() >= divisions.end() || a == 0 || b == 0) {
+  const bool by_zero = divisions.first() >= divisions.end() || a == 0 || b == 0;
+  if (by_zero) {
     out.text(texts::kMdcOf);
-    out.number(ma);
-    out.text(texts::kComma);
-    out.number(mb);
-    out.text(texts::kClose);
-    out.text(texts::kEquals);
-    out.number(d);
-    out.text(texts::kZeroDividesAll);
   } else {
     out.text(texts::kDividing);
     for (int k = divisions.first(); k < divisions.end(); ++k) {
@@ -145,12 +117,15 @@ void gcd_sentence(Sentences& s, int a, int b, const Divisions& divisions, std::i
       out.number(divisions.remainder(k));
     }
     out.text(texts::kLastRemainderIs);
-    out.number(ma);
-    out.text(texts::kComma);
-    out.number(mb);
-    out.text(texts::kClose);
-    out.text(texts::kEquals);
-    out.number(d);
+  }
+  out.number(ma);
+  out.text(texts::kComma);
+  out.number(mb);
+  out.text(texts::kClose);
+  out.text(texts::kEquals);
+  out.number(d);
+  if (by_zero) {
+    out.text(texts::kZeroDividesAll);
   }
   if (a < 0 || b < 0) {
     out.text(texts::kOfMagnitudes);
@@ -228,12 +203,12 @@ void bezout_sentence(Sentences& s, int a, int b, const Divisions& divisions, std
     combination(out, 0, magnitude(a) == d ? magnitude(b) : magnitude(a), 1, d);
   }
   out.text(texts::kThatIs);
-  equation_sum(out, magnitude(a), u, magnitude(b), v);
+  write_products(out, magnitude(a), u, magnitude(b), v);
   out.text(texts::kEquals);
   out.number(d);
   if (a < 0 || b < 0) {
     out.text(texts::kWithSigns);
-    equation_sum(out, a, a < 0 ? -u : u, b, b < 0 ? -v : v);
+    write_products(out, a, a < 0 ? -u : u, b, b < 0 ? -v : v);
     out.text(texts::kEquals);
     out.number(d);
   }
@@ -248,7 +223,7 @@ void particular_sentence(Sentences& s, int a, int b, int c, const Solution& solu
   out.text(texts::kEquals);
   out.number(c / solution.d);
   out.text(texts::kColon);
-  equation_sum(out, a, solution.x, b, solution.y);
+  write_products(out, a, solution.x, b, solution.y);
   out.text(texts::kEquals);
   out.number(c);
   out.text(texts::kSoX0);
@@ -285,7 +260,7 @@ void every_solution_sentence(Sentences& s, int a, int b, int c, const Solution& 
   minus(out, solution.x);
   out.text(texts::kClose);
   out.text(texts::kPlus);
-  operand(out, b);
+  write_operand(out, b);
   out.text(texts::kTimesYMinus);
   minus(out, solution.y);
   out.text(texts::kClose);
@@ -354,7 +329,7 @@ void check_sentence(Sentences& s, int a, int b, int c, const Family& f) {
   out.text(texts::kEquals);
   out.number(f.y0 + f.yt);
   out.text(texts::kAnd);
-  equation_sum(out, a, f.x0 + f.xt, b, f.y0 + f.yt);
+  write_products(out, a, f.x0 + f.xt, b, f.y0 + f.yt);
   out.text(texts::kEquals);
   out.number(c);
 }

@@ -77,8 +77,12 @@ class TextOutput {
   }
 
   // In the output's own version: with accents on the page.
-  void text(const Said& s) { text(accented_ ? s.accented : s.plain); }
+  void text(const Said& s) { text(version(s)); }
   [[nodiscard]] bool accented() const { return accented_; }
+  // The version of `s` this output writes.
+  [[nodiscard]] std::string_view version(const Said& s) const {
+    return accented_ ? s.accented : s.plain;
+  }
 
   // Any integer, handed to std::to_chars as it is: an int is not widened.
   // Always inline, as text() is (bench/ab.sh: doc/desenvolvimento.md).

@@ -78,27 +78,6 @@ Answer parse_answer(std::string_view line) {
 
 // ---- Writing -----------------------------------------------------------------
 
-void operand(TextOutput& out, std::int64_t n) {
-  if (n < 0) {
-    out.text(texts::kOpen);
-    out.number(n);
-    out.text(texts::kClose);
-  } else {
-    out.number(n);
-  }
-}
-
-// "a*x + b*y", for the equation's own a and b.
-void left_side(TextOutput& out, const Exercise& e, std::int64_t x, std::int64_t y) {
-  out.number(e.a);
-  out.text(texts::kTimes);
-  operand(out, x);
-  out.text(texts::kPlus);
-  operand(out, e.b);
-  out.text(texts::kTimes);
-  operand(out, y);
-}
-
 void pair(TextOutput& out, std::int64_t x, std::int64_t y) {
   out.text(texts::kOpen);
   out.number(x);
@@ -203,7 +182,7 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
     const std::int64_t value = std::int64_t{e.a} * answer.x + std::int64_t{e.b} * answer.y;
     if (solvable && answer.kind == Answer::Kind::kPair && value == e.c) {
       out.text(texts::kRight);
-      left_side(out, e, answer.x, answer.y);
+      write_products(out, e.a, answer.x, e.b, answer.y);
       out.text(texts::kEquals);
       out.number(e.c);
       out.text(texts::kNewLine);
@@ -219,7 +198,7 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
       out.number(e.c);
       out.text(texts::kSoThereAre);
     } else {
-      left_side(out, e, answer.x, answer.y);
+      write_products(out, e.a, answer.x, e.b, answer.y);
       out.text(texts::kEquals);
       out.number(value);
       if (!solvable) {
@@ -258,7 +237,7 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
   }
   x = s.family.x0;
   y = s.family.y0;
-  left_side(out, e, x, y);
+  write_products(out, e.a, x, e.b, y);
   out.text(texts::kEquals);
   out.number(e.c);
   out.text(texts::kSoXY);
@@ -297,7 +276,7 @@ Asked ask_step(Questions& round, TextOutput& out, const Exercise& e, const Solut
     if (dx == 0 && dy == 0) {
       out.text(texts::kZeroStep);
     } else if (off != 0) {
-      left_side(out, e, dx, dy);
+      write_products(out, e.a, dx, e.b, dy);
       out.text(texts::kEquals);
       out.number(off);
       out.text(texts::kOffTheLine);

@@ -1,27 +1,17 @@
 #include "dialogue/steps.h"
 
 #include "dialogue/texts.h"
+#include "dialogue/wording.h"
 
 namespace diofantina::steps {
 
 namespace {
 
-// n as a factor or a term after an operator: in parentheses when negative.
-void operand(TextOutput& out, std::int64_t n) {
-  if (n < 0) {
-    out.text(texts::kOpen);
-    out.number(n);
-    out.text(texts::kClose);
-  } else {
-    out.number(n);
-  }
-}
-
 // m*n, the first factor as it is.
 void product(TextOutput& out, std::int64_t m, std::int64_t n) {
   out.number(m);
   out.text(texts::kTimes);
-  operand(out, n);
+  write_operand(out, n);
 }
 
 // "label m*n = p", with p the product.
@@ -37,7 +27,7 @@ void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int6
   out.text(label);
   out.number(n);
   out.text(texts::kDividedBy);
-  operand(out, d);
+  write_operand(out, d);
   out.text(texts::kEquals);
   out.number(n / d);
 }
@@ -86,11 +76,7 @@ void particular(TextOutput& out, std::int64_t a, std::int64_t b, std::int64_t c,
                 std::int64_t x, std::int64_t y) {
   const std::int64_t k = c / d;
   out.text(texts::kNewLine);
-  product(out, a, x);
-  out.text(texts::kPlus);
-  operand(out, b);
-  out.text(texts::kTimes);
-  operand(out, y);
+  write_products(out, a, x, b, y);
   out.text(texts::kEquals);
   out.number(d);
   quotient(out, texts::kK, c, d);

@@ -15,6 +15,29 @@ namespace diofantina {
 // "3X + 5Y = 30", "-X - 2Y = 7", "5Y = 10", "0X + 0Y = 5".
 void write_equation(TextOutput& out, int a, int b, int c);
 
+// n after an operator or as a factor: in parentheses when negative, "(-3)".
+inline void write_operand(TextOutput& out, std::int64_t n) {
+  if (n < 0) {
+    out.text(texts::kOpen);
+    out.number(n);
+    out.text(texts::kClose);
+  } else {
+    out.number(n);
+  }
+}
+
+// "a*x + b*y", the equation's own a and b first: "3*2 + 5*(-1)".
+inline void write_products(TextOutput& out, std::int64_t a, std::int64_t x, std::int64_t b,
+                           std::int64_t y) {
+  out.number(a);
+  out.text(texts::kTimes);
+  write_operand(out, x);
+  out.text(texts::kPlus);
+  write_operand(out, b);
+  out.text(texts::kTimes);
+  write_operand(out, y);
+}
+
 // The plain dialogue's family, X = X0 + bt, Y = Y0 - at, with X0 and Y0
 // Euclid's pair times c/d and b and a as they are: "X = 14 + 5t\tY = -7 - 3t".
 inline void write_plain_family(TextOutput& out, int a, int b, const Solution& solution) {

@@ -27,8 +27,7 @@ class KeyLines final : public TextOutput {
       if (s.starts_with(texts::kNewLine)) {
         s.remove_prefix(1);
       }
-      const std::string_view solution =
-          out_.accented() ? texts::kSolution.accented : texts::kSolution.plain;
+      const std::string_view solution = out_.version(texts::kSolution);
       if (s.starts_with(solution)) {
         s.remove_prefix(solution.size());
       }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogue/judge.h"
+#include "edge_weighted.h"
 #include "euclid/solution.h"
 #include "expected_texts.h"
 #include "identities.h"
@@ -192,18 +193,7 @@ TEST(Explanation, ComesAfterTheStepsAndTheCounts) {
 // For edge-weighted random equations, every option: every identity holds.
 TEST(Explanation, EveryIdentityHoldsForRandomEquations) {
   std::mt19937_64 random(31);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
-  const int edges[] = {0, 1,       -1,      2,           -2,         3,
-                       6, INT_MAX, INT_MIN, INT_MIN + 1, 1134903170, 1836311903};
-  const auto value = [&]() {
-    switch (random() % 4) {
-      case 0:
-        return edges[random() % std::size(edges)];
-      case 1:
-        return static_cast<int>(random() % 61) - 30;
-      default:
-        return static_cast<int>(static_cast<std::uint32_t>(random()));
-    }
-  };
+  const auto value = [&]() { return testing::edge_weighted(random); };
   const Options options[] = {
       {.explicar = true}, {.geral = true, .explicar = true}, {.naturais = true, .explicar = true}};
   for (int i = 0; i < 20000; ++i) {

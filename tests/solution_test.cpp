@@ -9,6 +9,8 @@
 #include <numeric>
 #include <random>
 
+#include "edge_weighted.h"
+
 namespace diofantina {
 namespace {
 
@@ -50,7 +52,7 @@ TEST(Solution, KindsGcdAndFamilies) {
   };
   for (const auto& c : cases) {
     const Solution s = solve(c.a, c.b, c.c);
-    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c);
+    SCOPED_TRACE(::testing::Message() << c.a << " " << c.b << " " << c.c);
     EXPECT_EQ(s.kind, c.kind);
     EXPECT_EQ(s.d, c.d);
     if (c.kind == Kind::kFamily) {
@@ -71,18 +73,7 @@ TEST(Solution, KindsGcdAndFamilies) {
 // c/d solves the equation too.
 TEST(Solution, FamiliesAreExactAndComplete) {
   std::mt19937_64 random(22);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
-  const int edges[] = {0, 1,       -1,      2,           -2,         3,
-                       6, INT_MAX, INT_MIN, INT_MIN + 1, 1134903170, 1836311903};
-  auto value = [&]() {
-    switch (random() % 4) {
-      case 0:
-        return edges[random() % std::size(edges)];
-      case 1:
-        return static_cast<int>(random() % 61) - 30;
-      default:
-        return static_cast<int>(static_cast<std::uint32_t>(random()));
-    }
-  };
+  const auto value = [&]() { return testing::edge_weighted(random); };
   for (int i = 0; i < 200000; ++i) {
     const int a = value();
     const int b = value();

@@ -67,11 +67,20 @@ export function searchFor(options, practiceSeed = null) {
   return `?${parts.join('&')}`;
 }
 
+// The options a worksheet's key may show (--geral is always on there).
+const WORKSHEET_OPTIONS = ['passos', 'naturais', 'explicar'];
+
 // The worksheet page's search: its count, its seed, and the options its
-// key shows (--geral is always on there).
+// key shows.
 export function worksheetSearch(count, seed, options) {
-  const shown = ['passos', 'naturais', 'explicar'].filter((name) => options[name]);
+  const shown = WORKSHEET_OPTIONS.filter((name) => options[name]);
   return `?${[`lista=${count}`, `semente=${seed}`, ...shown].join('&')}`;
+}
+
+// The options a worksheet's address asks its key to show.
+export function worksheetOptionsOf(search) {
+  const asked = new URLSearchParams(search);
+  return Object.fromEntries(WORKSHEET_OPTIONS.map((name) => [name, asked.has(name)]));
 }
 
 // A fresh seed, from the browser's random numbers, as a decimal string.

@@ -4,18 +4,13 @@
 // address holds the count, the seed and the options, so that it prints the
 // same sheet again.
 
-import { freshSeed, seedOf, worksheetOf, worksheetSearch } from './address.js';
+import { freshSeed, seedOf, worksheetOf, worksheetOptionsOf, worksheetSearch } from './address.js';
 import { startProgram } from './program.js';
 
 const search = window.location.search;
-const asked = new URLSearchParams(search);
 const count = worksheetOf(search) ?? 10;
 const seed = seedOf(search) ?? freshSeed();
-const shown = {
-  passos: asked.has('passos'),
-  naturais: asked.has('naturais'),
-  explicar: asked.has('explicar'),
-};
+const shown = worksheetOptionsOf(search);
 window.history.replaceState(null, '', worksheetSearch(count, seed, shown));
 
 const written = [];
@@ -33,13 +28,12 @@ await startProgram({
   print: () => {},
   printErr: () => {},
 });
-// The program wrote the whole sheet before its main returned.
-const bytes = new Uint8Array(written.reduce((n, piece) => n + piece.length, 0));
-written.reduce((at, piece) => {
-  bytes.set(piece, at);
-  return at + piece.length;
-}, 0);
-const [exercises, key = ''] = new TextDecoder().decode(bytes).split('\f');
+// The program wrote the whole sheet before its main returned (a character
+// may be split between two pieces: the decoder streams).
+const decoder = new TextDecoder();
+const sheet =
+  written.map((piece) => decoder.decode(piece, { stream: true })).join('') + decoder.decode();
+const [exercises, key = ''] = sheet.split('\f');
 const questions = document.getElementById('questoes');
 questions.textContent = exercises.trimEnd();
 questions.removeAttribute('aria-busy');

@@ -192,10 +192,12 @@ export class Session {
   // Answers the module's wait if what it waits for is there, and the
   // widget is not too far behind.
   #serve() {
-    if (this.held > HELD_MAX && (this.waiting?.kind === 'typed' || this.waiting?.kind === 'key')) {
+    // A read of the program's input: what flow control holds, or an end ends.
+    const reading = this.waiting?.kind === 'typed' || this.waiting?.kind === 'key';
+    if (reading && this.held > HELD_MAX) {
       return;
     }
-    if (this.ending && (this.waiting?.kind === 'typed' || this.waiting?.kind === 'key')) {
+    if (reading && this.ending) {
       this.ending = false;
       this.#resolve(this.waiting.kind === 'key' ? ESCAPE : new Uint8Array(0));
       return;

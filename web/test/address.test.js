@@ -11,6 +11,7 @@ import {
   searchFor,
   seedOf,
   worksheetOf,
+  worksheetOptionsOf,
   worksheetSearch,
 } from '../page/address.js';
 
@@ -84,6 +85,12 @@ test('a seed is 0 to 2^64 - 1 in decimal digits; a worksheet 1 to 100 exercises'
     worksheetSearch(20, '7', state(['passos', 'geral', 'explicar'])),
     '?lista=20&semente=7&passos&explicar',
   );
+  // The worksheet page reads back what the link wrote.
+  assert.deepEqual(worksheetOptionsOf('?lista=20&semente=7&passos&explicar'), {
+    passos: true,
+    naturais: false,
+    explicar: true,
+  });
 });
 
 test('a fresh seed is two 32-bit halves of random numbers, in decimal', () => {
