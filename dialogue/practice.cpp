@@ -346,7 +346,9 @@ PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std:
     if (solution == Asked::kEnded) {
       break;
     }
-    bool first_step = true;
+    // Right at the first try, or given away: an exercise with no solution
+    // has no step to ask.
+    bool first_step = s.kind != Solution::Kind::kFamily;
     if (s.kind == Solution::Kind::kFamily) {
       const Asked step = ask_step(round, out, e, s, posed, x, y, first_step);
       if (step == Asked::kFailed) {

@@ -264,30 +264,74 @@ std::string without_sentences(const std::string& out) {
   return rest;
 }
 
+// The exercises of a round's transcript answered right at the first try,
+// by the transcript alone: the first reply to each question an exercise
+// asks is "Certo" (a typed line that is no answer is not a try).
+class FirstTries {
+ public:
+  void exercise() {
+    close();
+    open_ = true;
+    solution_ = step_ = Reply::kNone;
+    step_asked_ = false;
+  }
+  void line(std::string_view line) {
+    using diofantina::testing::kAskSolution;
+    using diofantina::testing::kAskStep;
+    for (const auto& [ask, reply] : {std::pair{&kAskSolution, &solution_}, {&kAskStep, &step_}}) {
+      if (!line.starts_with(*ask)) {
+        continue;
+      }
+      step_asked_ = step_asked_ || ask == &kAskStep;
+      const std::string_view said = line.substr(ask->size());
+      if (*reply == Reply::kNone && !said.starts_with("Resposta invalida")) {
+        *reply = said.starts_with("Certo") ? Reply::kRight : Reply::kWrong;
+      }
+    }
+  }
+  int right() {
+    close();
+    return right_;
+  }
+
+ private:
+  enum class Reply { kNone, kRight, kWrong };
+  void close() {
+    if (open_ && solution_ == Reply::kRight && (!step_asked_ || step_ == Reply::kRight)) {
+      ++right_;
+    }
+    open_ = false;
+  }
+  bool open_ = false;
+  Reply solution_ = Reply::kNone;
+  Reply step_ = Reply::kNone;
+  bool step_asked_ = false;
+  int right_ = 0;
+};
+
 // A round of --treino: the exercises numbered in turn, every identity its
-// lines write true, and the score (at most one per exercise posed) last.
+// lines write true, and the score last: the exercises right at the first try.
 void check_practice(const std::string& out, const diofantina::PracticeEnd& end) {
   int posed = 0;
+  FirstTries first_tries;
   for (std::size_t at = 0; at < out.size();) {
     const std::size_t line_end = std::min(out.find('\n', at), out.size() - 1) + 1;
     const std::string_view line(out.data() + at, line_end - at);
     if (line.starts_with("Exercicio ")) {
       ++posed;
       check(line.starts_with("Exercicio " + std::to_string(posed) + " de 10: "));
+      first_tries.exercise();
+    } else if (!line.starts_with("Acertos: ")) {
+      first_tries.line(line);
     }
     check(diofantina::testing::identities(line).false_ones == 0);
     at = line_end;
   }
   check(posed <= 10);
   if (end.status == 0) {
-    const std::size_t score = out.rfind("\nAcertos: ");
-    check(score != std::string::npos);
-    const std::string tail = out.substr(score + 10);
-    const std::size_t of = tail.find(" de ");
-    check(of != std::string::npos);
-    const int right = std::stoi(tail.substr(0, of));
-    check(tail == std::to_string(right) + " de " + std::to_string(posed) + "\n");
-    check(right >= 0 && right <= posed && posed >= 1);
+    check(posed >= 1);
+    check(out.ends_with("\nAcertos: " + std::to_string(first_tries.right()) + " de " +
+                        std::to_string(posed) + "\n"));
   } else {
     check(end.status == 1);
     if (end.failure != ReadStatus::kOk) {

@@ -338,6 +338,31 @@ TEST(Practice, TheRoundEndsWithItsScore) {
   EXPECT_EQ(escaped.end.status, 0);
 }
 
+// An exercise scores when each of its questions is answered right at the
+// first try: not at a later one, not given away, not left unanswered.
+TEST(Practice, TheScoreCountsTheExercisesRightAtTheFirstTry) {
+  const struct {
+    const char* what;
+    const char* answers;
+    const char* score;
+  } cases[] = {
+      {"both questions right at once", "19 -9\n23 -16\n", "1 de 2"},
+      {"the step given away", "19 -9\n0 0\n0 0\n0 0\n", "0 de 2"},
+      {"the step at the second try", "19 -9\n0 0\n23 -16\n", "0 de 2"},
+      {"the solution at the second try", "1 1\n19 -9\n23 -16\n", "0 de 2"},
+      {"the solution given away", "1 1\n2 2\n3 3\n23 -16\n", "0 de 2"},
+      {"the step unanswered", "19 -9\n", "0 de 1"},
+      {"N at once", "19 -9\n23 -16\nN\n", "2 de 3"},
+      {"N at the third try", "19 -9\n23 -16\n1 1\n2 2\nN\n", "1 de 3"},
+      {"N given away", "19 -9\n23 -16\n1 1\n2 2\n3 3\n", "1 de 3"},
+  };
+  for (const auto& c : cases) {
+    const Practice p = practise(c.answers, 7);
+    EXPECT_EQ(p.end.status, 0) << c.what;
+    EXPECT_TRUE(p.out.ends_with(std::string("\nAcertos: ") + c.score + "\n")) << c.what << p.out;
+  }
+}
+
 TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
   // Typed: said, and the same question again; not a try.
   const Practice typed = practise("1 x\n19 -9\n23 -16\n", 7, {}, false, NumberReader::Kind::kTyped);

@@ -127,6 +127,25 @@ inline std::string right_sides(std::int64_t a, std::int64_t b, std::int64_t d, s
          std::to_string(b);
 }
 
+// ---- --treino ----------------------------------------------------------------
+
+inline const std::string kAskSolution = "Uma solucao X Y (ou N, se nao ha):\t";
+inline const std::string kAskStep = "O passo de X e de Y ate a solucao seguinte:\t";
+// A typed answer that cannot be read, before its question comes again.
+inline const std::string kTypedNotAnAnswer =
+    "Resposta invalida: digite dois inteiros, como 4 -1, ou N\n";
+inline const std::string kTypedNotAPair = "Resposta invalida: digite dois inteiros, como 4 -1\n";
+inline const std::string kTypedAnswerOutOfRange =
+    "Resposta invalida: numero fora do intervalo de -9223372036854775808 a 9223372036854775807\n";
+// The line on standard error for an answer that could not be read.
+inline std::string answer_failure(int exercise, std::string_view shown, std::string_view why) {
+  return "diofantina: exercicio " + std::to_string(exercise) + ", resposta: '" +
+         std::string(shown) + "' " + std::string(why) + "\n";
+}
+inline const std::string kNotAnAnswer = "nao e um par de inteiros nem N";
+inline const std::string kNotAPair = "nao e um par de inteiros";
+inline const std::string kAnswerOutOfRange = "tem um numero fora do intervalo";
+
 // ---- The command line ------------------------------------------------------
 
 inline const std::string kUsage =

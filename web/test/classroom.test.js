@@ -13,6 +13,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import {
+  chord,
   close,
   CONTINUE,
   needChromium,
@@ -160,6 +161,32 @@ test('a round of --treino from a link: each figure only once its exercise is ove
   await page.waitForFunction(
     () => document.querySelector('#figura-titulo').textContent === '40X + 92Y = 689',
   );
+  await close(page);
+});
+
+test('the score of a round counts the exercises right at the first try', async () => {
+  const page = await visit('?treino&semente=7', { width: 1280, height: 800 });
+  const answer = async (line, reply, count) => {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+    await until(page, reply, count);
+  };
+  await until(page, 'Exercício 1 de 10: 16X + 23Y = 97', 1);
+  await answer('19 -9', ASK_STEP, 1);
+  // The step given away after three wrong tries: the exercise does not score.
+  await answer('0 0', 'o passo (0, 0) não leva a outra solução', 1);
+  await answer('0 0', 'o passo (0, 0) não leva a outra solução', 2);
+  await answer('0 0', 'A resposta: o passo é (23, -16)', 1);
+  await page.keyboard.press('x');
+  await until(page, 'Exercício 2 de 10: 40X + 92Y = 689', 1);
+  // N at the third try: right, but late.
+  await answer('1 1', 'responda N', 1);
+  await answer('2 2', 'responda N', 2);
+  await answer('N', CONTINUE, 2);
+  await page.keyboard.press('x');
+  await until(page, 'Exercício 3 de 10: ', 1);
+  await chord(page, ['Control'], 'd');
+  await until(page, 'Acertos: 0 de 3', 1);
   await close(page);
 });
 
