@@ -1,7 +1,9 @@
 #include "dialogue/number_reader.h"
 
 #include <bit>
+#include <charconv>
 #include <cstring>
+#include <system_error>
 
 namespace diofantina {
 
@@ -192,6 +194,33 @@ NumberParser::Result NumberParser::complete() {
   return Result::kDone;
 }
 
+WholeNumber whole_number(std::string_view word) {
+  std::size_t at = 0;
+  const bool negative = !word.empty() && word[0] == '-';
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
+    ++at;
+  }
+  int base = 10;
+  if (word.size() - at >= 2 && word[at] == '0') {
+    const bool hexadecimal = word[at + 1] == 'x' || word[at + 1] == 'X';
+    base = hexadecimal ? 16 : 8;
+    at += hexadecimal ? 2 : 1;
+  }
+  // std::from_chars takes no sign for an unsigned number, and no prefix.
+  const char* const end = word.data() + word.size();
+  std::uint64_t magnitude = 0;
+  const auto [stop, error] = std::from_chars(word.data() + at, end, magnitude, base);
+  if (at == word.size() || stop != end) {
+    return {};
+  }
+  const std::uint64_t limit = (std::uint64_t{1} << 63U) - (negative ? 0 : 1);
+  if (error == std::errc::result_out_of_range || magnitude > limit) {
+    return {.kind = WholeNumber::Kind::kOutOfRange};
+  }
+  return {.kind = WholeNumber::Kind::kNumber,
+          .value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude)};
+}
+
 ReadStatus NumberReader::read(int& value) {
   if (failure_ != ReadStatus::kOk) {
     return failure_;
@@ -268,50 +297,69 @@ void NumberReader::drop_line() {
     return;
   }
   failure_ = ReadStatus::kOk;
+  if (line_read_whole_) {
+    line_read_whole_ = false;
+    return;
+  }
   // Only what has arrived: a terminal gives a line at a time, and waiting
   // for more would swallow the next line typed.
   while (pos_ < end_ && *pos_++ != '\n') {
   }
 }
 
+// A line ends at \n, \r or \r\n: a terminal in raw mode, as at the key
+// step, and a paste send \r for Enter.
 ReadStatus NumberReader::read_line(std::string_view& line) {
   if (failure_ != ReadStatus::kOk) {
     return failure_;
   }
-  std::size_t size = 0;
-  bool blank = true;
+  // Blanks before the line's first word and after its last are not kept
+  // and do not count against its size.
+  std::size_t kept = 0;
+  std::size_t words_end = 0;
   bool too_long = false;
   for (;;) {
     if (pos_ == end_ && !refill()) {
       if (unreadable_) {
         return failure_ = ReadStatus::kError;
       }
-      if (blank) {
+      if (words_end == 0 && !too_long) {
         return failure_ = ReadStatus::kEnd;
       }
       break;  // a last line with no line break
     }
     const char ch = *pos_++;
-    if (ch == '\n') {
-      if (!blank) {
+    if (ch == '\n' || ch == '\r') {
+      if (ch == '\r' && pos_ < end_ && *pos_ == '\n') {
+        ++pos_;
+      }
+      if (words_end > 0 || too_long) {
         break;
       }
-      size = 0;  // a blank line is skipped, as blanks are before a number
+      continue;  // a blank line is skipped, as blanks are before a number
+    }
+    if (is_blank(ch)) {
+      if (words_end > 0 && kept < line_.size()) {
+        line_[kept++] = ch;
+      } else if (words_end > 0) {
+        kept = line_.size() + 1;  // blanks past the room: a word after them is too far
+      }
       continue;
     }
-    blank = blank && is_blank(ch);
-    if (size < line_.size()) {
-      line_[size++] = ch;
-    } else {
+    if (too_long || kept >= line_.size()) {
       too_long = true;
+      continue;
     }
+    line_[kept++] = ch;
+    words_end = kept;
   }
   if (too_long) {
     failed_size_ = 0;
     keep_failed(line_.data(), line_.data() + line_.size());
+    line_read_whole_ = true;
     return failure_ = ReadStatus::kInvalid;
   }
-  line = {line_.data(), size};
+  line = {line_.data(), words_end};
   return ReadStatus::kOk;
 }
 

@@ -39,6 +39,15 @@ class NumberParser {
   int value_ = 0;
 };
 
+// A whole word in the same syntax, read in 64 bits: the numbers of an
+// answer of --treino, where a solution may lie beyond 32 bits.
+struct WholeNumber {
+  enum class Kind { kNumber, kNotANumber, kOutOfRange };
+  Kind kind = Kind::kNotANumber;
+  std::int64_t value = 0;
+};
+WholeNumber whole_number(std::string_view word);
+
 // A number input over a source of bytes, such as standard input.
 class NumberReader final : public NumberInput {
  public:
@@ -79,6 +88,7 @@ class NumberReader final : public NumberInput {
   std::array<char, kShownBytes + 1> failed_{};
   std::size_t failed_size_ = 0;
   std::array<char, kLineBytes> line_{};
+  bool line_read_whole_ = false;  // the failed line read_line refused: nothing of it is left
 };
 
 }  // namespace diofantina

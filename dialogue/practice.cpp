@@ -10,6 +10,7 @@
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
 #include "euclid/solution.h"
+#include "euclid/wide.h"
 
 namespace diofantina {
 
@@ -20,7 +21,7 @@ constexpr int kTries = 3;  // wrong answers before the program gives its own
 // ---- Answers ---------------------------------------------------------------
 
 struct Answer {
-  enum class Kind { kPair, kNone, kUnreadable };
+  enum class Kind { kPair, kNone, kUnreadable, kOutOfRange };
   Kind kind = Kind::kUnreadable;
   std::int64_t x = 0;
   std::int64_t y = 0;
@@ -51,38 +52,46 @@ int words(std::string_view line, std::string_view (&found)[3]) {
   return n;
 }
 
-// A whole number in the dialogue's syntax, within 32 bits.
-bool whole_number(std::string_view word, std::int64_t& value) {
-  NumberParser parser;
-  const char* p = word.data();
-  NumberParser::Result r = parser.feed(p, word.data() + word.size());
-  if (r == NumberParser::Result::kNeedMore) {
-    r = parser.finish();
-  }
-  value = parser.value();
-  return r == NumberParser::Result::kDone && p == word.data() + word.size();
-}
-
-// Two whole numbers, or N alone (either case).
+// Two whole numbers, or N alone (either case). Two words that are numbers,
+// one of them beyond 64 bits, are a pair out of range.
 Answer parse_answer(std::string_view line) {
   std::string_view found[3];
   const int n = words(line, found);
-  Answer answer;
   if (n == 1 && (found[0] == "N" || found[0] == "n")) {
-    answer.kind = Answer::Kind::kNone;
-  } else if (n == 2 && whole_number(found[0], answer.x) && whole_number(found[1], answer.y)) {
-    answer.kind = Answer::Kind::kPair;
+    return {.kind = Answer::Kind::kNone};
   }
-  return answer;
+  if (n != 2) {
+    return {};
+  }
+  const WholeNumber x = whole_number(found[0]);
+  const WholeNumber y = whole_number(found[1]);
+  using Number = WholeNumber::Kind;
+  if (x.kind == Number::kNotANumber || y.kind == Number::kNotANumber) {
+    return {};
+  }
+  if (x.kind == Number::kOutOfRange || y.kind == Number::kOutOfRange) {
+    return {.kind = Answer::Kind::kOutOfRange};
+  }
+  return {.kind = Answer::Kind::kPair, .x = x.value, .y = y.value};
+}
+
+std::uint64_t magnitude(std::int64_t n) {
+  const auto bits = static_cast<std::uint64_t>(n);
+  return n < 0 ? 0 - bits : bits;
+}
+
+// a*x + b*y, exact.
+Wide combination(const Exercise& e, std::int64_t x, std::int64_t y) {
+  return Wide::product(e.a, x) + Wide::product(e.b, y);
 }
 
 // ---- Writing -----------------------------------------------------------------
 
-void pair(TextOutput& out, std::int64_t x, std::int64_t y) {
+void pair(TextOutput& out, Wide x, Wide y) {
   out.text(texts::kOpen);
-  out.number(x);
+  write_wide(out, x);
   out.text(texts::kComma);
-  out.number(y);
+  write_wide(out, y);
   out.text(texts::kClose);
 }
 
@@ -138,9 +147,12 @@ class Questions {
           return true;
         }
       }
+      const bool out_of_range = r == ReadStatus::kOk && answer.kind == Answer::Kind::kOutOfRange;
       if (!in_.typed() || r == ReadStatus::kError) {
         end.status = 1;
-        end.failure = r == ReadStatus::kError ? ReadStatus::kError : ReadStatus::kInvalid;
+        end.failure = r == ReadStatus::kError ? ReadStatus::kError
+                      : out_of_range          ? ReadStatus::kOutOfRange
+                                              : ReadStatus::kInvalid;
         end.exercise = exercise;
         end.step = pair_only;
         end.text = std::string(r == ReadStatus::kOk ? line : in_.failed_text());
@@ -148,7 +160,9 @@ class Questions {
         return false;
       }
       in_.drop_line();  // a line too long: the rest of it
-      out_.text(pair_only ? texts::kTypedNotAPair : texts::kTypedNotAnAnswer);
+      out_.text(out_of_range ? texts::kTypedAnswerOutOfRange
+                : pair_only  ? texts::kTypedNotAPair
+                             : texts::kTypedNotAnAnswer);
     }
   }
 
@@ -179,8 +193,8 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
       first = tries == 1;
       return Asked::kRight;
     }
-    const std::int64_t value = std::int64_t{e.a} * answer.x + std::int64_t{e.b} * answer.y;
-    if (solvable && answer.kind == Answer::Kind::kPair && value == e.c) {
+    const Wide value = combination(e, answer.x, answer.y);
+    if (solvable && answer.kind == Answer::Kind::kPair && value == Wide(e.c)) {
       out.text(texts::kRight);
       write_products(out, e.a, answer.x, e.b, answer.y);
       out.text(texts::kEquals);
@@ -200,7 +214,7 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
     } else {
       write_products(out, e.a, answer.x, e.b, answer.y);
       out.text(texts::kEquals);
-      out.number(value);
+      write_wide(out, value);
       if (!solvable) {
         out.text(texts::kSemicolon);
         gcd_of(out, e, s.d);
@@ -208,7 +222,7 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
         out.number(e.c);
         out.text(texts::kSoNone);
         out.text(texts::kAnswerN);
-      } else if (value == s.d) {
+      } else if (value == Wide(s.d)) {
         // Bezout's pair, not yet multiplied by k = c/d.
         out.text(texts::kGivesD);
         out.number(e.a);
@@ -217,9 +231,9 @@ Asked ask_solution(Questions& round, TextOutput& out, const Exercise& e, const S
         out.text(texts::kMultiplyBy);
         out.number(e.c);
         out.text(texts::kDividedBySign);
-        out.number(value);
+        out.number(s.d);
         out.text(texts::kEquals);
-        out.number(e.c / value);
+        out.number(e.c / s.d);
       } else {
         out.text(texts::kNot);
         out.number(e.c);
@@ -262,10 +276,15 @@ Asked ask_step(Questions& round, TextOutput& out, const Exercise& e, const Solut
     }
     const std::int64_t dx = answer.x;
     const std::int64_t dy = answer.y;
-    const std::int64_t off = std::int64_t{e.a} * dx + std::int64_t{e.b} * dy;
-    // On the line, a step is m times the least one: m = dx / sx.
-    const std::int64_t m = off == 0 ? dx / sx : 0;
-    if (m == 1 || m == -1) {
+    const Wide off = combination(e, dx, dy);
+    // On the line, a step is m times the least one: |m| = |dx| / |sx| (or
+    // of y, were sx 0), in 64 bits whatever the signs.
+    const bool along_x = sx != 0;
+    const std::int64_t d_along = along_x ? dx : dy;
+    const std::int64_t s_along = along_x ? sx : sy;
+    const std::uint64_t times = off == Wide(0) ? magnitude(d_along) / magnitude(s_along) : 0;
+    const bool backwards = (d_along < 0) != (s_along < 0);
+    if (times == 1) {
       out.text(texts::kRight);
       out.text(texts::kSolutionsAre);
       family_of(out, x, y, dx, dy);
@@ -275,21 +294,21 @@ Asked ask_step(Questions& round, TextOutput& out, const Exercise& e, const Solut
     out.text(texts::kNotYet);
     if (dx == 0 && dy == 0) {
       out.text(texts::kZeroStep);
-    } else if (off != 0) {
+    } else if (off != Wide(0)) {
       write_products(out, e.a, dx, e.b, dy);
       out.text(texts::kEquals);
-      out.number(off);
+      write_wide(out, off);
       out.text(texts::kOffTheLine);
     } else {
-      const std::int64_t lx = m < 0 ? -sx : sx;
-      const std::int64_t ly = m < 0 ? -sy : sy;
+      const std::int64_t lx = backwards ? -sx : sx;
+      const std::int64_t ly = backwards ? -sy : sy;
       pair(out, dx, dy);
       out.text(texts::kIs);
-      out.number(m < 0 ? -m : m);
+      out.number(times);
       out.text(texts::kTimesOf);
       pair(out, lx, ly);
       out.text(texts::kSkips);
-      pair(out, x + lx, y + ly);
+      pair(out, Wide(x) + Wide(lx), Wide(y) + Wide(ly));
     }
     out.text(texts::kNewLine);
   }
@@ -394,6 +413,11 @@ void report(TextOutput& out, const PracticeEnd& end) {
     write_printable(out, end.text);
     out.text(texts::kQuote);
     out.text(end.step ? texts::kIsNotAPair : texts::kIsNotAnAnswer);
+  } else if (end.failure == ReadStatus::kOutOfRange) {
+    out.text(texts::kQuote);
+    write_printable(out, end.text);
+    out.text(texts::kQuote);
+    out.text(texts::kHasANumberOutOfRange);
   } else {
     out.text(texts::kCannotBeRead);
   }

@@ -323,14 +323,18 @@ inline constexpr Said kTypedNotAnAnswer = {
     "Resposta inválida: digite dois inteiros, como 4 -1, ou N\n"};
 inline constexpr Said kTypedNotAPair = {"Resposta invalida: digite dois inteiros, como 4 -1\n",
                                         "Resposta inválida: digite dois inteiros, como 4 -1\n"};
+inline constexpr Said kTypedAnswerOutOfRange = {
+    "Resposta invalida: numero fora do intervalo de -9223372036854775808 a 9223372036854775807\n",
+    "Resposta inválida: número fora do intervalo de -9223372036854775808 a 9223372036854775807\n"};
 inline constexpr std::string_view kScore = "\nAcertos: ";
 // From a file, an answer that cannot be read: kErrorStart, kExerciseLower,
 // its number, kAnswerColon, then kQuote, the line, kQuote, kIsNotAnAnswer,
-// or kCannotBeRead; kNewLine.
+// kIsNotAPair or kHasANumberOutOfRange, or kCannotBeRead; kNewLine.
 inline constexpr std::string_view kExerciseLower = "exercicio ";
 inline constexpr std::string_view kAnswerColon = ", resposta: ";
 inline constexpr std::string_view kIsNotAnAnswer = " nao e um par de inteiros nem N";
 inline constexpr std::string_view kIsNotAPair = " nao e um par de inteiros";
+inline constexpr std::string_view kHasANumberOutOfRange = " tem um numero fora do intervalo";
 
 // ---- --lista -------------------------------------------------------------------
 

@@ -3,12 +3,15 @@
 // family as they make it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "dialogue/io.h"
 #include "dialogue/texts.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
+#include "euclid/wide.h"
 
 namespace diofantina {
 
@@ -23,6 +26,16 @@ inline void write_operand(TextOutput& out, std::int64_t n) {
     out.text(texts::kClose);
   } else {
     out.number(n);
+  }
+}
+
+// n in decimal, however wide.
+inline void write_wide(TextOutput& out, Wide n) {
+  if (const std::optional<std::int64_t> narrow = n.narrow()) {
+    out.number(*narrow);
+  } else {
+    char digits[Wide::kMostChars];
+    out.text({digits, static_cast<std::size_t>(n.decimal(digits) - digits)});
   }
 }
 

@@ -155,7 +155,8 @@ TEST(Accents, EveryVerdictSaysTheSameWords) {
 // A round of practice with every kind of answer, and the worksheets.
 TEST(Accents, PracticeAndWorksheetsSayTheSameWords) {
   const std::string answers =
-      "1 x\n1 1\n-10 7\n19 -9\nN\n46 -32\n0 0\n1 1\n1 1\nN\nN\n1 11\n-22 29\n39 18\n98 43\n";
+      "1 x\n99999999999999999999 1\n1 1\n-10 7\n19 -9\nN\n46 -32\n0 0\n1 1\n1 1\nN\nN\n1 11\n-22 "
+      "29\n39 18\n98 43\n";
   Both round;
   for (const bool accented : {false, true}) {
     NumberReader in(from_string(answers), NumberReader::Kind::kTyped);

@@ -25,6 +25,13 @@ const std::string kGeneralSteps = prompts() + family("1 + 3t", "1 - 2t") + "\nEu
 const char* const kBezout = "\n4*(-1) + 6*1 = 2\n";
 const char* const kStepOfX = "\nb/d = 6 / 2 = 3\n";
 
+// A round of seed 7 answered right for its first exercise, ended at its second.
+const std::string kRoundOfTwo =
+    "\nExercicio 1 de 10: 16X + 23Y = 97\nUma solucao X Y (ou N, se nao ha):\tCerto: 16*19 + "
+    "23*(-9) = 97\nO passo de X e de Y ate a solucao seguinte:\tCerto: as solucoes sao X = 19 + "
+    "23t, Y = -9 - 16t\nTecle ESC para sair ou outra tecla para continuar\nExercicio 2 de 10: "
+    "40X + 92Y = 689\nUma solucao X Y (ou N, se nao ha):\t\nAcertos: 1 de 2\n";
+
 struct Case {
   std::vector<std::string> args;
   const char* input;
@@ -97,14 +104,17 @@ const Case kCases[] = {
      "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n",
      "",
      0},
+    // Each line end ends an answer.
+    {{"--treino", "--semente", "7"}, "19 -9\n23 -16\n", kRoundOfTwo, "", 0},
+    {{"--treino", "--semente", "7"}, "19 -9\r23 -16\r", kRoundOfTwo, "", 0},
+    {{"--treino", "--semente", "7"}, "19 -9\r\n23 -16\r\n", kRoundOfTwo, "", 0},
     {{"--treino", "--semente", "7"},
-     "19 -9\n23 -16\n",
-     "\nExercicio 1 de 10: 16X + 23Y = 97\nUma solucao X Y (ou N, se nao ha):\tCerto: 16*19 + "
-     "23*(-9) = 97\nO passo de X e de Y ate a solucao seguinte:\tCerto: as solucoes sao X = 19 + "
-     "23t, Y = -9 - 16t\nTecle ESC para sair ou outra tecla para continuar\nExercicio 2 de 10: "
-     "40X + 92Y = 689\nUma solucao X Y (ou N, se nao ha):\t\nAcertos: 1 de 2\n",
+     "99999999999999999999 1\n",
      "",
-     0},
+     "diofantina: exercicio 1, resposta: '99999999999999999999 1' tem um numero fora do "
+     "intervalo\n",
+     1,
+     "Uma solucao"},
     {{"--treino", "--semente", "7"},
      "19 -9\n23 -16\n1 x\n",
      "",

@@ -16,6 +16,7 @@
 #include "dialogue/practice.h"
 #include "dialogue/wording.h"
 #include "dialogue/worksheet.h"
+#include "expected_texts.h"
 #include "in_memory.h"
 
 namespace diofantina {
@@ -391,6 +392,85 @@ TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
     EXPECT_EQ(p.end.status, 1) << c.answers;
     EXPECT_EQ(p.reported, c.reported) << c.answers;
     EXPECT_EQ(p.out.find("Acertos"), std::string::npos) << c.answers;
+  }
+}
+
+// An answer's numbers are read in 64 bits and its sums worked out exactly,
+// so that a pair beyond 32 bits is judged, and one whose sum would wrap
+// around 64 bits is not called right. Blanks around the words do not count
+// against the line's 256 bytes.
+TEST(Practice, AnswersAreJudgedExactlyWhateverTheirSize) {
+  const std::string blanks(4000, ' ');
+  const struct {
+    std::string answers;
+    std::string said;
+  } cases[] = {
+      {"2300000019 -1600000009\n23 -16\n",
+       "\tCerto: 16*2300000019 + 23*(-1600000009) = 97\nO passo de X e de Y ate a solucao "
+       "seguinte:\tCerto: as solucoes sao X = 2300000019 + 23t, Y = -1600000009 - 16t\n"},
+      // 2^64 + 97: 97 in 64 bits.
+      {"1152921504606846995 -9\n",
+       "Ainda nao: 16*1152921504606846995 + 23*(-9) = 18446744073709551713, nao 97\n"},
+      {"9223372036854775807 9223372036854775807\n",
+       "Ainda nao: 16*9223372036854775807 + 23*9223372036854775807 = 359711509437336256473, "
+       "nao 97\n"},
+      {"-9223372036854775808 0x0\n",
+       "Ainda nao: 16*(-9223372036854775808) + 23*0 = -147573952589676412928, nao 97\n"},
+      {"19 -9\n0x4000000000000000 0\n",
+       "Ainda nao: 16*4611686018427387904 + 23*0 = 73786976294838206464, nao 0: esse passo sai "
+       "da reta\n"},
+      // The largest X of the family: the solution the step skips is beyond 64 bits.
+      {"9223372036854775801 -6416258808246800553\n46 -32\n",
+       "Ainda nao: (46, -32) e 2 vezes (23, -16), e pula a solucao (9223372036854775824, "
+       "-6416258808246800569)\n"},
+      {"19 -9" + std::string(252, ' ') + "\n23 -16\n", "Certo: as solucoes sao X = 19 + 23t"},
+      {blanks + "19\t-9" + blanks + "\n" + blanks + "23 -16" + blanks + "\n",
+       "Certo: as solucoes sao X = 19 + 23t"},
+      {"19 -9\r23 -16\r\n", "Certo: as solucoes sao X = 19 + 23t"},
+  };
+  for (const auto& c : cases) {
+    const Practice p = practise(c.answers, 7);
+    EXPECT_NE(p.out.find(c.said), std::string::npos) << c.answers.substr(0, 60) << "\n" << p.out;
+    EXPECT_EQ(p.end.status, 0) << c.answers.substr(0, 60);
+  }
+}
+
+TEST(Practice, AnAnswerOutOfRangeOrTooLongIsSaidSo) {
+  const std::string x300(300, 'x');
+  const std::string spread = "19" + std::string(300, ' ') + "-9";
+  const std::string first32 = spread.substr(0, 32) + "...";
+  const struct {
+    std::string answers;
+    std::string typed;     // what a typed one gets before the question again
+    std::string reported;  // from a file: the line on standard error
+  } cases[] = {
+      {"99999999999999999999 1\n", testing::kTypedAnswerOutOfRange,
+       testing::answer_failure(1, "99999999999999999999 1", testing::kAnswerOutOfRange)},
+      {"9223372036854775808 0\n", testing::kTypedAnswerOutOfRange,
+       testing::answer_failure(1, "9223372036854775808 0", testing::kAnswerOutOfRange)},
+      {"0 -0x8000000000000001\n", testing::kTypedAnswerOutOfRange,
+       testing::answer_failure(1, "0 -0x8000000000000001", testing::kAnswerOutOfRange)},
+      {"99999999999999999999 x\n", testing::kTypedNotAnAnswer,
+       testing::answer_failure(1, "99999999999999999999 x", testing::kNotAnAnswer)},
+      {"19 -9\n1 99999999999999999999\n", testing::kTypedAnswerOutOfRange,
+       testing::answer_failure(1, "1 99999999999999999999", testing::kAnswerOutOfRange)},
+      {x300 + "\n", testing::kTypedNotAnAnswer,
+       testing::answer_failure(1, std::string(32, 'x') + "...", testing::kNotAnAnswer)},
+      {spread + "\n", testing::kTypedNotAnAnswer,
+       testing::answer_failure(1, first32, testing::kNotAnAnswer)},
+  };
+  for (const auto& c : cases) {
+    const Practice file = practise(c.answers, 7);
+    EXPECT_EQ(file.end.status, 1) << c.answers.substr(0, 60);
+    EXPECT_EQ(file.reported, c.reported) << c.answers.substr(0, 60);
+    // Typed, the answer after it is read, also when it came in the same piece.
+    const Practice typed =
+        practise(c.answers + "19 -9\n23 -16\n", 7, {}, false, NumberReader::Kind::kTyped);
+    EXPECT_NE(typed.out.find("\t" + c.typed), std::string::npos) << c.answers.substr(0, 60) << "\n"
+                                                                 << typed.out;
+    EXPECT_NE(typed.out.find("Certo: as solucoes sao X = 19 + 23t"), std::string::npos)
+        << c.answers.substr(0, 60) << "\n"
+        << typed.out;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -289,6 +290,125 @@ TEST(NumberReader, DigitRunsOfEveryLengthEndWhereTheyShould) {
         ASSERT_EQ(in.reader.read(v), ReadStatus::kOk) << what;
         EXPECT_EQ(v, 12345678) << what;
       }
+    }
+  }
+}
+
+// ---- A line, for an answer ---------------------------------------------------
+
+// Each line's words, read in pieces of each size: a line ends at \n, \r or
+// \r\n; blank lines are skipped; blanks around the words are not kept.
+TEST(NumberReader, ALineEndsAtEachLineEndAndKeepsItsWords) {
+  const std::string limit(NumberInput::kLineBytes, 'x');
+  const std::string wide = "19" + std::string(NumberInput::kLineBytes - 4, ' ') + "-9";
+  const std::string blanks(4000, ' ');
+  const struct {
+    std::string input;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"\r\n\n\r \t\r\n  a b \r\n\r\r", {"a b"}},
+      {blanks + "19 -9" + blanks + "\n" + blanks + "\r", {"19 -9"}},
+      {"\t" + limit + "\t\r" + wide + blanks + "\n", {limit, wide}},
+  };
+  for (const std::size_t chunk : {1, 2, 3, 255, 256, 257, 65536}) {
+    for (const auto& c : cases) {
+      StringReader s(c.input, chunk);
+      for (const std::string& expected : c.lines) {
+        std::string_view line;
+        ASSERT_EQ(s.reader.read_line(line), ReadStatus::kOk) << chunk << ": " << expected;
+        EXPECT_EQ(line, expected) << chunk;
+      }
+      std::string_view line;
+      EXPECT_EQ(s.reader.read_line(line), ReadStatus::kEnd) << chunk << ": " << c.input;
+    }
+  }
+}
+
+// More than kLineBytes from the first word to the last is refused, its
+// first bytes shown; dropping it leaves the next line, also when it came
+// in the same piece.
+TEST(NumberReader, ALineTooLongIsRefusedWholeAndTheNextOneKept) {
+  const std::string long_word(NumberInput::kLineBytes + 1, 'x');
+  const std::string spread = "19" + std::string(NumberInput::kLineBytes - 3, ' ') + "-9";
+  for (const std::string& refused : {long_word, spread, long_word + " " + long_word}) {
+    for (const std::size_t chunk : {1, 7, 65536}) {
+      StringReader s("  " + refused + "\r\n19 -9\n", chunk);
+      std::string_view line;
+      ASSERT_EQ(s.reader.read_line(line), ReadStatus::kInvalid) << chunk;
+      EXPECT_EQ(s.reader.failed_text(), refused.substr(0, NumberInput::kShownBytes + 1));
+      EXPECT_EQ(s.reader.read_line(line), ReadStatus::kInvalid);  // until dropped
+      s.reader.drop_line();
+      ASSERT_EQ(s.reader.read_line(line), ReadStatus::kOk) << chunk;
+      EXPECT_EQ(line, "19 -9");
+    }
+  }
+}
+
+// ---- A whole word, in 64 bits ----------------------------------------------------
+
+TEST(WholeNumber, ReadsAWordInTheNumberSyntaxIn64Bits) {
+  using Kind = WholeNumber::Kind;
+  constexpr std::int64_t kMax = INT64_MAX;
+  constexpr std::int64_t kMin = INT64_MIN;
+  const struct {
+    const char* word;
+    Kind kind;
+    std::int64_t value;
+  } cases[] = {
+      {"0", Kind::kNumber, 0},
+      {"-0", Kind::kNumber, 0},
+      {"+5", Kind::kNumber, 5},
+      {"010", Kind::kNumber, 8},
+      {"00", Kind::kNumber, 0},
+      {"0x1A", Kind::kNumber, 26},
+      {"-0X1a", Kind::kNumber, -26},
+      {"2300000019", Kind::kNumber, 2300000019},
+      {"9223372036854775807", Kind::kNumber, kMax},
+      {"-9223372036854775808", Kind::kNumber, kMin},
+      {"0x7FFFFFFFFFFFFFFF", Kind::kNumber, kMax},
+      {"-0x8000000000000000", Kind::kNumber, kMin},
+      {"0777777777777777777777", Kind::kNumber, kMax},
+      {"00000000000000000000000000000017", Kind::kNumber, 15},
+      {"9223372036854775808", Kind::kOutOfRange, 0},
+      {"-9223372036854775809", Kind::kOutOfRange, 0},
+      {"0x8000000000000000", Kind::kOutOfRange, 0},
+      {"01000000000000000000000", Kind::kOutOfRange, 0},
+      {"99999999999999999999", Kind::kOutOfRange, 0},
+      {"0xFFFFFFFFFFFFFFFFFFFFFFFF", Kind::kOutOfRange, 0},
+      {"", Kind::kNotANumber, 0},
+      {"+", Kind::kNotANumber, 0},
+      {"-", Kind::kNotANumber, 0},
+      {"0x", Kind::kNotANumber, 0},
+      {"-0x", Kind::kNotANumber, 0},
+      {"08", Kind::kNotANumber, 0},
+      {"1o", Kind::kNotANumber, 0},
+      {"3.5", Kind::kNotANumber, 0},
+      {"0x1G", Kind::kNotANumber, 0},
+      {"+-5", Kind::kNotANumber, 0},
+      {"--5", Kind::kNotANumber, 0},
+      {"0x-5", Kind::kNotANumber, 0},
+      {"0x+5", Kind::kNotANumber, 0},
+      {"99999999999999999999x", Kind::kNotANumber, 0},
+      {" 5", Kind::kNotANumber, 0},
+  };
+  for (const auto& c : cases) {
+    const WholeNumber n = whole_number(c.word);
+    EXPECT_EQ(n.kind, c.kind) << '"' << c.word << '"';
+    EXPECT_EQ(n.value, c.value) << '"' << c.word << '"';
+  }
+  // A word the dialogue reads as a number, or refuses as none, is the same here.
+  for (const auto& c : kSyntax) {
+    const std::string_view word = c.input;
+    if (word.empty() || word.find_first_of(" \t\n\v\f\r") != std::string_view::npos) {
+      continue;
+    }
+    const WholeNumber n = whole_number(word);
+    if (c.values.size() == 1) {
+      EXPECT_EQ(n.kind, Kind::kNumber) << word;
+      EXPECT_EQ(n.value, c.values[0]) << word;
+    } else if (c.then == ReadStatus::kInvalid) {
+      EXPECT_EQ(n.kind, Kind::kNotANumber) << word;
     }
   }
 }
