@@ -22,10 +22,12 @@ class ConsoleKeySource final : public KeySource {
 
   bool has_console() override;
   Key read_key() override;
-  // Bytes read past the last key, to tell where it ended, when standard
-  // input reads from the same terminal: they were typed for the next number.
-  // Copies up to `size` of them into buf and forgets them. None on Windows,
-  // whose console events keep nothing of the sort.
+  // Bytes that came with the last key, when standard input reads from the
+  // same terminal: they were typed for the next number or answer. Copies
+  // up to `size` of them, at most one line, into buf, forgets them, and
+  // shows them on the terminal as its echo would have, since they came
+  // while it echoed nothing. None on Windows, whose console events keep
+  // nothing of the sort.
   std::size_t take_typed_ahead(char* buf, std::size_t size);
 };
 

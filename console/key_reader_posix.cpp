@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <tuple>
 
 #include "console/key_reader.h"
 #include "console/terminal_keys.h"
@@ -26,8 +27,10 @@ constexpr int kSequenceWaitMs = 75;
 struct Reader {
   bool opened = false;
   bool shares_stdin = false;
-  // Bytes read but not yet decoded; rarely more than the rest of one key.
-  std::array<unsigned char, 64> pending{};
+  // Bytes read but not yet decoded: the rest of a key, or, when standard
+  // input shares the terminal, what came with the key (as much as a
+  // terminal's line holds), handed to standard input a line at a time.
+  std::array<unsigned char, 4096> pending{};
   std::size_t pending_len = 0;
 };
 Reader g_reader;
@@ -89,6 +92,74 @@ Wait next_byte(RawMode& raw, int timeout_ms) {
   }
 }
 
+// What came while the terminal was raw, and so had no echo and no line
+// ending of its own: taken now, before the user's mode is back, so that
+// standard input gets it a line at a time and it is shown as it is read.
+void take_what_came_with_the_key() {
+  Reader& t = g_reader;
+  while (t.pending_len < t.pending.size()) {
+    pollfd p = {terminal_fd(), POLLIN, 0};
+    if (poll(&p, 1, 0) != 1 || (p.revents & POLLIN) == 0) {
+      return;
+    }
+    const ssize_t n =
+        read(terminal_fd(), t.pending.data() + t.pending_len, t.pending.size() - t.pending_len);
+    if (n <= 0) {
+      return;  // what is left stays in the terminal
+    }
+    t.pending_len += static_cast<std::size_t>(n);
+  }
+}
+
+// The bytes up to and with the first line end (\n, \r or \r\n), or all.
+std::size_t first_line(const unsigned char* bytes, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\n' || bytes[i] == '\r') {
+      return i + (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n' ? 2 : 1);
+    }
+  }
+  return size;
+}
+
+// Shows bytes as the terminal's echo would have, if the user's mode echoes:
+// a line end as a new line, a control character as ^X, so that nothing
+// typed can send the terminal a command.
+void echo(const unsigned char* bytes, std::size_t size) {
+  termios mode{};
+  if (tcgetattr(terminal_fd(), &mode) != 0 || (mode.c_lflag & ECHO) == 0) {
+    return;
+  }
+  std::array<char, 2 * std::tuple_size_v<decltype(Reader::pending)>> shown{};
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char c = bytes[i];
+    if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      shown[n++] = '\n';
+    } else if (c < ' ' && c != '\t') {
+      shown[n++] = '^';
+      shown[n++] = static_cast<char>(c + '@');
+    } else if (c == 0x7F) {
+      shown[n++] = '^';
+      shown[n++] = '?';
+    } else {
+      shown[n++] = static_cast<char>(c);
+    }
+  }
+  for (std::size_t done = 0; done < n;) {
+    const ssize_t w = write(terminal_fd(), shown.data() + done, n - done);
+    if (w < 0 && errno == EINTR) {
+      continue;
+    }
+    if (w <= 0) {
+      return;  // an echo is no reason to stop
+    }
+    done += static_cast<std::size_t>(w);
+  }
+}
+
 Key read_key_in_raw_mode(RawMode& raw) {
   Reader& t = g_reader;
   for (;;) {
@@ -112,6 +183,9 @@ Key read_key_in_raw_mode(RawMode& raw) {
       return Key::kEscape;
     }
     if (d.kind == Decoded::Kind::kOther) {
+      if (t.shares_stdin) {
+        take_what_came_with_the_key();
+      }
       return Key::kOther;
     }
   }
@@ -146,7 +220,10 @@ std::size_t ConsoleKeySource::take_typed_ahead(char* buf, std::size_t size) {
   if (!g_reader.shares_stdin) {
     return 0;
   }
-  const std::size_t n = std::min(size, g_reader.pending_len);
+  const std::size_t n = std::min(size, first_line(g_reader.pending.data(), g_reader.pending_len));
+  if (n > 0 && terminal_fd() >= 0) {
+    echo(g_reader.pending.data(), n);
+  }
   std::memcpy(buf, g_reader.pending.data(), n);
   drop_pending(n);
   return n;

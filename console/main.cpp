@@ -32,20 +32,20 @@ std::uint64_t seed_from_clock() {
 int run(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   diofantina::ConsoleKeySource keys;
-  // Standard input, after what the key reader read past the last key from
-  // the same terminal. Before the program may wait, its prompts go out; if
-  // they cannot, there is nobody to answer them, and the input counts as
-  // unreadable.
+  // Standard input, after what came with the last key from the same
+  // terminal. Before the program reads, its prompts go out, so that what
+  // came with the key is shown after them; if they cannot, there is nobody
+  // to answer them, and the input counts as unreadable.
   const auto kind = diofantina::is_terminal(diofantina::kStandardInput)
                         ? diofantina::NumberReader::Kind::kTyped
                         : diofantina::NumberReader::Kind::kFile;
   diofantina::NumberReader in(
       [&out, &keys](char* buf, std::size_t size) -> std::ptrdiff_t {
-        if (const std::size_t held = keys.take_typed_ahead(buf, size); held > 0) {
-          return static_cast<std::ptrdiff_t>(held);
-        }
         if (!out.flush()) {
           return -1;
+        }
+        if (const std::size_t held = keys.take_typed_ahead(buf, size); held > 0) {
+          return static_cast<std::ptrdiff_t>(held);
         }
         return diofantina::read_some(diofantina::kStandardInput, buf, size);
       },

@@ -1,6 +1,7 @@
 // The number reader over arbitrary bytes, delivered in pieces, against a
 // small model of the number syntax written independently of it: the value
-// read, where the next read begins, and failure.
+// read, where the next read begins, and failure; the lines of an answer, and
+// its numbers in 64 bits.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -163,6 +164,72 @@ void check_parser(std::string_view input, std::size_t piece) {
   }
 }
 
+// An answer's lines, against a model: a line ends at \r\n, \r or \n; blank
+// lines are skipped; blanks around the words are not kept; more than
+// kLineBytes from the first word to the last is refused, and dropped.
+void check_lines(std::string_view input, std::size_t piece) {
+  NumberReader reader(diofantina::testing::from_string(std::string(input), piece),
+                      NumberReader::Kind::kTyped);
+  constexpr std::string_view kBlanks = " \t\v\f";
+  std::size_t at = 0;
+  for (;;) {
+    std::string_view words;
+    while (words.empty() && at < input.size()) {
+      const std::size_t end = std::min(input.find_first_of("\r\n", at), input.size());
+      words = input.substr(at, end - at);
+      at = end + (end == input.size() ? 0 : input.substr(end, 2) == "\r\n" ? 2 : 1);
+      const std::size_t first = words.find_first_not_of(kBlanks);
+      words = first == std::string_view::npos
+                  ? std::string_view()
+                  : words.substr(first, words.find_last_not_of(kBlanks) + 1 - first);
+    }
+    std::string_view line;
+    const ReadStatus r = reader.read_line(line);
+    if (words.empty()) {
+      check(r == ReadStatus::kEnd);
+      return;
+    }
+    if (words.size() > diofantina::NumberInput::kLineBytes) {
+      check(r == ReadStatus::kInvalid &&
+            reader.failed_text() == words.substr(0, diofantina::NumberInput::kShownBytes + 1));
+      reader.drop_line();
+      continue;
+    }
+    check(r == ReadStatus::kOk && line == words);
+  }
+}
+
+// The first word as an answer's number: the model's syntax, 64 bits' range.
+void check_whole_number(std::string_view input) {
+  using Kind = diofantina::WholeNumber::Kind;
+  const std::string_view word =
+      input.substr(0, std::find_if(input.begin(), input.end(), blank) - input.begin());
+  const diofantina::WholeNumber n = diofantina::whole_number(word);
+  const ReadStatus syntax = model(word, 0).status;
+  if (syntax != ReadStatus::kOk && syntax != ReadStatus::kOutOfRange) {
+    check(n.kind == Kind::kNotANumber);
+    return;
+  }
+  // A number: its magnitude, which stops growing past 2^64.
+  std::size_t i = word[0] == '-' || word[0] == '+' ? 1 : 0;
+  int base = 10;
+  if (word.size() - i >= 2 && word[i] == '0') {
+    base = word[i + 1] == 'x' || word[i + 1] == 'X' ? 16 : 8;
+    i += base == 16 ? 2 : 1;
+  }
+  __extension__ using Wide = __int128;
+  Wide m = 0;
+  for (; i < word.size(); ++i) {
+    m = std::min<Wide>(m * base + digit(word[i], base), Wide{1} << 64);
+  }
+  const Wide v = word[0] == '-' ? -m : m;
+  if (v < INT64_MIN || v > INT64_MAX) {
+    check(n.kind == Kind::kOutOfRange);
+  } else {
+    check(n.kind == Kind::kNumber && n.value == static_cast<std::int64_t>(v));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -175,5 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
   check_reader(input, piece, probe);
   check_parser(input, piece);
+  check_lines(input, piece);
+  check_whole_number(input);
   return 0;
 }

@@ -268,6 +268,36 @@ TEST_F(Pty, PracticeEndsByEscapeOrCtrlDWithItsScore) {
   }
 }
 
+// Answers pasted with the key, while the terminal is raw and Enter sends \r:
+// each is answered in turn, and shown after its question as if typed there.
+TEST_F(Pty, AnswersPastedAtTheKeyStepAreEachAnsweredAndShown) {
+  const std::string ask = on_terminal(kAskSolution);
+  PtyOptions options;
+  options.args = {"--treino", "--semente", "7"};
+  PtyProgram p(options);
+  ASSERT_TRUE(p.expect(ask));
+  p.send("19 -9\n");
+  ASSERT_TRUE(p.expect(on_terminal(kAskStep)));
+  p.send("23 -16\n");
+  ASSERT_TRUE(p.expect(kShownContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("x");
+  ASSERT_TRUE(p.expect(ask));
+  p.send("N\n");
+  ASSERT_TRUE(p.expect(kShownContinue));
+  ASSERT_TRUE(p.wait_raw());
+  // Exercise 3 is 29X + 22Y = 271: N is wrong, and so is (5, -3).
+  p.send("xN\r5 -3\r");
+  ASSERT_TRUE(
+      p.expect(on_terminal("Exercicio 3 de 10: 29X + 22Y = 271\n") + ask + "N\r\n" +
+               on_terminal("Ainda nao: mdc(29, 22) = 1 divide c = 271, entao ha solucoes\n") + ask +
+               "5 -3\r\n" + on_terminal("Ainda nao: 29*5 + 22*(-3) = 79, nao 271\n") + ask))
+      << p.out;
+  p.send("\x04");
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
 TEST_F(Pty, CtrlDAtAnyNumberPromptEndsTheRunWithSuccess) {
   const std::pair<std::string, std::string> cases[] = {
       {"", kPromptA}, {"3\n", kPromptB}, {"3 5\n", kPromptC}, {"3 5 7\nx", kPromptA}};
@@ -301,6 +331,25 @@ TEST_F(Pty, WhatFollowsTheKeyInTheSameWriteReachesTheNextNumber) {
     p.send("\x1b");
     EXPECT_EQ(p.wait(), 0) << what;  // no byte was left over to count as a key
   }
+}
+
+// Lines pasted with the key come while the terminal is raw: each is taken
+// in turn, a typo drops only its own, and each is shown after its prompt as
+// the terminal's echo would show it, a control character as ^X.
+TEST_F(Pty, LinesThatCameWithTheKeyAreTakenInTurnAndShownAsTyped) {
+  PtyProgram p;
+  answer(p, "3 5 7");
+  p.send("x\x1b[6n\r4 6 10\r");
+  ASSERT_TRUE(p.expect(kShownContinue));
+  EXPECT_NE(p.out.find(kShownPromptA + "^[[6n\r\n" + on_terminal(kTypedNotANumber)),
+            std::string::npos)
+      << p.out;
+  EXPECT_NE(p.out.find(kShownPromptA + "4 6 10\r\n"), std::string::npos) << p.out;
+  EXPECT_NE(p.out.find("X = -5 + 6t\tY = 5 - 4t"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("\x1b[6n"), std::string::npos) << p.out;
+  ASSERT_TRUE(p.wait_raw());
+  p.send("\x1b");
+  EXPECT_EQ(p.wait(), 0);
 }
 
 // Raw at the key, in the user's mode at a number prompt: either way the
