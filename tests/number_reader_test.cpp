@@ -331,7 +331,8 @@ TEST(NumberReader, ALineEndsAtEachLineEndAndKeepsItsWords) {
 TEST(NumberReader, ALineTooLongIsRefusedWholeAndTheNextOneKept) {
   const std::string long_word(NumberInput::kLineBytes + 1, 'x');
   const std::string spread = "19" + std::string(NumberInput::kLineBytes - 3, ' ') + "-9";
-  for (const std::string& refused : {long_word, spread, long_word + " " + long_word}) {
+  const std::string two_words = long_word + " x";
+  for (const std::string& refused : {long_word, spread, two_words}) {
     for (const std::size_t chunk : {1, 7, 65536}) {
       StringReader s("  " + refused + "\r\n19 -9\n", chunk);
       std::string_view line;
