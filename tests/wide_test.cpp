@@ -83,8 +83,11 @@ TEST(Wide, ProductsAndSumsAreExactAndWrittenInDecimal) {
       if (fits) {
         EXPECT_EQ(*p.narrow(), static_cast<std::int64_t>(exact));
       }
-      // a*b + b*a, a*b - a*b and a*b + a: carries across the halves.
-      EXPECT_EQ(decimal(p + p), decimal(exact + exact)) << a << " * " << b;
+      // a*b + b*a, a*b - a*b and a*b + a: carries across the halves. (Twice
+      // 2^126, the largest product, is past the compiler's own range.)
+      if (exact != Int128{1} << 126) {
+        EXPECT_EQ(decimal(p + p), decimal(exact + exact)) << a << " * " << b;
+      }
       EXPECT_EQ(p + -p, Wide(0)) << a << " * " << b;
       EXPECT_EQ(decimal(p + Wide(a)), decimal(exact + a)) << a << " * " << b;
       EXPECT_EQ(p == Wide::product(b, a), true);
