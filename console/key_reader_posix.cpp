@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <tuple>
 
 #include "console/key_reader.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_posix.h"
+#include "dialogue/number_reader.h"
 
 namespace diofantina {
 
@@ -111,33 +113,35 @@ void take_what_came_with_the_key() {
   }
 }
 
-// The bytes up to and with the first line end (\n, \r or \r\n), or all.
-std::size_t first_line(const unsigned char* bytes, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) {
-    if (bytes[i] == '\n' || bytes[i] == '\r') {
-      return i + (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n' ? 2 : 1);
+std::string_view pending_bytes() {
+  return {reinterpret_cast<const char*>(g_reader.pending.data()), g_reader.pending_len};
+}
+
+// The bytes up to and with the first line end, or all.
+std::size_t first_line(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (const std::size_t ends = line_end(bytes, i)) {
+      return i + ends;
     }
   }
-  return size;
+  return bytes.size();
 }
 
 // Shows bytes as the terminal's echo would have, if the user's mode echoes:
 // a line end as a new line, a control character as ^X, so that nothing
 // typed can send the terminal a command.
-void echo(const unsigned char* bytes, std::size_t size) {
+void echo(std::string_view bytes) {
   termios mode{};
   if (tcgetattr(terminal_fd(), &mode) != 0 || (mode.c_lflag & ECHO) == 0) {
     return;
   }
   std::array<char, 2 * std::tuple_size_v<decltype(Reader::pending)>> shown{};
   std::size_t n = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const unsigned char c = bytes[i];
-    if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
-      continue;
-    }
-    if (c == '\r' || c == '\n') {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (const std::size_t ends = line_end(bytes, i)) {
       shown[n++] = '\n';
+      i += ends - 1;
     } else if (c < ' ' && c != '\t') {
       shown[n++] = '^';
       shown[n++] = static_cast<char>(c + '@');
@@ -220,9 +224,9 @@ std::size_t ConsoleKeySource::take_typed_ahead(char* buf, std::size_t size) {
   if (!g_reader.shares_stdin) {
     return 0;
   }
-  const std::size_t n = std::min(size, first_line(g_reader.pending.data(), g_reader.pending_len));
-  if (n > 0 && terminal_fd() >= 0) {
-    echo(g_reader.pending.data(), n);
+  const std::size_t n = std::min(size, first_line(pending_bytes()));
+  if (n > 0) {
+    echo(pending_bytes().substr(0, n));
   }
   std::memcpy(buf, g_reader.pending.data(), n);
   drop_pending(n);

@@ -307,8 +307,7 @@ void NumberReader::drop_line() {
   }
 }
 
-// A line ends at \n, \r or \r\n: a terminal in raw mode, as at the key
-// step, and a paste send \r for Enter.
+// A line ends where line_end() says.
 ReadStatus NumberReader::read_line(std::string_view& line) {
   if (failure_ != ReadStatus::kOk) {
     return failure_;
@@ -328,16 +327,14 @@ ReadStatus NumberReader::read_line(std::string_view& line) {
       }
       break;  // a last line with no line break
     }
-    const char ch = *pos_++;
-    if (ch == '\n' || ch == '\r') {
-      if (ch == '\r' && pos_ < end_ && *pos_ == '\n') {
-        ++pos_;
-      }
+    if (const std::size_t ends = line_end({pos_, static_cast<std::size_t>(end_ - pos_)}, 0)) {
+      pos_ += ends;
       if (words_end > 0 || too_long) {
         break;
       }
       continue;  // a blank line is skipped, as blanks are before a number
     }
+    const char ch = *pos_++;
     if (is_blank(ch)) {
       if (words_end > 0 && kept < line_.size()) {
         line_[kept++] = ch;

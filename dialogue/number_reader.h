@@ -48,6 +48,16 @@ struct WholeNumber {
 };
 WholeNumber whole_number(std::string_view word);
 
+// The size of the line end that begins bytes[at]: 2 for \r\n, 1 for \n or
+// \r (a \n that comes later is a blank line), 0 for any other byte. A
+// terminal in raw mode, as at the key step, and a paste send \r for Enter.
+constexpr std::size_t line_end(std::string_view bytes, std::size_t at) {
+  if (bytes[at] == '\r') {
+    return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1;
+  }
+  return bytes[at] == '\n' ? 1 : 0;
+}
+
 // A number input over a source of bytes, such as standard input.
 class NumberReader final : public NumberInput {
  public:

@@ -75,11 +75,6 @@ Answer parse_answer(std::string_view line) {
   return {.kind = Answer::Kind::kPair, .x = x.value, .y = y.value};
 }
 
-std::uint64_t magnitude(std::int64_t n) {
-  const auto bits = static_cast<std::uint64_t>(n);
-  return n < 0 ? 0 - bits : bits;
-}
-
 // a*x + b*y, exact.
 Wide combination(const Exercise& e, std::int64_t x, std::int64_t y) {
   return Wide::product(e.a, x) + Wide::product(e.b, y);
@@ -408,16 +403,13 @@ void report(TextOutput& out, const PracticeEnd& end) {
   out.text(texts::kExerciseLower);
   out.number(end.exercise);
   out.text(texts::kAnswerColon);
-  if (end.failure == ReadStatus::kInvalid) {
+  if (end.failure == ReadStatus::kInvalid || end.failure == ReadStatus::kOutOfRange) {
     out.text(texts::kQuote);
     write_printable(out, end.text);
     out.text(texts::kQuote);
-    out.text(end.step ? texts::kIsNotAPair : texts::kIsNotAnAnswer);
-  } else if (end.failure == ReadStatus::kOutOfRange) {
-    out.text(texts::kQuote);
-    write_printable(out, end.text);
-    out.text(texts::kQuote);
-    out.text(texts::kHasANumberOutOfRange);
+    out.text(end.failure == ReadStatus::kOutOfRange ? texts::kHasANumberOutOfRange
+             : end.step                             ? texts::kIsNotAPair
+                                                    : texts::kIsNotAnAnswer);
   } else {
     out.text(texts::kCannotBeRead);
   }

@@ -13,6 +13,12 @@
 
 namespace diofantina {
 
+// |n|, which 64 bits hold for every int64.
+constexpr std::uint64_t magnitude(std::int64_t n) {
+  const auto bits = static_cast<std::uint64_t>(n);
+  return n < 0 ? 0 - bits : bits;
+}
+
 class Wide {
  public:
   constexpr Wide() = default;
@@ -90,10 +96,6 @@ class Wide {
 
  private:
   constexpr Wide(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
-  static constexpr std::uint64_t magnitude(std::int64_t n) {
-    const auto bits = static_cast<std::uint64_t>(n);
-    return n < 0 ? 0 - bits : bits;
-  }
 
   std::uint64_t high_ = 0;
   std::uint64_t low_ = 0;

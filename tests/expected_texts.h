@@ -134,7 +134,6 @@ inline const std::string kAskStep = "O passo de X e de Y ate a solucao seguinte:
 // A typed answer that cannot be read, before its question comes again.
 inline const std::string kTypedNotAnAnswer =
     "Resposta invalida: digite dois inteiros, como 4 -1, ou N\n";
-inline const std::string kTypedNotAPair = "Resposta invalida: digite dois inteiros, como 4 -1\n";
 inline const std::string kTypedAnswerOutOfRange =
     "Resposta invalida: numero fora do intervalo de -9223372036854775808 a 9223372036854775807\n";
 // The line on standard error for an answer that could not be read.
@@ -143,7 +142,6 @@ inline std::string answer_failure(int exercise, std::string_view shown, std::str
          std::string(shown) + "' " + std::string(why) + "\n";
 }
 inline const std::string kNotAnAnswer = "nao e um par de inteiros nem N";
-inline const std::string kNotAPair = "nao e um par de inteiros";
 inline const std::string kAnswerOutOfRange = "tem um numero fora do intervalo";
 
 // ---- The command line ------------------------------------------------------

@@ -230,8 +230,8 @@ TEST_F(Pty, AWordThatIsNotAWholeNumberIsAskedForAgain) {
 // Y = -9, step (23, -16)): Escape at a key step, or Ctrl+D at a question,
 // ends it with the score of the exercises posed, status 0, the mode as it was.
 TEST_F(Pty, PracticeEndsByEscapeOrCtrlDWithItsScore) {
-  const std::string ask = on_terminal("Uma solucao X Y (ou N, se nao ha):\t");
-  const std::string step = on_terminal("O passo de X e de Y ate a solucao seguinte:\t");
+  const std::string ask = on_terminal(kAskSolution);
+  const std::string step = on_terminal(kAskStep);
   const struct {
     const char* what;
     std::vector<std::string> typed;  // each after the text before it shows
