@@ -192,27 +192,6 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The number that `operand` is as a whole, in the number reader's syntax.
-NumberParser::Result parse_operand(std::string_view operand, int& value) {
-  NumberParser parser;
-  const char* p = operand.data();
-  const char* end = p + operand.size();
-  // Blanks before it are no part of an argument's number.
-  if (operand.empty() || p[0] == ' ' || (p[0] >= '\t' && p[0] <= '\r')) {
-    return NumberParser::Result::kInvalid;
-  }
-  NumberParser::Result r = parser.feed(p, end);
-  if (r == NumberParser::Result::kNeedMore) {
-    r = parser.finish();
-  } else if (r == NumberParser::Result::kDone && p != end) {
-    return NumberParser::Result::kInvalid;  // blanks and more after it
-  }
-  if (r == NumberParser::Result::kDone) {
-    value = parser.value();
-  }
-  return r == NumberParser::Result::kEnd ? NumberParser::Result::kInvalid : r;
-}
-
 }  // namespace
 
 bool is_operand(std::string_view arg, bool options_ended) {
@@ -222,15 +201,13 @@ bool is_operand(std::string_view arg, bool options_ended) {
 }
 
 int operand_value(std::string_view operand) {
-  int value = 0;
-  (void)parse_operand(operand, value);
-  return value;
+  return static_cast<int>(whole_number(operand, kCoefficientSyntax).value);
 }
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CommandLine line;
   std::string_view wrong;  // the first operand that is not a number, and why
-  NumberParser::Result why = NumberParser::Result::kDone;
+  WholeNumber::Kind why = WholeNumber::Kind::kNumber;
   std::string_view held[2];  // the operands since the last whole equation
   int operands = 0;
   bool options_ended = false;
@@ -240,11 +217,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (!options_ended && arg == "--") {
       options_ended = true;
     } else if (is_operand(arg, options_ended)) {
-      int value = 0;
-      if (const auto r = parse_operand(arg, value);
-          r != NumberParser::Result::kDone && why == NumberParser::Result::kDone) {
+      if (const WholeNumber n = whole_number(arg, kCoefficientSyntax);
+          n.kind != WholeNumber::Kind::kNumber && why == WholeNumber::Kind::kNumber) {
         wrong = arg;
-        why = r;
+        why = n.kind;
       }
       if (operands % 3 < 2) {
         held[operands % 3] = arg;
@@ -307,12 +283,12 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       }
     }
   }
-  if (why != NumberParser::Result::kDone) {
+  if (why != WholeNumber::Kind::kNumber) {
     return fail(line,
                 {.what = console_texts::kTheArgument,
                  .name = wrong,
-                 .after = why == NumberParser::Result::kOutOfRange ? console_texts::kIsOutOfRange
-                                                                   : console_texts::kIsNotANumber});
+                 .after = why == WholeNumber::Kind::kOutOfRange ? console_texts::kIsOutOfRange
+                                                                : console_texts::kIsNotANumber});
   }
   if (operands % 3 != 0) {
     return fail(line, {.what = console_texts::kIncompleteEquation,

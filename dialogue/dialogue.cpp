@@ -11,8 +11,7 @@
 #include "dialogue/escaped_byte.h"
 #include "dialogue/judge.h"
 #include "dialogue/texts.h"
-#include "dialogue/wording.h"
-#include "euclid/solution.h"
+#include "dialogue/verdict.h"
 
 namespace diofantina {
 
@@ -63,8 +62,6 @@ Reading read_equation(NumberInput& in, TextOutput& out, int& a, int& b, int& c) 
   return {};
 }
 
-namespace {}  // namespace
-
 namespace {
 
 // The end of a run at a read that failed.
@@ -104,43 +101,35 @@ RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, OptionsSo
         reading.status != ReadStatus::kOk) {
       return failed_read(in, reading, equation, lost);
     }
-    const Verdict verdict = judge(out, a, b, c, now);
+    const Judgement judgement(a, b, c, now, observer != nullptr);
+    write_judgement(out, judgement, now);
     if (observer != nullptr) {
-      tell_judged(*observer, a, b, c, now, verdict);
+      tell_judged(*observer, judgement);
     }
-    out.text(texts::kContinue);
-    if (out.failed()) {
-      return {.status = 1, .failure = {}};
-    }
-    if (keys.has_console()) {
-      if (!out.flush()) {
+    switch (key_step(out, keys)) {
+      case KeyStep::kFailed:
         return {.status = 1, .failure = {}};
-      }
-      const Key key = keys.read_key();
-      if (key == Key::kEscape) {
+      case KeyStep::kEscape:
         return {.status = 0, .failure = {}};
-      }
-      // With no console left, the input alone decides how long the run goes.
-      lost = lost || key == Key::kLost;
+      case KeyStep::kLost:
+        // With no console left, the input alone decides how long the run goes.
+        lost = true;
+        break;
+      case KeyStep::kOther:
+        break;
     }
   }
 }
 
 void report(TextOutput& out, const ReadFailure& failure) {
-  out.text(texts::kErrorStart);
-  out.text(texts::kEquation);
-  out.number(failure.equation);
-  out.text(texts::kValueOf);
-  out.text({&failure.coefficient, 1});
-  out.text(texts::kColon);
+  out.put(texts::kErrorStart, texts::kEquation, failure.equation, texts::kValueOf,
+          std::string_view{&failure.coefficient, 1}, texts::kColon);
   switch (failure.status) {
     case ReadStatus::kInvalid:
     case ReadStatus::kOutOfRange:
-      out.text(texts::kQuote);
-      write_printable(out, failure.text);
-      out.text(texts::kQuote);
-      out.text(failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber
-                                                      : texts::kIsOutOfRange);
+      out.put(texts::kQuote, Printable{failure.text}, texts::kQuote,
+              failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber
+                                                     : texts::kIsOutOfRange);
       break;
     case ReadStatus::kEnd:
       out.text(texts::kEndedInTheEquation);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogue/io.h"
+#include "dialogue/texts.h"
 
 namespace diofantina {
 
@@ -40,7 +41,8 @@ struct RunEnd {
 // could not be written, or a console that went away. The options are taken
 // at the start of each equation; `observer`, if given, is told of each
 // equation judged.
-RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, OptionsSource& options,
+[[gnu::noinline]] RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys,
+                                      OptionsSource& options,
                     VerdictObserver* observer = nullptr);
 
 // The options given once for the whole run.
@@ -57,6 +59,36 @@ inline RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys, Op
                            VerdictObserver* observer = nullptr) {
   FixedOptions fixed(options);
   return run_dialogue(in, out, keys, fixed, observer);
+}
+
+// How the key step went: "Tecle ESC para sair ou outra tecla para
+// continuar", then a key when there is a console to read it from.
+enum class KeyStep {
+  kOther,   // another key, or no console: the next one
+  kEscape,  // Escape: the run ends
+  kLost,    // the console went away while waiting
+  kFailed,  // the output could not be written
+};
+[[gnu::always_inline]] inline KeyStep key_step(TextOutput& out, KeySource& keys) {
+  out.text(texts::kContinue);
+  if (out.failed()) {
+    return KeyStep::kFailed;
+  }
+  if (!keys.has_console()) {
+    return KeyStep::kOther;
+  }
+  if (!out.flush()) {
+    return KeyStep::kFailed;
+  }
+  switch (keys.read_key()) {
+    case Key::kEscape:
+      return KeyStep::kEscape;
+    case Key::kLost:
+      return KeyStep::kLost;
+    case Key::kOther:
+      break;
+  }
+  return KeyStep::kOther;
 }
 
 // The failure's line for standard error, with its bytes as printable ASCII:

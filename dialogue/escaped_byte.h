@@ -39,7 +39,11 @@ constexpr std::string_view escaped_byte(unsigned char byte) {
 // A read's bytes as printable ASCII, the first NumberInput::kShownBytes of
 // them: others as \xHH, and a backslash doubled so that it cannot be taken
 // for one of those.
-inline void write_printable(TextOutput& out, std::string_view bytes) {
+struct Printable {
+  std::string_view bytes;
+  void write(TextOutput& out) const;
+};
+inline void Printable::write(TextOutput& out) const {
   for (const char ch : bytes.substr(0, NumberInput::kShownBytes)) {
     const auto byte = static_cast<unsigned char>(ch);
     if (byte == '\\') {

@@ -1,6 +1,7 @@
 #include "dialogue/explanation.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
@@ -12,61 +13,18 @@ namespace diofantina {
 
 namespace {
 
-// ---- Writing numbers -----------------------------------------------------
-
-std::int64_t magnitude(std::int64_t n) {
-  return n < 0 ? -n : n;
-}
-
-// "x*p + y*q" or "x*p - |y|*q".
-void combination(TextOutput& out, std::int64_t x, std::int64_t p, std::int64_t y, std::int64_t q) {
-  out.number(x);
-  out.text(texts::kTimes);
-  out.number(p);
-  out.text(y < 0 ? texts::kMinus : texts::kPlus);
-  out.number(magnitude(y));
-  out.text(texts::kTimes);
-  out.number(q);
-}
-
-// "v0 + vt" or "v0 - |vt|".
-void sum(TextOutput& out, std::int64_t v0, std::int64_t vt) {
-  out.number(v0);
-  out.text(vt < 0 ? texts::kMinus : texts::kPlus);
-  out.number(magnitude(vt));
-}
-
 // " - v" or " + |v|", after X or Y.
-void minus(TextOutput& out, std::int64_t v) {
-  out.text(v < 0 ? texts::kPlus : texts::kMinus);
-  out.number(magnitude(v));
-}
+struct Minus {
+  std::int64_t v;
+  void write(TextOutput& out) const { out.put(v < 0 ? texts::kPlus : texts::kMinus, magnitude(v)); }
+};
 
-// A family in a sentence: "X = 5t, Y = 6 - 3t", "X = t, Y = 2".
-void family_in_words(TextOutput& out, const Family& f) {
-  out.text(texts::kX);
-  if (f.xt == 0) {
-    out.number(f.x0);
-  } else {
-    write_in_t(out, f.x0, f.xt);
-  }
-  out.text(texts::kAndY);
-  if (f.yt == 0) {
-    out.number(f.y0);
-  } else {
-    write_in_t(out, f.y0, f.yt);
-  }
-}
-
-// ---- The sentences -------------------------------------------------------
-
+// Numbered sentences, each a line: next() begins the next one.
 class Sentences {
  public:
   explicit Sentences(TextOutput& out) : out_(out) {}
   TextOutput& next() {
-    out_.text(texts::kNewLine);
-    out_.number(++count_);
-    out_.text(texts::kNumberDot);
+    out_.put(texts::kNewLine, ++count_, texts::kNumberDot);
     return out_;
   }
 
@@ -90,371 +48,242 @@ struct Divisions {
   [[nodiscard]] std::int64_t remainder(int k) const { return table.mat[k][EuclidTable::kR]; }
 };
 
-void why_positive(Sentences& s) {
-  s.next().text(texts::kWhyPositive);
-}
-
 // Why d is gcd(|a|, |b|), by the divisions.
-void gcd_sentence(Sentences& s, int a, int b, const Divisions& divisions, std::int64_t d) {
+void gcd_sentence(Sentences& s, const Judgement& j, const Divisions& divisions) {
   TextOutput& out = s.next();
-  const std::int64_t ma = magnitude(a);
-  const std::int64_t mb = magnitude(b);
-  const bool by_zero = divisions.first() >= divisions.end() || a == 0 || b == 0;
-  if (by_zero) {
-    out.text(texts::kMdcOf);
+  const GcdOf gcd{magnitude(j.a), magnitude(j.b), j.solution.d};
+  if (divisions.first() >= divisions.end() || j.a == 0 || j.b == 0) {
+    out.put(texts::kDIs, gcd, texts::kZeroDividesAll);
   } else {
     out.text(texts::kDividing);
     for (int k = divisions.first(); k < divisions.end(); ++k) {
-      if (k != divisions.first()) {
-        out.text(texts::kComma);
-      }
-      out.number(divisions.dividend(k));
-      out.text(texts::kEquals);
-      out.number(divisions.quotient(k));
-      out.text(texts::kTimes);
-      out.number(divisions.divisor(k));
-      out.text(texts::kPlus);
-      out.number(divisions.remainder(k));
+      out.put(k == divisions.first() ? std::string_view{} : texts::kComma, divisions.dividend(k),
+              texts::kEquals, divisions.quotient(k), texts::kTimes, divisions.divisor(k),
+              texts::kPlus, divisions.remainder(k));
     }
-    out.text(texts::kLastRemainderIs);
+    out.put(texts::kLastRemainderIs, gcd);
   }
-  out.number(ma);
-  out.text(texts::kComma);
-  out.number(mb);
-  out.text(texts::kClose);
-  out.text(texts::kEquals);
-  out.number(d);
-  if (by_zero) {
-    out.text(texts::kZeroDividesAll);
-  }
-  if (a < 0 || b < 0) {
+  if (j.a < 0 || j.b < 0) {
     out.text(texts::kOfMagnitudes);
   }
 }
 
-// Whether d divides c, and what it means; true when it does.
-bool divides_sentence(Sentences& s, std::int64_t c, std::int64_t d) {
-  TextOutput& out = s.next();
-  out.text(texts::kDIs);
-  out.number(d);
+// Whether d divides c, and what it means.
+void divides_sentence(Sentences& s, std::int64_t c, std::int64_t d) {
   if (c % d == 0) {
-    out.text(texts::kDividesC);
-    out.number(c);
-    out.text(texts::kSoSolutions);
-    return true;
+    s.next().put(texts::kDIs, d, texts::kDividesC, c, texts::kSoSolutions);
+  } else {
+    s.next().put(texts::kDIs, d, texts::kDoesNotDivideC, c, texts::kNeverC, c,
+                 texts::kNoIntegerSolution);
   }
-  out.text(texts::kDoesNotDivideC);
-  out.number(c);
-  out.text(texts::kNeverC);
-  out.number(c);
-  out.text(texts::kNoIntegerSolution);
-  return false;
+}
+
+// One step back through the divisions: q, the divisor of d = x*p + y*q,
+// replaced by the division that left it, q = before - quotient*divisor.
+// Returns the combination it gives, x' = y and y' = x - y*quotient.
+Combination back_substitution(TextOutput& out, const Combination& d, std::int64_t before,
+                              std::int64_t quotient, std::int64_t divisor) {
+  const Combination next{d.y, before, d.x - d.y * quotient, divisor};
+  out.put(texts::kEquals, d.x, texts::kTimes, d.p, d.y < 0 ? texts::kMinus : texts::kPlus,
+          magnitude(d.y), texts::kTimesOpen, before, texts::kMinus, quotient, texts::kTimes,
+          divisor, texts::kClose, texts::kEquals, next);
+  return next;
 }
 
 // d as a combination of |a| and |b|, going back through the divisions from
 // the last with a remainder: d = x*p + y*q, each divisor replaced by the
 // division that left it. Then the pair with the signs of a and b.
-void bezout_sentence(Sentences& s, int a, int b, const Divisions& divisions, std::int64_t d,
-                     std::int64_t u, std::int64_t v) {
+void bezout_sentence(Sentences& s, const Judgement& j, const Divisions& divisions) {
   TextOutput& out = s.next();
-  out.text(texts::kGoingBack);
+  const std::int64_t d = j.solution.d;
+  const std::int64_t u = j.table.answer()[EuclidTable::kS];
+  const std::int64_t v = j.table.answer()[EuclidTable::kT];
+  const std::int64_t ma = magnitude(j.a);
+  const std::int64_t mb = magnitude(j.b);
   int k = divisions.end() - 2;  // the division whose remainder is d
-  std::int64_t x = 1;
-  std::int64_t y = 0;
-  std::int64_t p = d;
-  std::int64_t q = 0;
-  out.number(d);
-  out.text(texts::kEquals);
   if (k >= divisions.first()) {
-    x = 1;
-    p = divisions.dividend(k);
-    y = -divisions.quotient(k);
-    q = divisions.divisor(k);
-    combination(out, x, p, y, q);
-    // q was left by the division before: q = p' - q'*r', and p = r'.
+    Combination last{1, divisions.dividend(k), -divisions.quotient(k), divisions.divisor(k)};
+    out.put(texts::kGoingBack, d, texts::kEquals, last);
     for (--k; k >= divisions.first(); --k) {
-      const std::int64_t before = divisions.dividend(k);
-      const std::int64_t quotient = divisions.quotient(k);
-      const std::int64_t divisor = divisions.divisor(k);
-      out.text(texts::kEquals);
-      out.number(x);
-      out.text(texts::kTimes);
-      out.number(p);
-      out.text(y < 0 ? texts::kMinus : texts::kPlus);
-      out.number(magnitude(y));
-      out.text(texts::kTimes);
-      out.text(texts::kOpen);
-      out.number(before);
-      out.text(texts::kMinus);
-      out.number(quotient);
-      out.text(texts::kTimes);
-      out.number(divisor);
-      out.text(texts::kClose);
-      const std::int64_t next_x = y;
-      const std::int64_t next_y = x - y * quotient;
-      x = next_x;
-      y = next_y;
-      p = before;
-      q = divisor;
-      out.text(texts::kEquals);
-      combination(out, x, p, y, q);
+      last = back_substitution(out, last, divisions.dividend(k), divisions.quotient(k),
+                               divisions.divisor(k));
     }
   } else {
-    combination(out, 0, magnitude(a) == d ? magnitude(b) : magnitude(a), 1, d);
+    out.put(texts::kGoingBack, d, texts::kEquals, Combination{0, ma == d ? mb : ma, 1, d});
   }
-  out.text(texts::kThatIs);
-  write_products(out, magnitude(a), u, magnitude(b), v);
-  out.text(texts::kEquals);
-  out.number(d);
-  if (a < 0 || b < 0) {
-    out.text(texts::kWithSigns);
-    write_products(out, a, a < 0 ? -u : u, b, b < 0 ? -v : v);
-    out.text(texts::kEquals);
-    out.number(d);
+  out.put(texts::kThatIs, Products{ma, u, mb, v}, texts::kEquals, d);
+  if (j.a < 0 || j.b < 0) {
+    out.put(texts::kWithSigns, Products{j.a, j.a < 0 ? -u : u, j.b, j.b < 0 ? -v : v},
+            texts::kEquals, d);
   }
 }
 
-void particular_sentence(Sentences& s, int a, int b, int c, const Solution& solution) {
-  TextOutput& out = s.next();
-  out.text(texts::kTimesK);
-  out.number(c);
-  out.text(texts::kDividedBySign);
-  out.number(solution.d);
-  out.text(texts::kEquals);
-  out.number(c / solution.d);
-  out.text(texts::kColon);
-  write_products(out, a, solution.x, b, solution.y);
-  out.text(texts::kEquals);
-  out.number(c);
-  out.text(texts::kSoX0);
-  out.number(solution.x);
-  out.text(texts::kY0Is);
-  out.number(solution.y);
-  out.text(texts::kIsASolution);
+void particular_sentence(Sentences& s, const Judgement& j) {
+  const Solution& solution = j.solution;
+  s.next().put(texts::kTimesK, j.c, texts::kDividedBySign, solution.d, texts::kEquals,
+               j.c / solution.d, texts::kColon, Products{j.a, solution.x, j.b, solution.y},
+               texts::kEquals, j.c, texts::kSoX0, solution.x, texts::kY0Is, solution.y,
+               texts::kIsASolution);
 }
 
 // Why every solution is the particular one plus a multiple of the step.
-void every_solution_sentence(Sentences& s, int a, int b, int c, const Solution& solution) {
-  TextOutput& out = s.next();
-  const std::int64_t d = solution.d;
-  if (a == 0 || b == 0) {
-    out.text(a == 0 ? texts::kAZeroFree : texts::kBZeroFree);
-    out.number(a == 0 ? b : a);
-    out.text(texts::kTimes);
-    out.text(a == 0 ? texts::kUnknownY : texts::kUnknownX);
-    out.text(texts::kEquals);
-    out.number(c);
-    out.text(texts::kGives);
-    out.text(a == 0 ? texts::kUnknownY : texts::kUnknownX);
-    out.text(texts::kEquals);
-    out.number(a == 0 ? solution.y : solution.x);
-    out.text(texts::kSo);
-    family_in_words(out, simplest_family(a, b, c, solution));
+void every_solution_sentence(Sentences& s, const Judgement& j) {
+  const int a = j.a;
+  const int b = j.b;
+  const Solution& solution = j.solution;
+  if (a == 0) {
+    s.next().put(texts::kAZeroFree, b, texts::kTimes, texts::kUnknownY, texts::kEquals, j.c,
+                 texts::kGives, texts::kUnknownY, texts::kEquals, solution.y, texts::kThenFamily,
+                 FamilyInWords{solution.family});
     return;
   }
+  if (b == 0) {
+    s.next().put(texts::kBZeroFree, a, texts::kTimes, texts::kUnknownX, texts::kEquals, j.c,
+                 texts::kGives, texts::kUnknownX, texts::kEquals, solution.x, texts::kThenFamily,
+                 FamilyInWords{solution.family});
+    return;
+  }
+  const std::int64_t d = solution.d;
   const std::int64_t ad = a / d;
   const std::int64_t bd = b / d;
-  out.text(texts::kIfAnother);
-  out.number(a);
-  out.text(texts::kTimesXMinus);
-  minus(out, solution.x);
-  out.text(texts::kClose);
-  out.text(texts::kPlus);
-  write_operand(out, b);
-  out.text(texts::kTimesYMinus);
-  minus(out, solution.y);
-  out.text(texts::kClose);
-  out.text(texts::kIsZeroDividing);
-  out.number(d);
-  out.text(texts::kColon);
-  out.number(ad);
-  out.text(texts::kTimesXMinus);
-  minus(out, solution.x);
-  out.text(texts::kClose);
-  out.text(texts::kEquals);
-  out.number(-bd);
-  out.text(texts::kTimesYMinus);
-  minus(out, solution.y);
-  out.text(texts::kClose);
-  out.text(texts::kAsNoCommonFactor);
-  out.number(magnitude(ad));
-  out.text(texts::kAndWord);
-  out.number(magnitude(bd));
-  out.text(texts::kHaveNoCommonFactor);
-  out.number(magnitude(bd));
-  out.text(texts::kDividesXMinus);
-  minus(out, solution.x);
-  out.text(texts::kEverySolutionIs);
-  family_in_words(out, {solution.x, bd, solution.y, -ad});
-  out.text(texts::kForEveryT);
-  out.text(texts::kOpen);
-  out.number(bd);
-  out.text(texts::kComma);
-  out.number(-ad);
-  out.text(texts::kClose);
+  const Minus x{solution.x};
+  const Minus y{solution.y};
+  s.next().put(texts::kIfAnother, a, texts::kTimesXMinus, x, texts::kClose, texts::kPlus,
+               Operand{b}, texts::kTimesYMinus, y, texts::kClose, texts::kIsZeroDividing, d,
+               texts::kColon, ad, texts::kTimesXMinus, x, texts::kClose, texts::kEquals, -bd,
+               texts::kTimesYMinus, y, texts::kClose, texts::kAsNoCommonFactor, magnitude(ad),
+               texts::kAndNumber, magnitude(bd), texts::kHaveNoCommonFactor, magnitude(bd),
+               texts::kDividesXMinus, x, texts::kEverySolutionIs,
+               FamilyInWords{{solution.x, bd, solution.y, -ad}}, texts::kForEveryT, texts::kOpen,
+               bd, texts::kComma, -ad, texts::kClose);
 }
 
-void simplest_sentence(Sentences& s, int b, const Solution& solution, const Family& simplest) {
-  TextOutput& out = s.next();
+void simplest_sentence(Sentences& s, const Judgement& j) {
+  const Solution& solution = j.solution;
+  const Family& simplest = solution.family;
   // x = q*m + X0, q rounded down.
   const std::int64_t q = (solution.x - simplest.x0) / simplest.xt;
-  out.text(texts::kFromLeastX);
-  if (b < 0) {
-    out.text(texts::kBackwardsT);
-  }
-  out.text(texts::kX0Is);
-  out.number(solution.x);
-  out.text(texts::kEquals);
-  out.number(q);
-  out.text(texts::kTimes);
-  out.number(simplest.xt);
-  out.text(texts::kPlus);
-  out.number(simplest.x0);
-  out.text(texts::kBecomes);
-  out.number(simplest.x0);
-  out.text(texts::kColon);
-  family_in_words(out, simplest);
-  out.text(texts::kSimplest);
+  s.next().put(texts::kFromLeastX, j.b < 0 ? texts::kBackwardsT : Said{}, texts::kX0Is, solution.x,
+               texts::kEquals, q, texts::kTimes, simplest.xt, texts::kPlus, simplest.x0,
+               texts::kBecomes, simplest.x0, texts::kColon, FamilyInWords{simplest},
+               texts::kSimplest);
 }
 
 // The family printed at t = 1, and the equation for it.
-void check_sentence(Sentences& s, int a, int b, int c, const Family& f) {
-  TextOutput& out = s.next();
-  out.text(texts::kCheckingWith);
-  sum(out, f.x0, f.xt);
-  out.text(texts::kEquals);
-  out.number(f.x0 + f.xt);
-  out.text(texts::kAndY);
-  sum(out, f.y0, f.yt);
-  out.text(texts::kEquals);
-  out.number(f.y0 + f.yt);
-  out.text(texts::kAnd);
-  write_products(out, a, f.x0 + f.xt, b, f.y0 + f.yt);
-  out.text(texts::kEquals);
-  out.number(c);
+void check_sentence(Sentences& s, const Judgement& j, const Family& f) {
+  s.next().put(texts::kCheckingWith, Sum{f.x0, f.xt}, texts::kEquals, f.x0 + f.xt, texts::kCommaY,
+               Sum{f.y0, f.yt}, texts::kEquals, f.y0 + f.yt, texts::kAndTheEquation,
+               Products{j.a, f.x0 + f.xt, j.b, f.y0 + f.yt}, texts::kEquals, j.c);
 }
 
 // What v0 + vt*t >= 0 asks of t.
-void asks(TextOutput& out, std::string_view unknown, std::int64_t v0, std::int64_t vt) {
-  out.text(unknown);
-  out.text(texts::kEquals);
-  if (vt == 0) {
-    out.number(v0);
-    out.text(v0 >= 0 ? texts::kAlways : texts::kNever);
-    return;
+struct Asks {
+  std::string_view unknown;
+  std::int64_t v0, vt;
+  void write(TextOutput& out) const {
+    if (vt == 0) {
+      out.put(unknown, texts::kEquals, v0, v0 >= 0 ? texts::kAlways : texts::kNever);
+    } else if (vt > 0) {
+      // t >= -v0/vt, rounded up.
+      out.put(unknown, texts::kEquals, InT{v0, vt}, texts::kAsks, texts::kTAtLeastFraction, -v0,
+              texts::kDividedBySign, vt, texts::kThatIsT, texts::kAtLeastSign,
+              *at_least({v0, vt, 0, 0}, 0).low);
+    } else {
+      // t <= v0/(-vt), rounded down.
+      out.put(unknown, texts::kEquals, InT{v0, vt}, texts::kAsks, texts::kTAtMostFraction, v0,
+              texts::kDividedBySign, -vt, texts::kThatIsT, texts::kAtMostSign,
+              *at_least({v0, vt, 0, 0}, 0).high);
+    }
   }
-  write_in_t(out, v0, vt);
-  out.text(texts::kAsks);
-  const TRange range = at_least({v0, vt, 0, 0}, 0);
-  out.text(vt > 0 ? texts::kTAtLeastFraction : texts::kTAtMostFraction);
-  // t >= -v0/vt for vt > 0, t <= v0/(-vt) for vt < 0.
-  out.number(vt > 0 ? -v0 : v0);
-  out.text(texts::kDividedBySign);
-  out.number(magnitude(vt));
-  out.text(texts::kThatIsT);
-  out.text(vt > 0 ? texts::kAtLeastSign : texts::kAtMostSign);
-  out.number(vt > 0 ? *range.low : *range.high);
-}
+};
 
-void naturals_sentence(Sentences& s, const Family& f) {
+// The inequalities of X >= 0 and Y >= 0, and the natural range of t.
+void naturals_sentence(Sentences& s, const Judgement& j) {
+  const Family& f = j.solution.family;
+  const TRange& natural = j.natural;
   TextOutput& out = s.next();
-  asks(out, texts::kUnknownX, f.x0, f.xt);
-  out.text(texts::kSemicolon);
-  asks(out, texts::kUnknownY, f.y0, f.yt);
-  const TRange natural = at_least(f, 0);
+  out.put(Asks{texts::kUnknownX, f.x0, f.xt}, texts::kSemicolon, Asks{texts::kUnknownY, f.y0, f.yt});
   if (natural.empty) {
     out.text(texts::kNoNatural);
-  } else if (!natural.bounded()) {
-    out.text(texts::kInfinitelyNatural);
-    out.text(natural.low ? texts::kAtLeastSign : texts::kAtMostSign);
-    out.number(natural.low ? *natural.low : *natural.high);
+  } else if (natural.low && !natural.high) {
+    out.put(texts::kInfinitelyNatural, texts::kAtLeastSign, *natural.low);
+  } else if (!natural.low) {
+    out.put(texts::kInfinitelyNatural, texts::kAtMostSign, *natural.high);
   } else if (natural.count() == 1) {
-    out.text(texts::kNaturalOne);
-    out.number(*natural.low);
+    out.put(texts::kNaturalOne, *natural.low);
   } else {
-    out.text(texts::kNaturalsFrom);
-    out.number(*natural.low);
-    out.text(texts::kTo);
-    out.number(*natural.high);
+    out.put(texts::kNaturalsFrom, *natural.low, texts::kTo, *natural.high);
   }
 }
 
 // The plain family, X = x + bt, Y = y - at, when d > 1.
-void every_dth_sentence(Sentences& s, int a, int b, const Solution& solution) {
-  TextOutput& out = s.next();
-  out.text(texts::kEveryDthPlain);
-  family_in_words(out, {solution.x, b, solution.y, -std::int64_t{a}});
-  out.text(texts::kWithStepsB);
-  out.number(b);
-  out.text(texts::kAndA);
-  out.number(a);
-  out.text(texts::kNotBOverD);
-  out.number(b / solution.d);
-  out.text(texts::kAndAOverD);
-  out.number(a / solution.d);
-  out.text(texts::kOnlyOneIn);
-  out.number(solution.d);
-  out.text(texts::kSolutionsWord);
+void every_dth_sentence(Sentences& s, const Judgement& j) {
+  const Solution& solution = j.solution;
+  s.next().put(texts::kEveryDthPlain, FamilyInWords{j.plain_family()}, texts::kWithStepsB, j.b,
+               texts::kAndStepA, j.a, texts::kNotBOverD, j.b / solution.d, texts::kAndAOverD,
+               j.a / solution.d, texts::kOnlyOneIn, solution.d, texts::kSolutionsWord);
+}
+
+// The sentences of a verdict with a family.
+void family_sentences(Sentences& s, const Judgement& j, const Divisions& divisions,
+                      bool naturais) {
+  if (j.a != 0 && j.b != 0) {
+    bezout_sentence(s, j, divisions);
+  }
+  particular_sentence(s, j);
+  every_solution_sentence(s, j);
+  if (j.form == Form::kGeneral) {
+    if (j.a != 0 && j.b != 0) {
+      simplest_sentence(s, j);
+    }
+    check_sentence(s, j, j.solution.family);
+    if (naturais) {
+      naturals_sentence(s, j);
+    }
+    return;
+  }
+  check_sentence(s, j, j.plain_family());
+  if (j.verdict == Verdict::kEveryDth) {
+    every_dth_sentence(s, j);
+  }
+  s.next().text(texts::kWhyPositive);
 }
 
 }  // namespace
 
-void explain(TextOutput& out, int a, int b, int c, Options options, const Verdict& verdict) {
+void explain(TextOutput& out, const Judgement& j, bool naturais) {
   Sentences s(out);
-  const bool general = options.geral || options.naturais;
-  if (a == 0 && b == 0 && general) {
-    TextOutput& line = s.next();
-    if (c == 0) {
-      line.text(texts::kEveryPairWhy);
-    } else {
-      line.text(texts::kNoPairWhy);
-      line.number(c);
-      line.text(texts::kIsNotZeroPlain);
-    }
-    return;
+  const Divisions divisions{j.table};
+  switch (j.verdict) {
+    case Verdict::kEveryPair:
+      s.next().text(texts::kEveryPairWhy);
+      return;
+    case Verdict::kNoPair:
+      s.next().put(texts::kNoPairWhy, j.c, texts::kIsNotZero);
+      return;
+    case Verdict::kNotPositive:
+      if (j.b == 0) {
+        s.next().put(texts::kWhyPositive, texts::kBZeroStops);
+        return;
+      }
+      gcd_sentence(s, j, divisions);
+      divides_sentence(s, j.c, j.solution.d);
+      s.next().text(texts::kWhyPositive);
+      return;
+    case Verdict::kNoSolution:
+      gcd_sentence(s, j, divisions);
+      divides_sentence(s, j.c, j.solution.d);
+      if (j.form == Form::kPlain) {
+        s.next().text(texts::kWhyPositive);
+      }
+      return;
+    case Verdict::kFamily:
+    case Verdict::kEveryDth:
+      gcd_sentence(s, j, divisions);
+      divides_sentence(s, j.c, j.solution.d);
+      family_sentences(s, j, divisions, naturais);
+      return;
   }
-  if (!general && b == 0) {
-    s.next().text(texts::kWhyPositive);
-    out.text(texts::kBZeroStops);
-    return;
-  }
-  EuclidTable table;
-  Solution solution = solve(a, b, c, table);
-  const Divisions divisions{table};
-  gcd_sentence(s, a, b, divisions, solution.d);
-  if (!divides_sentence(s, c, solution.d)) {
-    if (!general) {
-      why_positive(s);
-    }
-    return;
-  }
-  if (!general && (a <= 0 || b <= 0)) {
-    why_positive(s);
-    return;
-  }
-  if (a != 0 && b != 0) {
-    const std::int64_t* answer = table.answer();
-    bezout_sentence(s, a, b, divisions, solution.d, answer[EuclidTable::kS],
-                    answer[EuclidTable::kT]);
-  }
-  particular_sentence(s, a, b, c, solution);
-  every_solution_sentence(s, a, b, c, solution);
-  if (general) {
-    if (a != 0 && b != 0) {
-      simplest_sentence(s, b, solution, solution.family);
-    }
-    check_sentence(s, a, b, c, solution.family);
-    if (options.naturais) {
-      naturals_sentence(s, solution.family);
-    }
-    return;
-  }
-  // The plain family: Euclid's pair, with b and a as its steps.
-  check_sentence(s, a, b, c, {solution.x, b, solution.y, -std::int64_t{a}});
-  if (verdict.kind == Verdict::Kind::kEveryDth) {
-    every_dth_sentence(s, a, b, solution);
-  }
-  why_positive(s);
 }
 
 }  // namespace diofantina

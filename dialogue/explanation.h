@@ -12,7 +12,8 @@
 
 namespace diofantina {
 
-// The sentences for a.X + b.Y = c, judged with `options` into `verdict`.
-void explain(TextOutput& out, int a, int b, int c, Options options, const Verdict& verdict);
+// The sentences for `judgement`; with `naturais`, the one on its natural
+// solutions too.
+[[gnu::noinline]] void explain(TextOutput& out, const Judgement& judgement, bool naturais);
 
 }  // namespace diofantina

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
-#include "dialogue/verdict.h"
+#include "dialogue/said.h"
 
 namespace diofantina {
 
@@ -51,14 +52,6 @@ class NumberInput {
   virtual ReadStatus read_line(std::string_view& line) = 0;
 };
 
-// A text as the console writes it, in plain ASCII, and as the page writes
-// it, with the accents of Portuguese: "Solucao:" and "Solução:". Each is in
-// dialogue/texts.h, the two side by side.
-struct Said {
-  std::string_view plain;
-  std::string_view accented;
-};
-
 // Text goes into a buffer that the output lends, while there is room, inline
 // and with no call: the program's texts are short and many, and their sizes
 // are known where they are written (bench/ab.sh against a virtual write per
@@ -67,7 +60,7 @@ class TextOutput {
  public:
   virtual ~TextOutput() = default;
 
-  void text(std::string_view s) {
+  [[gnu::always_inline]] void text(std::string_view s) {
     if (s.size() <= static_cast<std::size_t>(end_ - next_)) {
       // std::copy, unlike memcpy, is defined for an empty text into no buffer.
       next_ = std::copy(s.begin(), s.end(), next_);
@@ -77,7 +70,15 @@ class TextOutput {
   }
 
   // In the output's own version: with accents on the page.
-  void text(const Said& s) { text(version(s)); }
+  // Each version of a text written where it is known is copied as a
+  // constant of known size (bench/ab.sh against one copy of either).
+  [[gnu::always_inline]] void text(const Said& s) {
+    if (accented_) {
+      text(s.accented);
+    } else {
+      text(s.plain);
+    }
+  }
   [[nodiscard]] bool accented() const { return accented_; }
   // The version of `s` this output writes.
   [[nodiscard]] std::string_view version(const Said& s) const {
@@ -98,6 +99,14 @@ class TextOutput {
     }
   }
 
+  // Each piece in turn, as text() or number() writes it, or by its own
+  // write(TextOutput&) (dialogue/wording.h): a line or a sentence is one
+  // call, and compiles to the pieces' own writes.
+  template <typename... Pieces>
+  [[gnu::always_inline]] void put(const Pieces&... pieces) {
+    (piece(pieces), ...);
+  }
+
   // Writes out whatever is held. False once any write has failed.
   virtual bool flush() = 0;
   [[nodiscard]] virtual bool failed() const = 0;
@@ -116,6 +125,20 @@ class TextOutput {
   virtual void overflow(std::string_view s) = 0;
 
  private:
+  template <typename Piece>
+  [[gnu::always_inline]] void piece(const Piece& p) {
+    if constexpr (std::is_same_v<Piece, Said>) {
+      text(p);
+    } else if constexpr (std::is_convertible_v<const Piece&, std::string_view>) {
+      text(std::string_view(p));
+    } else if constexpr (std::integral<Piece>) {
+      static_assert(!std::is_same_v<Piece, bool> && !std::is_same_v<Piece, char>);
+      number(p);
+    } else {
+      p.write(*this);
+    }
+  }
+
   char* next_ = nullptr;
   char* end_ = nullptr;
   bool accented_ = false;
@@ -152,8 +175,10 @@ class OptionsSource {
   virtual Options options() = 0;
 };
 
+struct Judged;  // dialogue/verdict.h
+
 // Told of each equation the dialogue has judged, once its verdict is
-// written, with what it said (dialogue/verdict.h): the page draws it.
+// written, with what it said: the page draws it.
 class VerdictObserver {
  public:
   virtual ~VerdictObserver() = default;

@@ -7,73 +7,17 @@
 #include <string_view>
 
 #include "dialogue/explanation.h"
-#include "dialogue/general.h"
 #include "dialogue/naturals.h"
 #include "dialogue/steps.h"
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
 #include "euclid/euclid.h"
+#include "euclid/family.h"
 #include "euclid/solution.h"
 
 namespace diofantina {
 
 namespace {
-
-// The verdicts of the plain dialogue: a family only for positive a and b,
-// and with b = 0 not even whether d divides c.
-Verdict judge_plain(TextOutput& out, int a, int b, int c, bool passos) {
-  EuclidTable table;
-  const Solution solution = solve_for_pair(a, b, c, table);
-  if (b == 0) {
-    out.text(texts::kNotPositive);
-    if (passos) {
-      steps::not_positive(out, a, b);
-    }
-    return {Verdict::Kind::kNotPositive, solution};
-  }
-  const bool divisible = solution.kind != Solution::Kind::kNotDivisible;
-  if (a <= 0 || b <= 0 || !divisible) {
-    out.text(divisible ? texts::kNotPositive : texts::kNoSolution);
-    if (passos) {
-      steps::divides(out, c, steps::remainders(out, a, b));
-      if (divisible) {
-        steps::not_positive(out, a, b);
-      }
-    }
-    return {divisible ? Verdict::Kind::kNotPositive : Verdict::Kind::kNoSolution, solution};
-  }
-  out.text(texts::kSolution);
-  write_plain_family(out, a, b, solution);
-  if (passos) {
-    const std::int64_t* answer = table.answer();
-    steps::table(out, a, b, table);
-    steps::particular(out, a, b, c, solution.d, answer[EuclidTable::kS], answer[EuclidTable::kT]);
-  }
-  return {solution.d == 1 ? Verdict::Kind::kFamily : Verdict::Kind::kEveryDth, solution};
-}
-
-// Hands what it is given to `out`, but for a line break that would begin it.
-class FromTheFirstLine final : public TextOutput {
- public:
-  explicit FromTheFirstLine(TextOutput& out) : out_(out) { write_accented(out.accented()); }
-  bool flush() override { return out_.flush(); }
-  [[nodiscard]] bool failed() const override { return out_.failed(); }
-
- private:
-  // Nothing is lent, so that every piece comes here.
-  void overflow(std::string_view s) override {
-    if (!begun_ && !s.empty()) {
-      begun_ = true;
-      if (s.front() == '\n') {
-        s.remove_prefix(1);
-      }
-    }
-    out_.text(s);
-  }
-
-  TextOutput& out_;
-  bool begun_ = false;
-};
 
 // Text kept for an observer: the short words of one verdict.
 class ShortText final : public TextOutput {
@@ -104,51 +48,28 @@ class ShortText final : public TextOutput {
 
 }  // namespace
 
-Verdict judge(TextOutput& out, int a, int b, int c, Options options) {
-  const Verdict verdict = options.geral || options.naturais
-                              ? judge_general(out, a, b, c, options.passos, options.naturais)
-                              : judge_plain(out, a, b, c, options.passos);
-  if (options.explicar) {
-    explain(out, a, b, c, options, verdict);
-  }
-  // The last line before the key step.
-  if (options.naturais && a > 0 && b > 0) {
-    natural_right_sides(out, a, b, verdict.solution.d);
-  }
-  return verdict;
+Judgement judge(TextOutput& out, int a, int b, int c, Options options) {
+  const Judgement judgement(a, b, c, options);
+  write_judgement(out, judgement, options);
+  return judgement;
 }
 
 void write_answer(TextOutput& out, int a, int b, int c, Options options) {
-  write_equation(out, a, b, c);
-  out.text(texts::kNewLine);
-  FromTheFirstLine lines(out);
-  (void)judge(lines, a, b, c, options);
+  out.put(Equation{a, b, c}, texts::kNewLine);
+  write_judgement(out, Judgement(a, b, c, options), options, Start::kOwnLine);
   out.text(texts::kNewLine);
 }
 
-// Tells `observer` of a.X + b.Y = c, judged in a run with `options`.
-void tell_judged(VerdictObserver& observer, int a, int b, int c, Options options, Verdict verdict) {
-  if (verdict.solution.kind == Solution::Kind::kFamily) {
-    verdict.solution.family = simplest_family(a, b, c, verdict.solution);
-  }
+void tell_judged(VerdictObserver& observer, const Judgement& judgement) {
   ShortText equation;
-  write_equation(equation, a, b, c);
+  equation.put(Equation{judgement.a, judgement.b, judgement.c});
   ShortText family;
+  write_printed_family(family, judgement);
   ShortText complete;
-  if (verdict.solution.kind == Solution::Kind::kFamily) {
-    write_general_family(complete, a, b, verdict.solution.family);
-    if (verdict.kind == Verdict::Kind::kFamily || verdict.kind == Verdict::Kind::kEveryDth) {
-      if (options.geral || options.naturais) {
-        write_general_family(family, a, b, verdict.solution.family);
-      } else {
-        write_plain_family(family, a, b, verdict.solution);
-      }
-    }
+  if (judgement.has_family()) {
+    complete.put(GeneralFamily{judgement.solution.family});
   }
-  observer.judged({.a = a,
-                   .b = b,
-                   .c = c,
-                   .verdict = verdict,
+  observer.judged({.judgement = judgement,
                    .equation = equation.view(),
                    .family = family.view(),
                    .complete = complete.view()});

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "dialogue/texts.h"
+#include "dialogue/wording.h"
 
 namespace diofantina {
 
@@ -12,58 +13,50 @@ namespace {
 // The natural pairs are listed when there are at most this many.
 constexpr std::uint64_t kListed = 10;
 
-void count(TextOutput& out, const TRange& range) {
-  if (range.empty) {
-    out.text(texts::kNone);
-  } else if (!range.bounded()) {
-    // A family steps in X or in Y, which bounds t on one side at least.
-    assert(range.low || range.high);
-    out.text(texts::kInfinite);
-    if (range.low) {
-      out.text(texts::kTAtLeast);
-      out.number(*range.low);
+// How many solutions `range` holds, and their t.
+struct Count {
+  const TRange& range;
+  void write(TextOutput& out) const {
+    if (range.empty) {
+      out.text(texts::kNone);
+    } else if (!range.bounded()) {
+      // A family steps in X or in Y, which bounds t on one side at least.
+      assert(range.low || range.high);
+      if (range.low) {
+        out.put(texts::kInfinite, texts::kTAtLeast, *range.low);
+      } else {
+        out.put(texts::kInfinite, texts::kTAtMost, *range.high);
+      }
+    } else if (range.count() == 1) {
+      out.put(texts::kOneSolution, *range.low);
     } else {
-      out.text(texts::kTAtMost);
-      out.number(*range.high);
+      out.put(range.count(), texts::kSolutionsFrom, *range.low, texts::kTo, *range.high);
     }
-  } else if (range.count() == 1) {
-    out.text(texts::kOneSolution);
-    out.number(*range.low);
-  } else {
-    out.number(range.count());
-    out.text(texts::kSolutionsFrom);
-    out.number(*range.low);
-    out.text(texts::kTo);
-    out.number(*range.high);
   }
-}
+};
 
 // Each (X, Y) of the range, in increasing t. A bounded range of natural
 // solutions has |X|, |Y| <= 2^31: xt*t and yt*t, X - x0 and Y - y0, fit.
 void pairs(TextOutput& out, const Family& f, const TRange& range) {
   out.text(texts::kPairs);
   for (std::int64_t t = *range.low; t <= *range.high; ++t) {
-    if (t != *range.low) {
-      out.text(texts::kComma);
-    }
-    out.text(texts::kOpen);
-    out.number(f.x0 + f.xt * t);
-    out.text(texts::kComma);
-    out.number(f.y0 + f.yt * t);
-    out.text(texts::kClose);
+    out.put(t != *range.low ? texts::kComma : std::string_view{},
+            Pair{Wide(f.x0 + f.xt * t), Wide(f.y0 + f.yt * t)});
   }
 }
 
 }  // namespace
 
-void naturals(TextOutput& out, const Family& family) {
-  const TRange natural = at_least(family, 0);
-  out.text(texts::kNaturals);
-  count(out, natural);
-  out.text(texts::kPositives);
-  count(out, at_least(family, 1));
-  if (natural_pairs_listed(natural)) {
-    pairs(out, family, natural);
+void write_naturals(TextOutput& out, const Judgement& j) {
+  assert(j.natural_known);
+  if (j.verdict == Verdict::kEveryPair) {
+    out.put(texts::kNaturals, texts::kInfinite, texts::kPositives, texts::kInfinite);
+  } else if (j.has_family()) {
+    const TRange positive = at_least(j.solution.family, 1);
+    out.put(texts::kNaturals, Count{j.natural}, texts::kPositives, Count{positive});
+    if (natural_pairs_listed(j.natural)) {
+      pairs(out, j.solution.family, j.natural);
+    }
   }
 }
 
@@ -71,46 +64,27 @@ bool natural_pairs_listed(const TRange& natural) {
   return natural.bounded() && natural.count() <= kListed;
 }
 
-void natural_right_sides(TextOutput& out, int a, int b, std::int64_t d) {
+void write_natural_right_sides(TextOutput& out, const Judgement& j) {
+  const int a = j.a;
+  const int b = j.b;
+  const std::int64_t d = j.solution.d;
   // F = ab/d - a - b: exact in 64 bits, ab being at most 2^62.
   const std::int64_t f = std::int64_t{a} * b / d - a - b;
-  out.text(texts::kEveryC);
-  out.number(f < 0 ? 0 : f + d);
-  if (d > 1) {
-    out.text(texts::kMultipleOf);
-    out.number(d);
-  }
-  out.text(texts::kHasNatural);
   if (f < 0) {
-    return;  // a/d or b/d is 1: every c, or every multiple of d, has one
-  }
-  if (d > 1) {
-    out.text(texts::kLargestMultipleOf);
-    out.number(d);
-    out.text(texts::kWithNone);
+    // a/d or b/d is 1: every c, or every multiple of d, has one.
+    if (d > 1) {
+      out.put(texts::kEveryC, 0, texts::kMultipleOf, d, texts::kHasNatural);
+    } else {
+      out.put(texts::kEveryC, 0, texts::kHasNatural);
+    }
+  } else if (d > 1) {
+    out.put(texts::kEveryC, f + d, texts::kMultipleOf, d, texts::kHasNatural,
+            texts::kLargestMultipleOf, d, texts::kWithNone, f, texts::kEquals, a, texts::kTimes, b,
+            texts::kDividedBySign, d, texts::kMinus, a, texts::kMinus, b);
   } else {
-    out.text(texts::kLargestC);
+    out.put(texts::kEveryC, f + 1, texts::kHasNatural, texts::kLargestC, f, texts::kEquals, a,
+            texts::kTimes, b, texts::kMinus, a, texts::kMinus, b);
   }
-  out.number(f);
-  out.text(texts::kEquals);
-  out.number(a);
-  out.text(texts::kTimes);
-  out.number(b);
-  if (d > 1) {
-    out.text(texts::kDividedBySign);
-    out.number(d);
-  }
-  out.text(texts::kMinus);
-  out.number(a);
-  out.text(texts::kMinus);
-  out.number(b);
-}
-
-void naturals_of_every_pair(TextOutput& out) {
-  out.text(texts::kNaturals);
-  out.text(texts::kInfinite);
-  out.text(texts::kPositives);
-  out.text(texts::kInfinite);
 }
 
 }  // namespace diofantina

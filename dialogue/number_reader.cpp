@@ -5,6 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "euclid/wide.h"
+
 namespace diofantina {
 
 namespace {
@@ -30,10 +32,6 @@ constexpr std::array<unsigned char, 256> kDigitValue = make_digit_table();
 
 unsigned digit_value(char c) {
   return kDigitValue[static_cast<unsigned char>(c)];
-}
-
-bool is_blank(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // 2^31: the largest magnitude of a negative number. Accumulation stops
@@ -194,14 +192,14 @@ NumberParser::Result NumberParser::complete() {
   return Result::kDone;
 }
 
-WholeNumber whole_number(std::string_view word) {
+WholeNumber whole_number(std::string_view word, WordSyntax syntax) {
   std::size_t at = 0;
   const bool negative = !word.empty() && word[0] == '-';
   if (!word.empty() && (word[0] == '+' || word[0] == '-')) {
     ++at;
   }
   int base = 10;
-  if (word.size() - at >= 2 && word[at] == '0') {
+  if (syntax.prefixed_bases && word.size() - at >= 2 && word[at] == '0') {
     const bool hexadecimal = word[at + 1] == 'x' || word[at + 1] == 'X';
     base = hexadecimal ? 16 : 8;
     at += hexadecimal ? 2 : 1;
@@ -213,7 +211,8 @@ WholeNumber whole_number(std::string_view word) {
   if (at == word.size() || stop != end) {
     return {};
   }
-  const std::uint64_t limit = (std::uint64_t{1} << 63U) - (negative ? 0 : 1);
+  const std::uint64_t limit = negative ? diofantina::magnitude(syntax.least)
+                                       : static_cast<std::uint64_t>(syntax.most);
   if (error == std::errc::result_out_of_range || magnitude > limit) {
     return {.kind = WholeNumber::Kind::kOutOfRange};
   }

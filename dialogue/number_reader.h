@@ -39,14 +39,56 @@ class NumberParser {
   int value_ = 0;
 };
 
-// A whole word in the same syntax, read in 64 bits: the numbers of an
-// answer of --treino, where a solution may lie beyond 32 bits.
+// Space, tab, line feed, vertical tab, form feed or carriage return: what
+// ends a number, and what lies between the words of a line.
+constexpr bool is_blank(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// What a whole word may be as a number: its range, and whether octal after
+// "0" and hexadecimal after "0x" are taken (else the word is decimal).
+struct WordSyntax {
+  std::int64_t least;
+  std::int64_t most;
+  bool prefixed_bases;
+};
+// The equation's coefficients, here and on the command line.
+inline constexpr WordSyntax kCoefficientSyntax{-2147483648, 2147483647, true};
+// The numbers of an answer of --treino, where a solution may lie beyond 32
+// bits.
+inline constexpr WordSyntax kAnswerSyntax{INT64_MIN, INT64_MAX, true};
+
+// A whole word read as a number: an optional sign, then digits, and nothing
+// else.
 struct WholeNumber {
   enum class Kind { kNumber, kNotANumber, kOutOfRange };
   Kind kind = Kind::kNotANumber;
   std::int64_t value = 0;
 };
-WholeNumber whole_number(std::string_view word);
+WholeNumber whole_number(std::string_view word, WordSyntax syntax);
+
+// The words of `line`, between blanks, into `found`; how many there are,
+// counted up to found.size() + 1.
+template <std::size_t N>
+std::size_t words(std::string_view line, std::array<std::string_view, N>& found) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && is_blank(line[at])) {
+      ++at;
+    }
+    const std::size_t begin = at;
+    while (at < line.size() && !is_blank(line[at])) {
+      ++at;
+    }
+    if (at > begin) {
+      if (n == N) {
+        return N + 1;
+      }
+      found[n++] = line.substr(begin, at - begin);
+    }
+  }
+  return n;
+}
 
 // The size of the line end that begins bytes[at]: 2 for \r\n, 1 for \n or
 // \r (a \n that comes later is a blank line), 0 for any other byte. A

@@ -1,191 +1,190 @@
 #include "dialogue/steps.h"
 
+#include <cstdint>
+
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
+#include "euclid/euclid.h"
 
-namespace diofantina::steps {
+namespace diofantina {
 
 namespace {
 
-// m*n, the first factor as it is.
-void product(TextOutput& out, std::int64_t m, std::int64_t n) {
-  out.number(m);
-  out.text(texts::kTimes);
-  write_operand(out, n);
-}
+using T = EuclidTable;
 
-// "label m*n = p", with p the product.
-void multiplied(TextOutput& out, std::string_view label, std::int64_t m, std::int64_t n) {
-  out.text(label);
-  product(out, m, n);
-  out.text(texts::kEquals);
-  out.number(m * n);
-}
-
-// "label n / d = q", with q the quotient.
-void quotient(TextOutput& out, std::string_view label, std::int64_t n, std::int64_t d) {
-  out.text(label);
-  out.number(n);
-  out.text(texts::kDividedBy);
-  write_operand(out, d);
-  out.text(texts::kEquals);
-  out.number(n / d);
-}
-
-}  // namespace
-
-void table(TextOutput& out, std::int64_t a, std::int64_t b, const EuclidTable& table) {
-  using T = EuclidTable;
-  out.text(texts::kTableFor);
-  out.number(a);
-  out.text(texts::kTableForU);
-  out.number(b);
-  out.text(texts::kTableColumns);
+// The table of the extended algorithm for |a| and |b|, the remainders of its
+// first two rows, one line per row (row, r, q, s, t; q blank in rows 0 and
+// 1), the row of the answer marked.
+void table(TextOutput& out, const EuclidTable& table) {
+  out.put(texts::kTableFor, table.mat[0][T::kR], texts::kTableForU, table.mat[1][T::kR],
+          texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
     const std::int64_t* row = table.mat[k];
-    out.text(texts::kNewLine);
-    out.number(k);
-    out.text(texts::kTab);
-    out.number(row[T::kR]);
-    out.text(texts::kTab);
+    out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab);
     if (k >= 2) {
       out.number(row[T::kQ]);
     }
-    out.text(texts::kTab);
-    out.number(row[T::kS]);
-    out.text(texts::kTab);
-    out.number(row[T::kT]);
+    out.put(texts::kTab, row[T::kS], texts::kTab, row[T::kT]);
     if (row == table.answer()) {
       out.text(texts::kAnswerMark);
     }
   }
 }
 
+// Where a negative coefficient turns the table's s or t into x or y.
 void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t) {
   if (a < 0) {
-    out.text(texts::kXIsMinusU);
-    out.number(-s);
+    out.put(texts::kXIsMinusU, -s);
   }
   if (b < 0) {
-    out.text(texts::kYIsMinusV);
-    out.number(-t);
+    out.put(texts::kYIsMinusV, -t);
   }
 }
 
+// From a Bezout pair x, y of a and b to the particular solution: a*x + b*y = d,
+// k = c / d, X0 = k*x, Y0 = k*y.
 void particular(TextOutput& out, std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d,
                 std::int64_t x, std::int64_t y) {
   const std::int64_t k = c / d;
-  out.text(texts::kNewLine);
-  write_products(out, a, x, b, y);
-  out.text(texts::kEquals);
-  out.number(d);
-  quotient(out, texts::kK, c, d);
-  multiplied(out, texts::kX0, k, x);
-  multiplied(out, texts::kY0, k, y);
+  out.put(texts::kNewLine, Products{a, x, b, y}, texts::kEquals, d);
+  out.put(texts::kK, c, texts::kDividedBy, Operand{d}, texts::kEquals, k);
+  out.put(texts::kX0, k, texts::kTimes, Operand{x}, texts::kEquals, k * x);
+  out.put(texts::kY0, k, texts::kTimes, Operand{y}, texts::kEquals, k * y);
 }
 
+// The steps between solutions: b/d and a/d.
 void coefficients_of_t(TextOutput& out, int a, int b, std::int64_t d) {
-  quotient(out, texts::kBOverD, b, d);
-  quotient(out, texts::kAOverD, a, d);
+  out.put(texts::kBOverD, b, texts::kDividedBy, Operand{d}, texts::kEquals, b / d);
+  out.put(texts::kAOverD, a, texts::kDividedBy, Operand{d}, texts::kEquals, a / d);
 }
 
+// From X0 = k*x and Y0 = k*y to the simplest form of the complete family,
+// X0 the least X >= 0, for a and b not 0.
 void simplest(TextOutput& out, int b, const Solution& solution) {
   const Family& f = solution.family;
   if (b < 0) {
-    out.text(texts::kBackwards);
-    out.number(f.xt);
-    out.text(texts::kOfY);
-    out.number(f.yt);
+    out.put(texts::kBackwards, f.xt, texts::kOfY, f.yt);
   }
   // X0 = x - q*m and Y0 = y - q*n, for the steps m and n of X and Y.
   const std::int64_t q = (solution.x - f.x0) / f.xt;
-  out.text(texts::kX0);
-  out.number(solution.x);
   if (q == 0) {
-    out.text(texts::kAlreadyLeastX);
+    out.put(texts::kX0, solution.x, texts::kAlreadyLeastX);
     return;
   }
-  out.text(q > 0 ? texts::kMinus : texts::kPlus);
-  product(out, q < 0 ? -q : q, f.xt);
-  out.text(texts::kEquals);
-  out.number(f.x0);
-  out.text(texts::kLeastX);
+  const std::int64_t times = q < 0 ? -q : q;
+  out.put(texts::kX0, solution.x, q > 0 ? texts::kMinus : texts::kPlus, times, texts::kTimes,
+          Operand{f.xt}, texts::kEquals, f.x0, texts::kLeastX);
   // -q*n is at most 2^62 in magnitude: |Y0 - y| = |a/d| * |q|.
-  const std::int64_t change = f.y0 - solution.y;
-  out.text(texts::kY0);
-  out.number(solution.y);
-  out.text(change < 0 ? texts::kMinus : texts::kPlus);
-  product(out, q < 0 ? -q : q, f.yt < 0 ? -f.yt : f.yt);
-  out.text(texts::kEquals);
-  out.number(f.y0);
+  out.put(texts::kY0, solution.y, f.y0 < solution.y ? texts::kMinus : texts::kPlus, times,
+          texts::kTimes, Operand{f.yt < 0 ? -f.yt : f.yt}, texts::kEquals, f.y0);
 }
 
-void free_unknown(TextOutput& out, int a) {
-  out.text(a == 0 ? texts::kFreeX : texts::kFreeY);
-}
-
+// mdc's remainder sequence for a and b (b != 0), and d = gcd(|a|, |b|),
+// the magnitude of its last non-zero term; returns d.
 std::int64_t remainders(TextOutput& out, int a, int b) {
-  out.text(texts::kRemaindersOf);
-  out.number(a);
-  out.text(texts::kComma);
-  out.number(b);
-  out.text(texts::kRemaindersColon);
+  out.put(texts::kRemaindersOf, a, texts::kComma, b, texts::kRemaindersColon);
   std::string_view separator = texts::kSpace;
   const int last = mdc_terms(a, b, [&](int r) {
-    out.text(separator);
-    out.number(r);
+    out.put(separator, r);
     separator = texts::kComma;
   });
   const std::int64_t d = last < 0 ? -std::int64_t{last} : last;
-  out.text(texts::kD);
-  out.number(d);
   if (last < 0) {
-    out.text(texts::kMagnitudeOfLastNonZero);
-    out.number(last);
+    out.put(texts::kD, d, texts::kMagnitudeOfLastNonZero, last);
   } else {
-    out.text(texts::kLastNonZero);
+    out.put(texts::kD, d, texts::kLastNonZero);
   }
   return d;
 }
 
+// Whether d divides c, by the remainder.
 void divides(TextOutput& out, std::int64_t c, std::int64_t d) {
   const std::int64_t r = c % d;
-  out.text(texts::kRemainderOf);
-  out.number(c);
-  out.text(texts::kBy);
-  out.number(d);
-  out.text(texts::kColon);
-  out.number(r);
-  out.text(texts::kThenD);
-  out.number(d);
   if (r == 0) {
-    out.text(texts::kDividesC);
+    out.put(texts::kRemainderOf, c, texts::kBy, d, texts::kColon, r, texts::kThenD, d,
+            texts::kDividesC, c);
   } else {
-    out.text(texts::kDoesNotDivideC);
+    out.put(texts::kRemainderOf, c, texts::kBy, d, texts::kColon, r, texts::kThenD, d,
+            texts::kDoesNotDivideC, c);
   }
-  out.number(c);
 }
 
+// Which of a and b is not positive.
 void not_positive(TextOutput& out, int a, int b) {
-  out.text(a <= 0 ? texts::kAIs : texts::kBIs);
-  out.number(a <= 0 ? a : b);
   if (a <= 0 && b <= 0) {
-    out.text(texts::kAndBIs);
-    out.number(b);
-    out.text(texts::kAreNotPositive);
+    out.put(texts::kAIs, a, texts::kAndBIs, b, texts::kAreNotPositive);
   } else {
-    out.text(texts::kIsNotPositive);
+    out.put(a <= 0 ? texts::kAIs : texts::kBIs, a <= 0 ? a : b, texts::kIsNotPositive);
   }
 }
 
-void zero_equation(TextOutput& out, int c) {
-  if (c == 0) {
-    out.text(texts::kZeroIsC);
-  } else {
-    out.text(texts::kZeroIsNotC);
-    out.number(c);
-    out.text(texts::kIsNotZero);
+void plain_steps(TextOutput& out, const Judgement& j) {
+  switch (j.verdict) {
+    case Verdict::kNotPositive:
+      if (j.b != 0) {
+        divides(out, j.c, remainders(out, j.a, j.b));
+      }
+      not_positive(out, j.a, j.b);
+      return;
+    case Verdict::kNoSolution:
+      divides(out, j.c, remainders(out, j.a, j.b));
+      return;
+    case Verdict::kFamily:
+    case Verdict::kEveryDth: {
+      const std::int64_t* answer = j.table.answer();
+      table(out, j.table);
+      particular(out, j.a, j.b, j.c, j.solution.d, answer[T::kS], answer[T::kT]);
+      return;
+    }
+    case Verdict::kEveryPair:
+    case Verdict::kNoPair:
+      return;  // not in the plain form
   }
 }
 
-}  // namespace diofantina::steps
+void general_steps(TextOutput& out, const Judgement& j) {
+  const int a = j.a;
+  const int b = j.b;
+  switch (j.verdict) {
+    case Verdict::kEveryPair:
+      out.text(texts::kZeroIsC);
+      return;
+    case Verdict::kNoPair:
+      out.put(texts::kZeroIsNotC, j.c, texts::kIsNotZero);
+      return;
+    case Verdict::kNoSolution:
+      table(out, j.table);
+      divides(out, j.c, j.solution.d);
+      return;
+    case Verdict::kFamily: {
+      // The table's answer row holds the Bezout pair of |a| and |b|.
+      const std::int64_t s = j.table.answer()[T::kS];
+      const std::int64_t t = j.table.answer()[T::kT];
+      table(out, j.table);
+      carried_signs(out, a, b, s, t);
+      particular(out, a, b, j.c, j.solution.d, a < 0 ? -s : s, b < 0 ? -t : t);
+      if (a == 0 || b == 0) {
+        out.text(a == 0 ? texts::kFreeX : texts::kFreeY);
+      } else {
+        coefficients_of_t(out, a, b, j.solution.d);
+        simplest(out, b, j.solution);
+      }
+      return;
+    }
+    case Verdict::kNotPositive:
+    case Verdict::kEveryDth:
+      return;  // not in the general form
+  }
+}
+
+}  // namespace
+
+void write_steps(TextOutput& out, const Judgement& judgement) {
+  if (judgement.form == Form::kPlain) {
+    plain_steps(out, judgement);
+  } else {
+    general_steps(out, judgement);
+  }
+}
+
+}  // namespace diofantina

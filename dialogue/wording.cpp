@@ -16,7 +16,7 @@ void term(TextOutput& out, std::int64_t k, std::string_view unknown) {
 
 }  // namespace
 
-void write_equation(TextOutput& out, int a, int b, int c) {
+void Equation::write(TextOutput& out) const {
   if (a == 0 && b == 0) {
     out.text(texts::kBothZero);
   } else if (b == 0) {
@@ -26,10 +26,9 @@ void write_equation(TextOutput& out, int a, int b, int c) {
   } else {
     term(out, a, texts::kUnknownX);
     out.text(b < 0 ? texts::kMinus : texts::kPlus);
-    term(out, b < 0 ? -std::int64_t{b} : b, texts::kUnknownY);
+    term(out, magnitude(b), texts::kUnknownY);
   }
-  out.text(texts::kEquals);
-  out.number(c);
+  out.put(texts::kEquals, c);
 }
 
 }  // namespace diofantina

@@ -18,6 +18,10 @@ constexpr std::uint64_t magnitude(std::int64_t n) {
   const auto bits = static_cast<std::uint64_t>(n);
   return n < 0 ? 0 - bits : bits;
 }
+// |n| of an int, signed: 2^31 fits in 64 bits.
+constexpr std::int64_t magnitude(int n) {
+  return n < 0 ? -std::int64_t{n} : n;
+}
 
 class Wide {
  public:

@@ -325,15 +325,15 @@ TEST(Dialogue, OutputIsWrittenOutBeforeEveryKey) {
 struct Recorder final : VerdictObserver {
   struct Told {
     std::array<int, 3> equation;
-    Verdict::Kind kind;
+    Verdict kind;
     Solution::Kind solution;
     std::string text, family, complete;
   };
   explicit Recorder(const StringOutput& out) : out(out) {}
   void judged(const Judged& j) override {
-    told.push_back({{j.a, j.b, j.c},
-                    j.verdict.kind,
-                    j.verdict.solution.kind,
+    told.push_back({{j.judgement.a, j.judgement.b, j.judgement.c},
+                    j.judgement.verdict,
+                    j.judgement.solution.kind,
                     std::string(j.equation),
                     std::string(j.family),
                     std::string(j.complete)});
@@ -390,7 +390,7 @@ TEST(Dialogue, TellsOfEachEquationJudgedOnceItsVerdictIsWritten) {
 // verdict, the equation written out, the family printed (the plain one with
 // its steps b and a) and the complete one.
 TEST(Dialogue, TellsWhatItSaidOfEachEquation) {
-  using K = Verdict::Kind;
+  using K = Verdict;
   using S = Solution::Kind;
   const Options plain;
   const Options geral{.geral = true};

@@ -138,7 +138,7 @@ TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
       const Exercise& e = round[static_cast<std::size_t>(i % 10)];
       asked.push_back(e);
       StringOutput equation;
-      write_equation(equation, e.a, e.b, e.c);
+      equation.put(Equation{e.a, e.b, e.c});
       ASSERT_EQ(sheet[at++], std::to_string(i + 1) + ") " + equation.out) << count;
     }
     ASSERT_EQ(sheet[at++], "\fGabarito");

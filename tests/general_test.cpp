@@ -1,5 +1,5 @@
 // --geral: the complete family for every a and b, in natural signs.
-#include "dialogue/general.h"
+#include "dialogue/judge.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using testing::kNoSolution;
 
 std::string judged(int a, int b, int c) {
   testing::StringOutput out;
-  judge_general(out, a, b, c, /*passos=*/false, /*naturais=*/false);
+  (void)judge(out, a, b, c, {.geral = true});
   return out.out;
 }
 

@@ -394,7 +394,35 @@ TEST(WholeNumber, ReadsAWordInTheNumberSyntaxIn64Bits) {
       {" 5", Kind::kNotANumber, 0},
   };
   for (const auto& c : cases) {
-    const WholeNumber n = whole_number(c.word);
+    const WholeNumber n = whole_number(c.word, kAnswerSyntax);
+    EXPECT_EQ(n.kind, c.kind) << '"' << c.word << '"';
+    EXPECT_EQ(n.value, c.value) << '"' << c.word << '"';
+  }
+  // The range and the bases are the syntax's: the coefficients' 32 bits,
+  // and decimal alone.
+  constexpr WordSyntax kDecimal{-1000, 1000, false};
+  const struct {
+    const char* word;
+    WordSyntax syntax;
+    Kind kind;
+    std::int64_t value;
+  } syntaxes[] = {
+      {"2147483647", kCoefficientSyntax, Kind::kNumber, 2147483647},
+      {"-2147483648", kCoefficientSyntax, Kind::kNumber, -2147483648},
+      {"-0x80000000", kCoefficientSyntax, Kind::kNumber, -2147483648},
+      {"2147483648", kCoefficientSyntax, Kind::kOutOfRange, 0},
+      {"-2147483649", kCoefficientSyntax, Kind::kOutOfRange, 0},
+      {"0x80000000", kCoefficientSyntax, Kind::kOutOfRange, 0},
+      {"020000000000", kCoefficientSyntax, Kind::kOutOfRange, 0},
+      {"010", kDecimal, Kind::kNumber, 10},
+      {"-0999", kDecimal, Kind::kNumber, -999},
+      {"1001", kDecimal, Kind::kOutOfRange, 0},
+      {"-1001", kDecimal, Kind::kOutOfRange, 0},
+      {"0x1A", kDecimal, Kind::kNotANumber, 0},
+      {"1000x", kDecimal, Kind::kNotANumber, 0},
+  };
+  for (const auto& c : syntaxes) {
+    const WholeNumber n = whole_number(c.word, c.syntax);
     EXPECT_EQ(n.kind, c.kind) << '"' << c.word << '"';
     EXPECT_EQ(n.value, c.value) << '"' << c.word << '"';
   }
@@ -404,12 +432,14 @@ TEST(WholeNumber, ReadsAWordInTheNumberSyntaxIn64Bits) {
     if (word.empty() || word.find_first_of(" \t\n\v\f\r") != std::string_view::npos) {
       continue;
     }
-    const WholeNumber n = whole_number(word);
+    const WholeNumber n = whole_number(word, kCoefficientSyntax);
     if (c.values.size() == 1) {
       EXPECT_EQ(n.kind, Kind::kNumber) << word;
       EXPECT_EQ(n.value, c.values[0]) << word;
     } else if (c.then == ReadStatus::kInvalid) {
       EXPECT_EQ(n.kind, Kind::kNotANumber) << word;
+    } else if (c.then == ReadStatus::kOutOfRange) {
+      EXPECT_EQ(n.kind, Kind::kOutOfRange) << word;
     }
   }
 }

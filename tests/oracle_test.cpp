@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogue/dialogue.h"
+#include "euclid/euclid.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"

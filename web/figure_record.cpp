@@ -1,6 +1,7 @@
 #include "web/figure_record.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "dialogue/naturals.h"
@@ -19,16 +20,17 @@ void put(Record& record, Text text, Word size, std::string_view bytes) {
 }  // namespace
 
 void fill(Record& record, const Judged& judged) {
-  const Solution& solution = judged.verdict.solution;
+  const Judgement& j = judged.judgement;
+  const Solution& solution = j.solution;
   const Family& f = solution.family;
-  const bool family = solution.kind == Solution::Kind::kFamily;
-  const TRange naturals = family ? at_least(f, 0) : TRange{};
+  assert(j.natural_known);  // an observer is told of equations judged with it
+  const TRange& naturals = j.natural;
   auto& w = record.words;
-  w[kVerdict] = static_cast<std::int64_t>(judged.verdict.kind);
+  w[kVerdict] = static_cast<std::int64_t>(j.verdict);
   w[kSolution] = static_cast<std::int64_t>(solution.kind);
-  w[kA] = judged.a;
-  w[kB] = judged.b;
-  w[kC] = judged.c;
+  w[kA] = j.a;
+  w[kB] = j.b;
+  w[kC] = j.c;
   w[kD] = solution.d;
   w[kX] = solution.x;
   w[kY] = solution.y;
@@ -41,7 +43,7 @@ void fill(Record& record, const Judged& judged) {
   w[kNaturalsLow] = naturals.low.value_or(0);
   w[kNaturalsHasHigh] = naturals.high ? 1 : 0;
   w[kNaturalsHigh] = naturals.high.value_or(0);
-  w[kNaturalsListed] = family && natural_pairs_listed(naturals) ? 1 : 0;
+  w[kNaturalsListed] = j.has_family() && natural_pairs_listed(naturals) ? 1 : 0;
   put(record, kEquation, kEquationSize, judged.equation);
   put(record, kFamily, kFamilySize, judged.family);
   put(record, kComplete, kCompleteSize, judged.complete);

@@ -15,7 +15,7 @@ namespace diofantina::figure_record {
 
 // The words, in order.
 enum Word : std::size_t {
-  kVerdict,   // Verdict::Kind, as its position in dialogue/verdict.h
+  kVerdict,   // Verdict, as its position in dialogue/verdict.h
   kSolution,  // Solution::Kind, as its position in euclid/solution.h
   kA,
   kB,
