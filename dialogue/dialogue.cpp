@@ -128,8 +128,7 @@ void report(TextOutput& out, const ReadFailure& failure) {
     case ReadStatus::kInvalid:
     case ReadStatus::kOutOfRange:
       out.put(texts::kQuote, Printable{failure.text}, texts::kQuote,
-              failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber
-                                                     : texts::kIsOutOfRange);
+              failure.status == ReadStatus::kInvalid ? texts::kIsNotANumber : texts::kIsOutOfRange);
       break;
     case ReadStatus::kEnd:
       out.text(texts::kEndedInTheEquation);

@@ -6,6 +6,7 @@
 
 #include "dialogue/io.h"
 #include "dialogue/texts.h"
+#include "dialogue/verdict.h"  // what an observer is told
 
 namespace diofantina {
 
@@ -42,8 +43,7 @@ struct RunEnd {
 // at the start of each equation; `observer`, if given, is told of each
 // equation judged.
 [[gnu::noinline]] RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys,
-                                      OptionsSource& options,
-                    VerdictObserver* observer = nullptr);
+                                      OptionsSource& options, VerdictObserver* observer = nullptr);
 
 // The options given once for the whole run.
 class FixedOptions final : public OptionsSource {

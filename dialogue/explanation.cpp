@@ -48,6 +48,17 @@ struct Divisions {
   [[nodiscard]] std::int64_t remainder(int k) const { return table.mat[k][EuclidTable::kR]; }
 };
 
+// Row k's division, "p = q*s + r", after `separator`.
+struct Division {
+  const Divisions& divisions;
+  int k;
+  std::string_view separator;
+  void write(TextOutput& out) const {
+    out.put(separator, divisions.dividend(k), texts::kEquals, divisions.quotient(k), texts::kTimes,
+            divisions.divisor(k), texts::kPlus, divisions.remainder(k));
+  }
+};
+
 // Why d is gcd(|a|, |b|), by the divisions.
 void gcd_sentence(Sentences& s, const Judgement& j, const Divisions& divisions) {
   TextOutput& out = s.next();
@@ -57,9 +68,7 @@ void gcd_sentence(Sentences& s, const Judgement& j, const Divisions& divisions) 
   } else {
     out.text(texts::kDividing);
     for (int k = divisions.first(); k < divisions.end(); ++k) {
-      out.put(k == divisions.first() ? std::string_view{} : texts::kComma, divisions.dividend(k),
-              texts::kEquals, divisions.quotient(k), texts::kTimes, divisions.divisor(k),
-              texts::kPlus, divisions.remainder(k));
+      out.put(Division{divisions, k, k == divisions.first() ? std::string_view{} : texts::kComma});
     }
     out.put(texts::kLastRemainderIs, gcd);
   }
@@ -202,7 +211,8 @@ void naturals_sentence(Sentences& s, const Judgement& j) {
   const Family& f = j.solution.family;
   const TRange& natural = j.natural;
   TextOutput& out = s.next();
-  out.put(Asks{texts::kUnknownX, f.x0, f.xt}, texts::kSemicolon, Asks{texts::kUnknownY, f.y0, f.yt});
+  out.put(Asks{texts::kUnknownX, f.x0, f.xt}, texts::kSemicolon,
+          Asks{texts::kUnknownY, f.y0, f.yt});
   if (natural.empty) {
     out.text(texts::kNoNatural);
   } else if (natural.low && !natural.high) {
@@ -225,8 +235,7 @@ void every_dth_sentence(Sentences& s, const Judgement& j) {
 }
 
 // The sentences of a verdict with a family.
-void family_sentences(Sentences& s, const Judgement& j, const Divisions& divisions,
-                      bool naturais) {
+void family_sentences(Sentences& s, const Judgement& j, const Divisions& divisions, bool naturais) {
   if (j.a != 0 && j.b != 0) {
     bezout_sentence(s, j, divisions);
   }

@@ -23,7 +23,7 @@ enum class Start {
 
 // The family printed: "X = 14 + 5t\tY = -7 - 3t"; nothing if none was.
 [[gnu::always_inline]] inline void write_printed_family(TextOutput& out,
-                                                          const Judgement& judgement) {
+                                                        const Judgement& judgement) {
   if (judgement.verdict != Verdict::kFamily && judgement.verdict != Verdict::kEveryDth) {
     return;
   }
@@ -33,7 +33,6 @@ enum class Start {
     out.put(GeneralFamily{judgement.solution.family});
   }
 }
-
 
 // The verdict's own line.
 [[gnu::always_inline]] inline void write_verdict(TextOutput& out, const Judgement& j, Start start) {
@@ -62,12 +61,11 @@ enum class Start {
   }
 }
 
-
 // The lines of `judgement` that `options` ask for. Inline: the plain
 // dialogue's verdict is one line, written where it is judged.
 [[gnu::always_inline]] inline void write_judgement(TextOutput& out, const Judgement& judgement,
-                                                     Options options,
-                                                     Start start = Start::kAfterPrompt) {
+                                                   Options options,
+                                                   Start start = Start::kAfterPrompt) {
   write_verdict(out, judgement, start);
   if (options.passos) {
     write_steps(out, judgement);
@@ -84,7 +82,6 @@ enum class Start {
   }
 }
 
-
 // a.X + b.Y = c judged and its verdict printed, as the dialogue does.
 Judgement judge(TextOutput& out, int a, int b, int c, Options options = {});
 
@@ -92,7 +89,6 @@ Judgement judge(TextOutput& out, int a, int b, int c, Options options = {});
 // written out on a line ("3X + 5Y = 7"), then the lines judge() prints,
 // each ending in a line break.
 void write_answer(TextOutput& out, int a, int b, int c, Options options);
-
 
 // Tells `observer` of `judgement`, with the equation and its families in
 // words.

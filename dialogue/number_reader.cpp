@@ -211,8 +211,8 @@ WholeNumber whole_number(std::string_view word, WordSyntax syntax) {
   if (at == word.size() || stop != end) {
     return {};
   }
-  const std::uint64_t limit = negative ? diofantina::magnitude(syntax.least)
-                                       : static_cast<std::uint64_t>(syntax.most);
+  const std::uint64_t limit =
+      negative ? diofantina::magnitude(syntax.least) : static_cast<std::uint64_t>(syntax.most);
   if (error == std::errc::result_out_of_range || magnitude > limit) {
     return {.kind = WholeNumber::Kind::kOutOfRange};
   }

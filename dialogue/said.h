@@ -78,7 +78,9 @@ consteval Plain<N> without_accents(std::string_view accented) {
 
 template <Literal S>
 struct Folded {
-  static constexpr Plain<S.bytes.size()> kPlain = without_accents<S.bytes.size()>(S.view());
+  // Constant: made when compiled, never at start-up.
+  static constexpr Plain<S.bytes.size()> kPlain =  // NOLINT(bugprone-dynamic-static-initializers)
+      without_accents<S.bytes.size()>(S.view());
 };
 
 }  // namespace said_detail

@@ -1,6 +1,7 @@
 #include "dialogue/steps.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
@@ -12,22 +13,31 @@ namespace {
 
 using T = EuclidTable;
 
+// Row k of the table: "k\tr\tq\ts\tt", q blank in rows 0 and 1, the row of
+// the answer marked.
+struct Row {
+  const EuclidTable& table;
+  int k;
+  void write(TextOutput& out) const {
+    const std::int64_t* row = table.mat[k];
+    const std::string_view marked = row == table.answer() ? texts::kAnswerMark : std::string_view{};
+    if (k < 2) {
+      out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, texts::kTab, row[T::kS],
+              texts::kTab, row[T::kT], marked);
+    } else {
+      out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, row[T::kQ], texts::kTab,
+              row[T::kS], texts::kTab, row[T::kT], marked);
+    }
+  }
+};
+
 // The table of the extended algorithm for |a| and |b|, the remainders of its
-// first two rows, one line per row (row, r, q, s, t; q blank in rows 0 and
-// 1), the row of the answer marked.
+// first two rows, one line per row.
 void table(TextOutput& out, const EuclidTable& table) {
   out.put(texts::kTableFor, table.mat[0][T::kR], texts::kTableForU, table.mat[1][T::kR],
           texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
-    const std::int64_t* row = table.mat[k];
-    out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab);
-    if (k >= 2) {
-      out.number(row[T::kQ]);
-    }
-    out.put(texts::kTab, row[T::kS], texts::kTab, row[T::kT]);
-    if (row == table.answer()) {
-      out.text(texts::kAnswerMark);
-    }
+    out.put(Row{table, k});
   }
 }
 

@@ -1,16 +1,16 @@
 // Every text the dialogue writes, in one place for whoever translates or
 // reviews it (the console's own, its usage and its errors, are in
 // console/texts.h). The numbers go between these pieces, so a line may take
-// several of them; each is written as it stands, its size known when
-// compiled, and none is put together while the program runs. A text with a
-// word that takes an accent is a Said: in plain ASCII for the console, and
-// beside it with its accents for the page; a test checks that the two say
-// the same words.
+// several of them, all in one TextOutput::put(); each is written as it
+// stands, its size known when compiled, and none is put together while the
+// program runs. A text with a word that takes an accent is a Said, written
+// here once with its accents, as the page writes it; the console's plain
+// ASCII twin is made from it when compiled (dialogue/said.h).
 #pragma once
 
 #include <string_view>
 
-#include "dialogue/io.h"
+#include "dialogue/said.h"
 
 namespace diofantina::texts {
 
@@ -24,6 +24,8 @@ inline constexpr std::string_view kPromptA =
 inline constexpr std::string_view kPromptB = "\nDIGITE O VALOR DE b\t";
 inline constexpr std::string_view kPromptC = "\nDIGITE O VALOR DE c\t";
 
+// A verdict's line; after the prompt of c the dialogue begins it with
+// kNewLine, and a family with kSolution.
 inline constexpr Said kNotPositive = "Entre com números positivos"_said;
 inline constexpr Said kNoSolution = "Não possui solução DIOFANTINA "_said;  // --geral too
 
@@ -41,7 +43,8 @@ inline constexpr std::string_view kContinue = "\nTecle ESC para sair ou outra te
 // ---- A value that cannot be read ------------------------------------------
 
 // Typed: said, and the same prompt again.
-inline constexpr Said kTypedNotANumber = "\nValor inválido: digite um número inteiro, como 12, -7 ou 0x1A; 010 é octal (8)"_said;
+inline constexpr Said kTypedNotANumber =
+    "\nValor inválido: digite um número inteiro, como 12, -7 ou 0x1A; 010 é octal (8)"_said;
 inline constexpr std::string_view kTypedOutOfRange =
     "\nValor fora do intervalo: digite um inteiro de -2147483648 a 2147483647";
 
@@ -136,7 +139,8 @@ inline constexpr std::string_view kAOverD = "\na/d = ";
 // kBackwards m kOfY n: t runs the other way, so that X grows with it.
 inline constexpr std::string_view kLeastX = ", o menor X >= 0";
 inline constexpr Said kAlreadyLeastX = ", já o menor X >= 0"_said;
-inline constexpr Said kBackwards = "\nb < 0, então t conta ao contrário, para X crescer com t: passo de X "_said;
+inline constexpr Said kBackwards =
+    "\nb < 0, então t conta ao contrário, para X crescer com t: passo de X "_said;
 inline constexpr std::string_view kOfY = ", de Y ";
 inline constexpr Said kFreeX = "\na = 0, então X é livre: X = t"_said;
 inline constexpr Said kFreeY = "\nb = 0, então Y é livre: Y = t"_said;
@@ -149,7 +153,8 @@ inline constexpr std::string_view kSpace = " ";
 inline constexpr std::string_view kD = "\nd = ";
 inline constexpr Said kLastNonZero = ", o último resto não nulo"_said;
 // A gcd is never negative: d is the magnitude of a last remainder below 0.
-inline constexpr Said kMagnitudeOfLastNonZero = ", o valor absoluto do último resto não nulo, "_said;
+inline constexpr Said kMagnitudeOfLastNonZero =
+    ", o valor absoluto do último resto não nulo, "_said;
 
 // "Resto de c por d: r, entao d = d divide c = c", or "nao divide".
 inline constexpr std::string_view kRemainderOf = "\nResto de ";
@@ -176,14 +181,18 @@ inline constexpr Said kIsNotZero = " não é 0"_said;
 // Numbered sentences, each a line: kNewLine, its number, kNumberDot. The
 // numbers and the equation's own pieces go between these texts.
 inline constexpr std::string_view kNumberDot = ". ";
-inline constexpr Said kWhyPositive = "Sem --geral o programa pede a e b positivos, o problema como se costuma propor: com eles as " "divisões de Euclides só têm restos positivos, e a família sai deles; --geral resolve para " "quaisquer sinais"_said;
+inline constexpr Said kWhyPositive =
+    "Sem --geral o programa pede a e b positivos, o problema como se costuma propor: com eles as "
+    "divisões de Euclides só têm restos positivos, e a família sai deles; --geral resolve para "
+    "quaisquer sinais"_said;
 inline constexpr Said kBZeroStops = "; com b = 0 não há divisão por b, e o programa para aí"_said;
 inline constexpr std::string_view kDividing = "Dividindo com resto: ";
 inline constexpr Said kLastRemainderIs = "; o último resto não nulo é d = "_said;
 inline constexpr std::string_view kZeroDividesAll = ": todo inteiro divide 0";
 inline constexpr Said kOfMagnitudes = " (o mdc de a e b é o de |a| e |b|)"_said;
 inline constexpr std::string_view kDIs = "d = ";
-inline constexpr Said kSoSolutions = ": d é uma combinação de a e b, então c também é, e há soluções inteiras"_said;
+inline constexpr Said kSoSolutions =
+    ": d é uma combinação de a e b, então c também é, e há soluções inteiras"_said;
 inline constexpr std::string_view kNeverC =
     ": como d divide a e b, divide a*X + b*Y para todo X e Y, que assim nunca vale ";
 inline constexpr Said kNoIntegerSolution = ", e não há solução inteira"_said;
@@ -203,7 +212,8 @@ inline constexpr std::string_view kAsNoCommonFactor = "; como ";
 inline constexpr Said kHaveNoCommonFactor = " não têm fator comum, "_said;
 inline constexpr std::string_view kDividesXMinus = " divide X";
 inline constexpr Said kEverySolutionIs = ": toda solução é "_said;
-inline constexpr Said kForEveryT = ", com t inteiro, e o passo de uma à seguinte é (b/d, -a/d) = "_said;
+inline constexpr Said kForEveryT =
+    ", com t inteiro, e o passo de uma à seguinte é (b/d, -a/d) = "_said;
 inline constexpr Said kAZeroFree = "Com a = 0, X não aparece na equação: qualquer X serve, e "_said;
 inline constexpr Said kBZeroFree = "Com b = 0, Y não aparece na equação: qualquer Y serve, e "_said;
 inline constexpr Said kGives = " dá "_said;
@@ -212,7 +222,8 @@ inline constexpr Said kFromLeastX = "Para começar do menor X >= 0"_said;
 inline constexpr std::string_view kX0Is = ": X0 = ";
 inline constexpr std::string_view kBecomes = ", que passa a ";
 inline constexpr std::string_view kSimplest = ", a forma mais simples";
-inline constexpr Said kBackwardsT = " (como b < 0, t conta ao contrário, para X crescer com t)"_said;
+inline constexpr Said kBackwardsT =
+    " (como b < 0, t conta ao contrário, para X crescer com t)"_said;
 inline constexpr std::string_view kCheckingWith = "Conferindo com t = 1: X = ";
 inline constexpr std::string_view kCommaY = ", Y = ";  // X's part, then Y's, in a sentence
 inline constexpr std::string_view kAndTheEquation = ", e ";
@@ -237,8 +248,10 @@ inline constexpr Said kNaturalsFrom = ": as soluções naturais são as de t de 
 inline constexpr Said kNaturalOne = ": a única solução natural é a de t = "_said;
 inline constexpr Said kNoNatural = ": nenhum t serve, e não há solução natural"_said;
 inline constexpr Said kInfinitelyNatural = ": há infinitas soluções naturais, as de t "_said;
-inline constexpr Said kEveryPairWhy = "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: todo par é solução, porque c = 0"_said;
-inline constexpr Said kNoPairWhy = "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: nenhum par é solução, porque c = "_said;
+inline constexpr Said kEveryPairWhy =
+    "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: todo par é solução, porque c = 0"_said;
+inline constexpr Said kNoPairWhy =
+    "Com a = b = 0, a*X + b*Y vale 0 para todo X e Y: nenhum par é solução, porque c = "_said;
 
 // ---- --treino ----------------------------------------------------------------
 
@@ -272,9 +285,11 @@ inline constexpr Said kSkips = ", e pula a solução "_said;
 inline constexpr Said kZeroStep = "o passo (0, 0) não leva a outra solução"_said;
 inline constexpr Said kStepIs = "o passo é "_said;
 inline constexpr Said kSolutionsAre = "as soluções são "_said;
-inline constexpr Said kTypedNotAnAnswer = "Resposta inválida: digite dois inteiros, como 4 -1, ou N\n"_said;
+inline constexpr Said kTypedNotAnAnswer =
+    "Resposta inválida: digite dois inteiros, como 4 -1, ou N\n"_said;
 inline constexpr Said kTypedNotAPair = "Resposta inválida: digite dois inteiros, como 4 -1\n"_said;
-inline constexpr Said kTypedAnswerOutOfRange = "Resposta inválida: número fora do intervalo de -9223372036854775808 a 9223372036854775807\n"_said;
+inline constexpr Said kTypedAnswerOutOfRange =
+    "Resposta inválida: número fora do intervalo de -9223372036854775808 a 9223372036854775807\n"_said;
 inline constexpr std::string_view kScore = "\nAcertos: ";
 // From a file, an answer that cannot be read: kErrorStart, kExerciseLower,
 // its number, kAnswerColon, then kQuote, the line, kQuote, kIsNotAnAnswer,
@@ -298,8 +313,12 @@ inline constexpr std::string_view kListSteps = " --passos";
 inline constexpr std::string_view kListNaturals = " --naturais";
 inline constexpr std::string_view kListExplain = " --explicar";
 inline constexpr std::string_view kSameOne = " imprime a mesma\n";
-inline constexpr Said kTask = "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que " "não há solução.\n\n"_said;
-inline constexpr Said kTaskNaturals = "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que " "não há solução; e diga quantas soluções são naturais (X >= 0 e\nY >= 0).\n\n"_said;
+inline constexpr Said kTask =
+    "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que "
+    "não há solução.\n\n"_said;
+inline constexpr Said kTaskNaturals =
+    "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que "
+    "não há solução; e diga quantas soluções são naturais (X >= 0 e\nY >= 0).\n\n"_said;
 inline constexpr std::string_view kItem = ") ";
 inline constexpr std::string_view kKey = "\fGabarito\n\n";
 inline constexpr std::string_view kKeyIndent = "   ";

@@ -84,7 +84,8 @@ struct Sum {
 struct Combination {
   std::int64_t x, p, y, q;
   void write(TextOutput& out) const {
-    out.put(x, texts::kTimes, p, y < 0 ? texts::kMinus : texts::kPlus, magnitude(y), texts::kTimes, q);
+    out.put(x, texts::kTimes, p, y < 0 ? texts::kMinus : texts::kPlus, magnitude(y), texts::kTimes,
+            q);
   }
 };
 

@@ -54,10 +54,8 @@ void write_worksheet(TextOutput& out, std::uint64_t seed, int count, Options opt
     out.put(i + 1, texts::kItem, Equation{e.a, e.b, e.c}, texts::kNewLine);
   }
   out.text(texts::kKey);
-  const Options key{.passos = options.passos,
-                    .geral = true,
-                    .naturais = naturais,
-                    .explicar = options.explicar};
+  const Options key{
+      .passos = options.passos, .geral = true, .naturais = naturais, .explicar = options.explicar};
   Exercises again(seed);
   for (int i = 0; i < count; ++i) {
     if (i % 10 == 0) {

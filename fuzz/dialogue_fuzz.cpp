@@ -217,11 +217,11 @@ void check_verdict(const Equation& e, const Verdict& v, diofantina::Options opti
 class CheckedJudged final : public diofantina::VerdictObserver {
  public:
   void judged(const diofantina::Judged& judged) override {
-    const int a = judged.a;
-    const int b = judged.b;
-    const int c = judged.c;
+    const int a = judged.judgement.a;
+    const int b = judged.judgement.b;
+    const int c = judged.judgement.c;
     equations.push_back({a, b, c});
-    const diofantina::Solution& s = judged.verdict.solution;
+    const diofantina::Solution& s = judged.judgement.solution;
     const std::int64_t d = std::gcd(std::int64_t{a}, std::int64_t{b});
     check(s.d == d);
     if (d == 0) {

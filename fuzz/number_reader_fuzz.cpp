@@ -204,7 +204,7 @@ void check_whole_number(std::string_view input) {
   using Kind = diofantina::WholeNumber::Kind;
   const std::string_view word =
       input.substr(0, std::find_if(input.begin(), input.end(), blank) - input.begin());
-  const diofantina::WholeNumber n = diofantina::whole_number(word);
+  const diofantina::WholeNumber n = diofantina::whole_number(word, diofantina::kAnswerSyntax);
   const ReadStatus syntax = model(word, 0).status;
   if (syntax != ReadStatus::kOk && syntax != ReadStatus::kOutOfRange) {
     check(n.kind == Kind::kNotANumber);
@@ -230,6 +230,32 @@ void check_whole_number(std::string_view input) {
   }
 }
 
+// The first word as a coefficient on the command line: what the streaming
+// parser makes of it, read whole.
+void check_coefficient_word(std::string_view input) {
+  using Kind = diofantina::WholeNumber::Kind;
+  const std::string_view word =
+      input.substr(0, std::find_if(input.begin(), input.end(), blank) - input.begin());
+  const diofantina::WholeNumber n = diofantina::whole_number(word, diofantina::kCoefficientSyntax);
+  NumberParser parser;
+  const char* p = word.data();
+  NumberParser::Result r = parser.feed(p, word.data() + word.size());
+  if (r == NumberParser::Result::kNeedMore) {
+    r = parser.finish();
+  }
+  switch (r) {
+    case NumberParser::Result::kDone:
+      check(n.kind == Kind::kNumber && n.value == parser.value());
+      break;
+    case NumberParser::Result::kOutOfRange:
+      check(n.kind == Kind::kOutOfRange);
+      break;
+    default:
+      check(n.kind == Kind::kNotANumber);
+      break;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -244,5 +270,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_parser(input, piece);
   check_lines(input, piece);
   check_whole_number(input);
+  check_coefficient_word(input);
   return 0;
 }

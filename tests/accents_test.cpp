@@ -4,6 +4,7 @@
 // must be the plain one byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
 #include "dialogue/practice.h"
+#include "dialogue/said.h"
 #include "dialogue/worksheet.h"
 #include "in_memory.h"
 
@@ -78,6 +80,24 @@ std::string read_file(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   EXPECT_TRUE(file) << path;
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The console's texts are made from the page's by the program's own table
+// of letters: the same letters as above, each to the same bare letter.
+TEST(Accents, ThePlainTextsAreMadeByTheSameLetters) {
+  ASSERT_EQ(std::size(said_detail::kAccented), std::size(kAccented));
+  for (const auto& letter : kAccented) {
+    const auto* found =
+        std::find_if(std::begin(said_detail::kAccented), std::end(said_detail::kAccented),
+                     [&](const auto& known) { return known.utf8 == letter.first; });
+    ASSERT_NE(found, std::end(said_detail::kAccented)) << letter.first;
+    EXPECT_EQ(found->bare, letter.second) << letter.first;
+  }
+  constexpr Said kEvery = "áàâãéêíóôõúçÁÀÂÃÉÊÍÓÔÕÚÇ, a\tb\n"_said;
+  EXPECT_EQ(kEvery.plain, without_accents(kEvery.accented));
+  EXPECT_EQ(kEvery.plain,
+            "aaaaeeiooouc"
+            "AAAAEEIOOOUC, a\tb\n");
 }
 
 // The sessions the page's test types: the page shows NAME.page.out, the

@@ -1,11 +1,10 @@
 // --geral: the complete family for every a and b, in natural signs.
-#include "dialogue/judge.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
+#include "dialogue/judge.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 
