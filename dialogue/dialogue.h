@@ -41,7 +41,9 @@ struct RunEnd {
 // equation cut short (not typed), input that could not be read, output that
 // could not be written, or a console that went away. The options are taken
 // at the start of each equation; `observer`, if given, is told of each
-// equation judged.
+// equation judged. Out of line: inlined into main's caller, which the
+// compiler takes for code run once, its cycle's texts would be copied byte
+// by byte (rep movsb; doc/desenvolvimento.md).
 [[gnu::noinline]] RunEnd run_dialogue(NumberInput& in, TextOutput& out, KeySource& keys,
                                       OptionsSource& options, VerdictObserver* observer = nullptr);
 

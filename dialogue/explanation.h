@@ -13,7 +13,8 @@
 namespace diofantina {
 
 // The sentences for `judgement`; with `naturais`, the one on its natural
-// solutions too.
+// solutions too. Out of line, as each writer of an option is: the plain
+// cycle keeps the inliner's budget (doc/desenvolvimento.md).
 [[gnu::noinline]] void explain(TextOutput& out, const Judgement& judgement, bool naturais);
 
 }  // namespace diofantina

@@ -11,7 +11,8 @@
 namespace diofantina {
 
 // The lines for the solutions of `judgement`, known its natural range, t as
-// in the simplest family; every pair is natural for 0.X + 0.Y = 0.
+// in the simplest family; every pair is natural for 0.X + 0.Y = 0. Out of
+// line, as each writer of an option is (dialogue/explanation.h).
 [[gnu::noinline]] void write_naturals(TextOutput& out, const Judgement& judgement);
 
 // Whether the lines list the natural pairs of `natural`, the natural

@@ -13,31 +13,31 @@ namespace {
 
 using T = EuclidTable;
 
-// Row k of the table: "k\tr\tq\ts\tt", q blank in rows 0 and 1, the row of
-// the answer marked.
+// Row k of the table: "k\tr\tq\ts\tt", q blank in rows 0 and 1.
 struct Row {
-  const EuclidTable& table;
+  const std::int64_t* row;
   int k;
   void write(TextOutput& out) const {
-    const std::int64_t* row = table.mat[k];
-    const std::string_view marked = row == table.answer() ? texts::kAnswerMark : std::string_view{};
     if (k < 2) {
       out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, texts::kTab, row[T::kS],
-              texts::kTab, row[T::kT], marked);
+              texts::kTab, row[T::kT]);
     } else {
       out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, row[T::kQ], texts::kTab,
-              row[T::kS], texts::kTab, row[T::kT], marked);
+              row[T::kS], texts::kTab, row[T::kT]);
     }
   }
 };
 
 // The table of the extended algorithm for |a| and |b|, the remainders of its
-// first two rows, one line per row.
+// first two rows, one line per row, the row of the answer marked.
 void table(TextOutput& out, const EuclidTable& table) {
   out.put(texts::kTableFor, table.mat[0][T::kR], texts::kTableForU, table.mat[1][T::kR],
           texts::kTableColumns);
   for (int k = 0; k < table.filled; ++k) {
-    out.put(Row{table, k});
+    out.put(Row{table.mat[k], k});
+    if (table.mat[k] == table.answer()) {
+      out.text(texts::kAnswerMark);
+    }
   }
 }
 

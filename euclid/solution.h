@@ -29,10 +29,10 @@ struct Solution {
   Family family{};
 };
 
-// All of solve()'s result but the family: the plain verdict prints Euclid's
-// pair, and needs no more. Fills `table` with the extended algorithm's steps
-// for |a| and |b| (left as it was when a = b = 0). Inline, so that the
-// verdicts print the family as it is made (bench/ab.sh).
+// solve()'s first part, all of its result but the family. Fills `table`
+// with the extended algorithm's steps for |a| and |b| (left as it was when
+// a = b = 0). Inline, so that the verdicts print the family as it is made
+// (bench/ab.sh).
 inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
   if (a == 0 && b == 0) {
     return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair};
