@@ -71,7 +71,7 @@ enum class KeyStep {
   kLost,    // the console went away while waiting
   kFailed,  // the output could not be written
 };
-[[gnu::always_inline]] inline KeyStep key_step(TextOutput& out, KeySource& keys) {
+DIOFANTINA_INLINE inline KeyStep key_step(TextOutput& out, KeySource& keys) {
   out.text(texts::kContinue);
   if (out.failed()) {
     return KeyStep::kFailed;

@@ -12,6 +12,17 @@
 
 #include "dialogue/said.h"
 
+// Always inline where the console's cycle writes: its pieces are constants
+// of known size, copied where they are written (bench/ab.sh). The page is
+// built for size (-Oz), where a copy inlined at each of the hundreds of
+// pieces made the WebAssembly nearly twice as large: there the compiler
+// chooses.
+#ifdef __OPTIMIZE_SIZE__
+#define DIOFANTINA_INLINE
+#else
+#define DIOFANTINA_INLINE [[gnu::always_inline]]
+#endif
+
 namespace diofantina {
 
 // Outcome of reading one integer. Once a read has failed, every later read
@@ -60,7 +71,7 @@ class TextOutput {
  public:
   virtual ~TextOutput() = default;
 
-  [[gnu::always_inline]] void text(std::string_view s) {
+  DIOFANTINA_INLINE void text(std::string_view s) {
     if (s.size() <= static_cast<std::size_t>(end_ - next_)) {
       // std::copy, unlike memcpy, is defined for an empty text into no buffer.
       next_ = std::copy(s.begin(), s.end(), next_);
@@ -72,7 +83,7 @@ class TextOutput {
   // In the output's own version: with accents on the page.
   // Each version of a text written where it is known is copied as a
   // constant of known size (bench/ab.sh against one copy of either).
-  [[gnu::always_inline]] void text(const Said& s) {
+  DIOFANTINA_INLINE void text(const Said& s) {
     if (accented_) {
       text(s.accented);
     } else {
@@ -88,7 +99,7 @@ class TextOutput {
   // Any integer, handed to std::to_chars as it is: an int is not widened.
   // Always inline, as text() is (bench/ab.sh: doc/desenvolvimento.md).
   template <std::integral Int>
-  [[gnu::always_inline]] void number(Int n) {
+  DIOFANTINA_INLINE void number(Int n) {
     constexpr std::ptrdiff_t kRoom = 20;  // a sign and 19 digits
     if (end_ - next_ >= kRoom) {
       next_ = std::to_chars(next_, end_, n).ptr;
@@ -103,7 +114,7 @@ class TextOutput {
   // write(TextOutput&) (dialogue/wording.h): a line or a sentence is one
   // call, and compiles to the pieces' own writes.
   template <typename... Pieces>
-  [[gnu::always_inline]] void put(const Pieces&... pieces) {
+  DIOFANTINA_INLINE void put(const Pieces&... pieces) {
     (piece(pieces), ...);
   }
 
@@ -126,7 +137,7 @@ class TextOutput {
 
  private:
   template <typename Piece>
-  [[gnu::always_inline]] void piece(const Piece& p) {
+  DIOFANTINA_INLINE void piece(const Piece& p) {
     if constexpr (std::is_same_v<Piece, Said>) {
       text(p);
     } else if constexpr (std::is_convertible_v<const Piece&, std::string_view>) {

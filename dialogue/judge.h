@@ -22,8 +22,7 @@ enum class Start {
 };
 
 // The family printed: "X = 14 + 5t\tY = -7 - 3t"; nothing if none was.
-[[gnu::always_inline]] inline void write_printed_family(TextOutput& out,
-                                                        const Judgement& judgement) {
+DIOFANTINA_INLINE inline void write_printed_family(TextOutput& out, const Judgement& judgement) {
   if (judgement.verdict != Verdict::kFamily && judgement.verdict != Verdict::kEveryDth) {
     return;
   }
@@ -35,7 +34,7 @@ enum class Start {
 }
 
 // The verdict's own line.
-[[gnu::always_inline]] inline void write_verdict(TextOutput& out, const Judgement& j, Start start) {
+DIOFANTINA_INLINE inline void write_verdict(TextOutput& out, const Judgement& j, Start start) {
   // Each verdict's text begins a line of its own.
   const std::string_view line = start == Start::kAfterPrompt ? texts::kNewLine : std::string_view{};
   switch (j.verdict) {
@@ -63,9 +62,8 @@ enum class Start {
 
 // The lines of `judgement` that `options` ask for. Inline: the plain
 // dialogue's verdict is one line, written where it is judged.
-[[gnu::always_inline]] inline void write_judgement(TextOutput& out, const Judgement& judgement,
-                                                   Options options,
-                                                   Start start = Start::kAfterPrompt) {
+DIOFANTINA_INLINE inline void write_judgement(TextOutput& out, const Judgement& judgement,
+                                              Options options, Start start = Start::kAfterPrompt) {
   write_verdict(out, judgement, start);
   if (options.passos) {
     write_steps(out, judgement);

@@ -34,8 +34,7 @@ enum class Verdict {
 
 // What is printed of `solution`: in the plain form a family only for
 // positive a and b, and with b = 0 not even whether d divides c.
-[[gnu::always_inline]] inline Verdict verdict_of(int a, int b, Form form,
-                                                 const Solution& solution) {
+DIOFANTINA_INLINE inline Verdict verdict_of(int a, int b, Form form, const Solution& solution) {
   using Kind = Solution::Kind;
   if (form == Form::kGeneral) {
     switch (solution.kind) {
@@ -67,7 +66,7 @@ struct Judgement {
   // With its natural range when `with_natural` or --naturais asks for it.
   // Inline, as the solver is: the plain dialogue prints the verdict as it
   // is made, each part made where it stays.
-  [[gnu::always_inline]] Judgement(int a, int b, int c, Options options, bool with_natural = false)
+  DIOFANTINA_INLINE Judgement(int a, int b, int c, Options options, bool with_natural = false)
       : a(a),
         b(b),
         c(c),

@@ -115,7 +115,7 @@ struct InT {
 struct PlainFamily {
   int a, b;
   const Solution& solution;
-  [[gnu::always_inline]] void write(TextOutput& out) const {
+  DIOFANTINA_INLINE void write(TextOutput& out) const {
     out.put(texts::kX, solution.x, texts::kPlus, b, texts::kTThenY, solution.y, texts::kMinus, a,
             texts::kT);
   }
