@@ -34,8 +34,15 @@ struct Solution {
 // a = b = 0). Inline, so that the verdicts print the family as it is made
 // (bench/ab.sh).
 inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
+  // Every member is written, each return its own stores: a member left to
+  // its default made GCC clear the whole solution first, with a slow rep
+  // stos (doc/desenvolvimento.md).
   if (a == 0 && b == 0) {
-    return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair};
+    return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair,
+            .d = 0,
+            .x = 0,
+            .y = 0,
+            .family = {0, 0, 0, 0}};
   }
   // In 64 bits: |INT_MIN| is 2^31, and so may be d, b/d and a/d.
   std::int64_t s = a < 0 ? -std::int64_t{a} : a;
@@ -43,12 +50,12 @@ inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
   mdcab(s, t, table);
   const std::int64_t d = table.answer()[EuclidTable::kR];
   if (c % d != 0) {
-    return {.kind = Solution::Kind::kNotDivisible, .d = d};
+    return {.kind = Solution::Kind::kNotDivisible, .d = d, .x = 0, .y = 0, .family = {0, 0, 0, 0}};
   }
   const std::int64_t k = c / d;
   const std::int64_t x = k * (a < 0 ? -s : s);  // |k*s| <= 2^31 * 2^31: no overflow
   const std::int64_t y = k * (b < 0 ? -t : t);
-  return {.kind = Solution::Kind::kFamily, .d = d, .x = x, .y = y};
+  return {.kind = Solution::Kind::kFamily, .d = d, .x = x, .y = y, .family = {0, 0, 0, 0}};
 }
 
 // The family of a solve_for_pair() result of kind kFamily.
