@@ -91,10 +91,6 @@ class TextOutput {
     }
   }
   [[nodiscard]] bool accented() const { return accented_; }
-  // The version of `s` this output writes.
-  [[nodiscard]] std::string_view version(const Said& s) const {
-    return accented_ ? s.accented : s.plain;
-  }
 
   // Any integer, handed to std::to_chars as it is: an int is not widened.
   // Always inline, as text() is (bench/ab.sh: doc/desenvolvimento.md).

@@ -6,14 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dialogue/explanation.h"
-#include "dialogue/naturals.h"
-#include "dialogue/steps.h"
 #include "dialogue/texts.h"
 #include "dialogue/wording.h"
-#include "euclid/euclid.h"
-#include "euclid/family.h"
-#include "euclid/solution.h"
 
 namespace diofantina {
 

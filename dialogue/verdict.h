@@ -85,7 +85,7 @@ struct Judgement {
   Form form;
   // Euclid's extended algorithm for |a| and |b|, filled by the solver; not
   // when a = b = 0.
-  EuclidTable table;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+  EuclidTable table;
   // Every integer solution, whatever was printed; for a family with its
   // simplest form.
   Solution solution;
