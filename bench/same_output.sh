@@ -74,7 +74,9 @@ done
 : >"$scratch/empty"
 lines=("3 5 7" "4 6 7 0 0 0 0 0 5 -1 0 4 0 -3 6" "-2147483648 -2147483648 -2147483648" "3 5"
   "3 x 7" "-- -3 5 7" "--bogus" "-q 3 5 7" "--lista 0" "--lista 101" "--semente x --treino"
-  "--help" "--version" "-pgne 12 18 30")
+  "--help" "--version" "-pgne 12 18 30" "--lista 5 3 5 7" "--lista 5 --treino" "--treino -e"
+  "--passos=1" "--sem" "-x" $'--a\x01\xc3' $'3 5 \xe2\x82' "- 5 7" "3 5 7 -V" "3 5 7 4"
+  "--lista=7 --semente=9" "--semente 7" "--treino --semente 18446744073709551616")
 for line in "${lines[@]}"; do
   for options in "" -p -g -n -e "-p -g -n -e"; do
     # shellcheck disable=SC2086

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "dialogue/io.h"
+#include "io/io.h"
 
 namespace diofantina {
 

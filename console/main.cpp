@@ -1,22 +1,38 @@
 // diofantina: solves a.X + b.Y = c for integers typed at the terminal.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "answer/judge.h"
+#include "classroom/practice.h"
+#include "classroom/worksheet.h"
 #include "console/fd_io.h"
 #include "console/key_reader.h"
 #include "console/line_end.h"
-#include "console/options.h"
 #include "console/output.h"
 #include "console/texts.h"
+#include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/practice.h"
-#include "dialogue/worksheet.h"
 
 namespace {
+
+// What --version prints, put together when compiled: one text, as the others.
+constexpr std::string_view kVersion = DIOFANTINA_VERSION;
+constexpr std::size_t kVersionLineSize = diofantina::console_texts::kVersionBefore.size() +
+                                         kVersion.size() +
+                                         diofantina::console_texts::kVersionAfter.size();
+constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
+  namespace texts = diofantina::console_texts;
+  std::array<char, kVersionLineSize> line{};
+  char* end = std::copy(texts::kVersionBefore.begin(), texts::kVersionBefore.end(), line.data());
+  end = std::copy(kVersion.begin(), kVersion.end(), end);
+  std::copy(texts::kVersionAfter.begin(), texts::kVersionAfter.end(), end);
+  return line;
+}();
 
 // A seed from the clock, short enough to copy: the microseconds of the
 // time, less whole thousands of seconds.
@@ -85,16 +101,16 @@ int worksheet(const diofantina::CommandLine& line) {
 
 // The answers to the equations given on the command line, an empty line
 // between two; 1 if they could not be written.
-int solve(int argc, const char* const* argv, diofantina::Options options) {
+int solve(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   bool first = true;
-  diofantina::for_each_equation(argc, argv, [&](int a, int b, int c) {
+  for (const diofantina::GivenEquation& e : line.equations) {
     if (!first) {
       out.text(diofantina::texts::kNewLine);
     }
     first = false;
-    diofantina::write_answer(out, a, b, c, options);
-  });
+    diofantina::write_answer(out, e.a, e.b, e.c, line.options);
+  }
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 
@@ -114,13 +130,13 @@ int main(int argc, char** argv) {
     case diofantina::CommandLine::Action::kHelp:
       return print(diofantina::console_texts::kUsage);
     case diofantina::CommandLine::Action::kVersion:
-      return print(diofantina::version_text());
+      return print({kVersionLine.data(), kVersionLine.size()});
     case diofantina::CommandLine::Action::kError:
       diofantina::say_on_standard_error(
           [&line](diofantina::FdOutput& err) { diofantina::write_usage_error(err, line.error); });
       return 2;
     case diofantina::CommandLine::Action::kSolve:
-      return solve(argc, argv, line.options);
+      return solve(line);
     case diofantina::CommandLine::Action::kWorksheet:
       return worksheet(line);
     case diofantina::CommandLine::Action::kRun:

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/fd_io.h"
-#include "dialogue/buffered_output.h"
+#include "io/buffered_output.h"
 
 namespace diofantina {
 

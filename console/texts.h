@@ -1,19 +1,16 @@
 // The console program's own texts: its usage, its version and what it says
-// of a wrong command line or of output that cannot be written. The
-// dialogue's words are in dialogue/texts.h.
+// of output that cannot be written. The dialogue's words, and those of a
+// wrong command line, are in io/texts.h.
 #pragma once
 
 #include <string_view>
 
-#include "dialogue/texts.h"
+#include "io/texts.h"
 
 namespace diofantina::console_texts {
 
 using texts::kErrorStart;
-using texts::kIsNotANumber;
-using texts::kIsOutOfRange;
 using texts::kNewLine;
-using texts::kSpace;
 
 // ---- The command line -------------------------------------------------------
 
@@ -95,30 +92,6 @@ inline constexpr std::string_view kVersionAfter =
     "Licenca MIT: <https://opensource.org/licenses/MIT>\n"
     "Este programa e software livre: voce pode modifica-lo e redistribui-lo.\n"
     "Nao ha GARANTIA, na medida permitida pela lei.\n";
-
-// A wrong command line, on standard error: kErrorStart, what is wrong,
-// kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,
-// anything more, kSeeHelp.
-inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
-inline constexpr std::string_view kTheOption = "a opcao";
-inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
-inline constexpr std::string_view kTheArgument = "o argumento";
-inline constexpr std::string_view kNeedsAValue = " precisa de um valor";
-inline constexpr std::string_view kSeedRange = " precisa de um inteiro de 0 a 18446744073709551615";
-inline constexpr std::string_view kCountRange = " precisa de um numero de 1 a 100";
-inline constexpr std::string_view kNotWithPractice = " nao vale com --treino";
-inline constexpr std::string_view kNotWithEquations = " nao vale com equacoes na linha de comando";
-inline constexpr std::string_view kOnlyWithARound = " so vale com --treino ou --lista";
-// An incomplete last equation: kIncompleteEquation, its numbers quoted,
-// kThreeNumbersEach.
-inline constexpr std::string_view kIncompleteEquation = "a ultima equacao,";
-inline constexpr std::string_view kThreeNumbersEach =
-    ", esta incompleta: sao tres numeros por equacao, a b c";
-inline constexpr std::string_view kQuoteOpen = " '";
-inline constexpr std::string_view kQuoteClose = "'";
-inline constexpr std::string_view kLongDashes = "--";
-inline constexpr std::string_view kShortDash = "-";
-inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
 
 // ---- Standard output that cannot be written -------------------------------
 

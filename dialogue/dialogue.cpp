@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "dialogue/escaped_byte.h"
-#include "dialogue/judge.h"
-#include "dialogue/texts.h"
-#include "dialogue/verdict.h"
+#include "answer/judge.h"
+#include "answer/verdict.h"
+#include "io/escaped_byte.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogue/io.h"
-#include "dialogue/texts.h"
-#include "dialogue/verdict.h"  // what an observer is told
+#include "answer/verdict.h"  // what an observer is told
+#include "io/io.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

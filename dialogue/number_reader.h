@@ -10,7 +10,7 @@
 #include <functional>
 #include <string_view>
 
-#include "dialogue/io.h"
+#include "io/io.h"
 
 namespace diofantina {
 

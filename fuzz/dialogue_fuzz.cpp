@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "check.h"
+#include "classroom/practice.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/practice.h"
 #include "euclid/euclid.h"
 #include "euclid/solution.h"
 #include "expected_texts.h"

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "classroom/practice.h"
+#include "classroom/worksheet.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/practice.h"
-#include "dialogue/said.h"
-#include "dialogue/worksheet.h"
 #include "in_memory.h"
+#include "io/said.h"
 
 namespace diofantina {
 namespace {

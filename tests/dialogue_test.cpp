@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/judge.h"
+#include "answer/judge.h"
 #include "dialogue/number_reader.h"
 #include "expected_texts.h"
 #include "in_memory.h"

@@ -1,6 +1,6 @@
 // --treino and --lista: the exercises a seed draws, the worksheet with its
 // key, and a round answered from a file, right and wrong.
-#include "dialogue/exercises.h"
+#include "classroom/exercises.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "dialogue/judge.h"
+#include "answer/judge.h"
+#include "answer/wording.h"
+#include "classroom/practice.h"
+#include "classroom/worksheet.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/practice.h"
-#include "dialogue/wording.h"
-#include "dialogue/worksheet.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 

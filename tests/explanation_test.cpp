@@ -1,6 +1,6 @@
 // --explicar: the numbered sentences after a verdict. Every identity of
 // numbers they write is evaluated here, exactly.
-#include "dialogue/explanation.h"
+#include "answer/explanation.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogue/judge.h"
+#include "answer/judge.h"
 #include "edge_weighted.h"
 #include "euclid/solution.h"
 #include "expected_texts.h"

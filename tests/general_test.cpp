@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "dialogue/judge.h"
+#include "answer/judge.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 

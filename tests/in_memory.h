@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "dialogue/io.h"
 #include "dialogue/number_reader.h"
+#include "io/io.h"
 
 namespace diofantina::testing {
 

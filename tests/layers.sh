@@ -1,7 +1,12 @@
 #!/bin/sh
-# The folders include one way only: the front ends console/ and web/ may
-# include dialogue/, which may include euclid/, which includes none of them;
-# neither front end includes the other.
+# The folders include one way only, each the floors under it and never one
+# above:
+#   euclid/      the arithmetic
+#   io/          the interfaces of the outside world and the texts
+#   answer/      the verdicts' writers
+#   dialogue/    the cycle, the number reader and the command line
+#   classroom/   the exercises, the round of practice and the worksheet
+#   console/ and web/, the front ends, which never include each other.
 #   tests/layers.sh SOURCE_DIR
 set -eu
 cd "$1"
@@ -16,8 +21,11 @@ check() {  # FOLDER FORBIDDEN...
     fi
   done
 }
-check euclid dialogue console web
-check dialogue console web
+check euclid io answer dialogue classroom console web
+check io answer dialogue classroom console web
+check answer dialogue classroom console web
+check dialogue classroom console web
+check classroom console web
 check console web
 check web console
 exit $status

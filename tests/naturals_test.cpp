@@ -1,5 +1,5 @@
 // --naturais: how many solutions are natural and positive, and which.
-#include "dialogue/naturals.h"
+#include "answer/naturals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "answer/judge.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
 #include "expected_texts.h"
 #include "in_memory.h"

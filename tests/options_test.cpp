@@ -1,5 +1,3 @@
-#include "console/options.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "console/texts.h"
+#include "dialogue/command_line.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 
@@ -37,9 +36,9 @@ using testing::unknown_option;
 struct Case {
   std::vector<const char*> args;  // after the program's name
   Action action;
-  Options options;    // checked for kRun and kSolve
-  std::string error;  // checked for kError
-  int equations = 0;  // checked for kSolve
+  Options options;                         // checked for kRun and kSolve
+  std::string error;                       // checked for kError
+  std::vector<GivenEquation> equations{};  // checked for kSolve
 };
 
 const Options kPlain{};
@@ -158,13 +157,17 @@ const Case kCases[] = {
     {{"--", "foo", "-x"}, Action::kError, {}, argument_not_a_number("foo")},
     // Equations: a number begins with a digit, or a sign and a digit, and
     // options may come between them.
-    {{"3", "5", "7"}, Action::kSolve, kPlain, "", 1},
-    {{"-2", "4", "-6"}, Action::kSolve, kPlain, "", 1},
-    {{"+2", "0x1A", "010"}, Action::kSolve, kPlain, "", 1},
-    {{"-p", "3", "5", "7", "4", "6", "10"}, Action::kSolve, kPassos, "", 2},
-    {{"3", "-g", "5", "7", "-p"}, Action::kSolve, kBoth, "", 1},
-    {{"--", "-2", "-4", "-6"}, Action::kSolve, kPlain, "", 1},
-    {{"-2147483648", "2147483647", "0"}, Action::kSolve, kPlain, "", 1},
+    {{"3", "5", "7"}, Action::kSolve, kPlain, "", {{3, 5, 7}}},
+    {{"-2", "4", "-6"}, Action::kSolve, kPlain, "", {{-2, 4, -6}}},
+    {{"+2", "0x1A", "010"}, Action::kSolve, kPlain, "", {{2, 26, 8}}},
+    {{"-p", "3", "5", "7", "4", "6", "10"}, Action::kSolve, kPassos, "", {{3, 5, 7}, {4, 6, 10}}},
+    {{"3", "-g", "5", "7", "-p"}, Action::kSolve, kBoth, "", {{3, 5, 7}}},
+    {{"--", "-2", "-4", "-6"}, Action::kSolve, kPlain, "", {{-2, -4, -6}}},
+    {{"-2147483648", "2147483647", "0"},
+     Action::kSolve,
+     kPlain,
+     "",
+     {{-2147483647 - 1, 2147483647, 0}}},
     {{"3", "5", "7", "--help"}, Action::kHelp, {}, ""},
     // Not whole numbers: named, the first of them, before any count.
     {{"3", "5", "x"}, Action::kError, {}, argument_not_a_number("x")},
@@ -215,7 +218,7 @@ TEST(ParseCommandLine, ParsesInOrderAndTheFirstDecidingOptionWins) {
       EXPECT_EQ(line.options.geral, c.options.geral) << shown(c.args);
       EXPECT_EQ(line.options.naturais, c.options.naturais) << shown(c.args);
     }
-    EXPECT_EQ(line.equations, c.equations) << shown(c.args);
+    EXPECT_TRUE(line.equations == c.equations) << shown(c.args);
     EXPECT_EQ(said(line), c.error) << shown(c.args);
   }
 }
@@ -304,9 +307,10 @@ TEST(HelpText, NamesEveryOptionInBothForms) {
 // What --help and --version print is plain ASCII, in lines that fit an
 // 80-column terminal, and ends with a line feed.
 TEST(HelpAndVersionText, PlainAsciiWithin80ColumnsEndingTheLine) {
+  const std::string version = testing::version_text(DIOFANTINA_VERSION);
   const std::pair<const char*, std::string_view> texts[] = {
       {"--help", console_texts::kUsage},
-      {"--version", version_text()},
+      {"--version", version},
   };
   for (const auto& [what, text] : texts) {
     std::size_t column = 0;

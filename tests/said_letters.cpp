@@ -1,7 +1,7 @@
 // Compiled by the tests, never linked: a text with a letter the
 // transliteration knows compiles, and one with another byte past ASCII does
 // not (the test passes -DOTHER_LETTER for that one).
-#include "dialogue/said.h"
+#include "io/said.h"
 
 namespace diofantina {
 

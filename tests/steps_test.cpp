@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "answer/judge.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/judge.h"
 #include "expected_texts.h"
 #include "in_memory.h"
 #include "transcript.h"

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <string_view>
 
-#include "dialogue/naturals.h"
+#include "answer/naturals.h"
 #include "euclid/family.h"
 
 namespace diofantina::figure_record {

@@ -9,13 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "dialogue/verdict.h"
+#include "answer/verdict.h"
 
 namespace diofantina::figure_record {
 
 // The words, in order.
 enum Word : std::size_t {
-  kVerdict,   // Verdict, as its position in dialogue/verdict.h
+  kVerdict,   // Verdict, as its position in answer/verdict.h
   kSolution,  // Solution::Kind, as its position in euclid/solution.h
   kA,
   kB,

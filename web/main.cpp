@@ -1,54 +1,27 @@
 // diofantina on a web page: the console program's dialogue, run after run,
-// or a round of --treino, in the page's terminal widget; or, given the
-// arguments --lista N --semente S and any of -p -n -e, the worksheet alone,
-// for the page that prints it.
-#include <charconv>
+// or a round of --treino, in the page's terminal widget; or, given a
+// command line such as --lista N --semente S -p, the worksheet alone, for
+// the page that prints it.
 #include <cstddef>
-#include <cstdint>
-#include <string_view>
 
+#include "classroom/practice.h"
+#include "classroom/worksheet.h"
+#include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/practice.h"
-#include "dialogue/worksheet.h"
 #include "web/page_io.h"
 
 namespace {
 
-// A whole decimal number, or false.
-template <typename Int>
-bool whole(std::string_view text, Int& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
-
-// The worksheet the page asks for; 1 if its arguments are not the page's.
+// The worksheet the page asks for, on the command line as the console's
+// --lista takes it; 2 if the command line asks for anything else.
 int worksheet(int argc, char** argv) {
-  int count = 0;
-  std::uint64_t seed = 0;
-  diofantina::Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const std::string_view value = i + 1 < argc ? argv[i + 1] : "";
-    const bool valued =
-        (arg == "--lista" && whole(value, count)) || (arg == "--semente" && whole(value, seed));
-    if (valued) {
-      ++i;
-    } else if (arg == "-p") {
-      options.passos = true;
-    } else if (arg == "-n") {
-      options.naturais = true;
-    } else if (arg == "-e") {
-      options.explicar = true;
-    } else {
-      return 1;
-    }
-  }
-  if (count < 1 || count > diofantina::kLargestWorksheet) {
-    return 1;
+  const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
+  if (line.action != diofantina::CommandLine::Action::kWorksheet) {
+    return 2;
   }
   diofantina::PageOutput out;
-  diofantina::write_worksheet(out, seed, count, options);
+  diofantina::write_worksheet(out, line.seed, line.worksheet, line.options);
   out.flush();
   return 0;
 }

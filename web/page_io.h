@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/buffered_output.h"
-#include "dialogue/io.h"
+#include "io/buffered_output.h"
+#include "io/io.h"
 #include "web/figure_record.h"
 
 namespace diofantina {

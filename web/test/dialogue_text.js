@@ -1,6 +1,6 @@
 // The dialogue's words as the page's tests and benchmark expect them (with
 // the accents the page writes them with), written
-// apart from the program's own texts (dialogue/texts.h): the JavaScript
+// apart from the program's own texts (io/texts.h): the JavaScript
 // tests' one copy, as tests/expected_texts.h is the C++ tests'.
 
 // "\nDIGITE O VALOR DE a\t", the prompt for a coefficient.

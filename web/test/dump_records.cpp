@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
 #include "web/figure_record.h"
@@ -45,19 +45,13 @@ class Dumper final : public diofantina::VerdictObserver {
 }  // namespace
 
 int main(int argc, char** argv) {
-  diofantina::Options options;
+  const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
+  if (line.action != diofantina::CommandLine::Action::kSolve) {
+    return 2;
+  }
   std::string equations;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-p") {
-      options.passos = true;
-    } else if (arg == "-g") {
-      options.geral = true;
-    } else if (arg == "-n") {
-      options.naturais = true;
-    } else {
-      equations += std::string(arg) + "\n";
-    }
+  for (const diofantina::GivenEquation& e : line.equations) {
+    equations += std::to_string(e.a) + " " + std::to_string(e.b) + " " + std::to_string(e.c) + "\n";
   }
   diofantina::NumberReader in(
       [&equations, at = std::size_t{0}](char* buf, std::size_t size) mutable {
@@ -68,5 +62,5 @@ int main(int argc, char** argv) {
   Discarded out;
   NoConsole keys;
   Dumper dumper;
-  return diofantina::run_dialogue(in, out, keys, options, &dumper).status;
+  return diofantina::run_dialogue(in, out, keys, line.options, &dumper).status;
 }

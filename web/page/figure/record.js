@@ -33,7 +33,7 @@ export const TEXTS = ['equation', 'family', 'complete'];
 export const TEXT_ROOM = 128;
 export const BYTES = 8 * WORDS.length + TEXT_ROOM * TEXTS.length;
 
-// The words' values for the kinds: Verdict (dialogue/verdict.h) and
+// The words' values for the kinds: Verdict (answer/verdict.h) and
 // Solution::Kind (euclid/solution.h), in their order.
 export const VERDICTS = ['notPositive', 'noSolution', 'everyPair', 'noPair', 'family', 'everyDth'];
 export const SOLUTIONS = ['every', 'none', 'notDivisible', 'family'];

@@ -1,12 +1,12 @@
-#include "dialogue/worksheet.h"
+#include "classroom/worksheet.h"
 
 #include <string_view>
 
-#include "dialogue/exercises.h"
-#include "dialogue/judge.h"
-#include "dialogue/texts.h"
-#include "dialogue/verdict.h"
-#include "dialogue/wording.h"
+#include "answer/judge.h"
+#include "answer/verdict.h"
+#include "answer/wording.h"
+#include "classroom/exercises.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -1,4 +1,4 @@
-#include "dialogue/wording.h"
+#include "answer/wording.h"
 
 namespace diofantina {
 

@@ -1,4 +1,4 @@
-#include "dialogue/exercises.h"
+#include "classroom/exercises.h"
 
 #include <cstdint>
 #include <numeric>

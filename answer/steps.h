@@ -3,8 +3,8 @@
 // check by hand.
 #pragma once
 
-#include "dialogue/io.h"
-#include "dialogue/verdict.h"
+#include "answer/verdict.h"
+#include "io/io.h"
 
 namespace diofantina {
 
@@ -12,7 +12,7 @@ namespace diofantina {
 // remainders and whether d divides c, or Euclid's table and the particular
 // solution; for the general form the table, the signs carried over, the
 // particular solution and the way to the simplest form. Out of line, as
-// each writer of an option is (dialogue/explanation.h).
+// each writer of an option is (answer/explanation.h).
 [[gnu::noinline]] void write_steps(TextOutput& out, const Judgement& judgement);
 
 }  // namespace diofantina

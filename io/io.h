@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "dialogue/said.h"
+#include "io/said.h"
 
 // Always inline where the console's cycle writes: its pieces are constants
 // of known size, copied where they are written (bench/ab.sh). The page is
@@ -107,7 +107,7 @@ class TextOutput {
   }
 
   // Each piece in turn, as text() or number() writes it, or by its own
-  // write(TextOutput&) (dialogue/wording.h): a line or a sentence is one
+  // write(TextOutput&) (answer/wording.h): a line or a sentence is one
   // call, and compiles to the pieces' own writes.
   template <typename... Pieces>
   DIOFANTINA_INLINE void put(const Pieces&... pieces) {
@@ -182,7 +182,7 @@ class OptionsSource {
   virtual Options options() = 0;
 };
 
-struct Judged;  // dialogue/verdict.h
+struct Judged;  // answer/verdict.h
 
 // Told of each equation the dialogue has judged, once its verdict is
 // written, with what it said: the page draws it.

@@ -7,8 +7,8 @@
 // numbers a sentence writes holds.
 #pragma once
 
-#include "dialogue/io.h"
-#include "dialogue/verdict.h"
+#include "answer/verdict.h"
+#include "io/io.h"
 
 namespace diofantina {
 

@@ -1,10 +1,10 @@
-#include "dialogue/naturals.h"
+#include "answer/naturals.h"
 
 #include <cassert>
 #include <cstdint>
 
-#include "dialogue/texts.h"
-#include "dialogue/wording.h"
+#include "answer/wording.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

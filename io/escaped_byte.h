@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dialogue/io.h"
-#include "dialogue/texts.h"
+#include "io/io.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -6,14 +6,12 @@
 
 #include <cstdint>
 
-#include "dialogue/io.h"
+#include "io/io.h"
 
 namespace diofantina {
 
-inline constexpr int kLargestWorksheet = 100;  // exercises
-
-// `count` exercises, 1 to kLargestWorksheet. With --naturais each asks, and
-// the key answers, how many natural solutions there are; with --passos and
+// `count` exercises, 1 to kLargestWorksheet (dialogue/command_line.h). With --naturais each asks,
+// and the key answers, how many natural solutions there are; with --passos and
 // --explicar the key shows the steps and the sentences too.
 void write_worksheet(TextOutput& out, std::uint64_t seed, int count, Options options);
 

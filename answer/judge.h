@@ -4,13 +4,13 @@
 // solutions, with --explicar the sentences that say why.
 #pragma once
 
-#include "dialogue/explanation.h"
-#include "dialogue/io.h"
-#include "dialogue/naturals.h"
-#include "dialogue/steps.h"
-#include "dialogue/texts.h"
-#include "dialogue/verdict.h"
-#include "dialogue/wording.h"
+#include "answer/explanation.h"
+#include "answer/naturals.h"
+#include "answer/steps.h"
+#include "answer/verdict.h"
+#include "answer/wording.h"
+#include "io/io.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -1,4 +1,4 @@
-#include "dialogue/judge.h"
+#include "answer/judge.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "dialogue/texts.h"
-#include "dialogue/wording.h"
+#include "answer/wording.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

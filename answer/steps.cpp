@@ -1,11 +1,11 @@
-#include "dialogue/steps.h"
+#include "answer/steps.h"
 
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/texts.h"
-#include "dialogue/wording.h"
+#include "answer/wording.h"
 #include "euclid/euclid.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

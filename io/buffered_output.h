@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "dialogue/io.h"
+#include "io/io.h"
 
 namespace diofantina {
 

@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "dialogue/io.h"
-#include "dialogue/texts.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
 #include "euclid/wide.h"
+#include "io/io.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -1,14 +1,13 @@
-#include "console/options.h"
+#include "dialogue/command_line.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "console/texts.h"
-#include "dialogue/escaped_byte.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/worksheet.h"
+#include "io/escaped_byte.h"
+#include "io/texts.h"
 
 namespace diofantina {
 
@@ -41,23 +40,17 @@ constexpr std::array<Flag, 9> kFlags = {{
     {'V', "version", nullptr, Action::kVersion},
 }};
 
-// The version line, put together when compiled: one text, as the others.
-constexpr std::string_view kVersion = DIOFANTINA_VERSION;
-constexpr std::size_t kVersionLineSize =
-    console_texts::kVersionBefore.size() + kVersion.size() + console_texts::kVersionAfter.size();
-constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
-  std::array<char, kVersionLineSize> line{};
-  char* end = std::copy(console_texts::kVersionBefore.begin(), console_texts::kVersionBefore.end(),
-                        line.data());
-  end = std::copy(kVersion.begin(), kVersion.end(), end);
-  std::copy(console_texts::kVersionAfter.begin(), console_texts::kVersionAfter.end(), end);
-  return line;
-}();
-
 // Ends parsing with the error.
 CommandLine& fail(CommandLine& line, const UsageError& error) {
   line.action = Action::kError;
+  line.equations.clear();
   line.error = error;
+  return line;
+}
+
+// Ends parsing with the action a flag decided: the equations are only kSolve's.
+CommandLine& decided(CommandLine& line) {
+  line.equations.clear();
   return line;
 }
 
@@ -171,44 +164,51 @@ bool is_control(std::string_view character) {
   return character.size() == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
-// `text` as typed, but each byte of a control character or of no whole
-// character as \xHH.
-void write_shown(TextOutput& err, std::string_view text) {
-  while (!text.empty()) {
-    const std::size_t size = character_size(text);
-    const std::string_view character = text.substr(0, std::max<std::size_t>(1, size));
-    if (size == 0 || is_control(character)) {
-      for (const char byte : character) {
-        err.text(escaped_byte(static_cast<unsigned char>(byte)));
-      }
-    } else {
-      err.text(character);
+// `text` as typed, after `before` unless it is empty, but each byte of a
+// control character or of no whole character as \xHH.
+struct Shown {
+  std::string_view text;
+  std::string_view before{};
+
+  void write(TextOutput& err) const {
+    if (text.empty()) {
+      return;
     }
-    text.remove_prefix(character.size());
+    err.text(before);
+    for (std::string_view rest = text; !rest.empty();) {
+      const std::size_t size = character_size(rest);
+      const std::string_view character = rest.substr(0, std::max<std::size_t>(1, size));
+      if (size == 0 || is_control(character)) {
+        for (const char byte : character) {
+          err.text(escaped_byte(static_cast<unsigned char>(byte)));
+        }
+      } else {
+        err.text(character);
+      }
+      rest.remove_prefix(character.size());
+    }
   }
-}
+};
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-}  // namespace
-
+// Whether an argument is an operand, given whether "--" came before it. An
+// option begins with '-' and then anything but a digit: "-", "-2" and "-08"
+// are operands.
 bool is_operand(std::string_view arg, bool options_ended) {
-  // An option begins with '-' and then anything but a digit: "-", "-2" and
-  // "-08" are operands.
   return options_ended || arg.size() < 2 || arg[0] != '-' || is_digit(arg[1]);
 }
 
-int operand_value(std::string_view operand) {
-  return static_cast<int>(whole_number(operand, kCoefficientSyntax).value);
-}
+}  // namespace
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
   CommandLine line;
   std::string_view wrong;  // the first operand that is not a number, and why
   WholeNumber::Kind why = WholeNumber::Kind::kNumber;
   std::string_view held[2];  // the operands since the last whole equation
+  int values[3] = {};        // and their numbers
   int operands = 0;
   bool options_ended = false;
   bool seeded = false;
@@ -217,13 +217,17 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (!options_ended && arg == "--") {
       options_ended = true;
     } else if (is_operand(arg, options_ended)) {
-      if (const WholeNumber n = whole_number(arg, kCoefficientSyntax);
-          n.kind != WholeNumber::Kind::kNumber && why == WholeNumber::Kind::kNumber) {
+      const WholeNumber n = whole_number(arg, kCoefficientSyntax);
+      if (n.kind != WholeNumber::Kind::kNumber && why == WholeNumber::Kind::kNumber) {
         wrong = arg;
         why = n.kind;
       }
       if (operands % 3 < 2) {
         held[operands % 3] = arg;
+      }
+      values[operands % 3] = static_cast<int>(n.value);
+      if (operands % 3 == 2 && why == WholeNumber::Kind::kNumber) {
+        line.equations.push_back({values[0], values[1], values[2]});
       }
       ++operands;
     } else if (arg[1] == '-') {
@@ -232,19 +236,18 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       const std::size_t equals = body.find('=');
       const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
       if (flag == nullptr) {
-        return fail(line, {.what = console_texts::kUnknownOption, .name = arg});
+        return fail(line, {.what = texts::kUnknownOption, .name = arg});
       }
-      const UsageError of_flag{.what = console_texts::kTheOption,
-                               .dashes = console_texts::kLongDashes,
-                               .name = flag->name};
+      const UsageError of_flag{
+          .what = texts::kTheOption, .dashes = texts::kLongDashes, .name = flag->name};
       if (flag->value == Value::kNone) {
         if (equals != std::string_view::npos) {
           UsageError error = of_flag;
-          error.after = console_texts::kTakesNoValue;
+          error.after = texts::kTakesNoValue;
           return fail(line, error);
         }
         if (apply(*flag, line)) {
-          return line;
+          return decided(line);
         }
         continue;
       }
@@ -256,14 +259,13 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         value = argv[++i];
       } else {
         UsageError error = of_flag;
-        error.after = console_texts::kNeedsAValue;
+        error.after = texts::kNeedsAValue;
         return fail(line, error);
       }
       if (flag->value == Value::kSeed ? !parse_seed(value, line.seed)
                                       : !parse_count(value, line.worksheet)) {
         UsageError error = of_flag;
-        error.after =
-            flag->value == Value::kSeed ? console_texts::kSeedRange : console_texts::kCountRange;
+        error.after = flag->value == Value::kSeed ? texts::kSeedRange : texts::kCountRange;
         return fail(line, error);
       }
       seeded = seeded || flag->value == Value::kSeed;
@@ -272,64 +274,62 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         const Flag* flag = find_short(arg[k]);
         if (flag == nullptr) {
           // A '-' is named alone: "--" would read as the end of the options.
-          const std::string_view dash = arg[k] == '-' ? "" : console_texts::kShortDash;
-          return fail(line, {.what = console_texts::kUnknownOption,
+          const std::string_view dash = arg[k] == '-' ? "" : texts::kShortDash;
+          return fail(line, {.what = texts::kUnknownOption,
                              .dashes = dash,
                              .name = character_at({arg.data() + k, arg.size() - k})});
         }
         if (apply(*flag, line)) {
-          return line;
+          return decided(line);
         }
       }
     }
   }
   if (why != WholeNumber::Kind::kNumber) {
-    return fail(line,
-                {.what = console_texts::kTheArgument,
-                 .name = wrong,
-                 .after = why == WholeNumber::Kind::kOutOfRange ? console_texts::kIsOutOfRange
-                                                                : console_texts::kIsNotANumber});
+    return fail(line, {.what = texts::kTheArgument,
+                       .name = wrong,
+                       .after = why == WholeNumber::Kind::kOutOfRange ? texts::kIsOutOfRange
+                                                                      : texts::kIsNotANumber});
   }
   if (operands % 3 != 0) {
-    return fail(line, {.what = console_texts::kIncompleteEquation,
+    return fail(line, {.what = texts::kIncompleteEquation,
                        .name = held[0],
                        .more = operands % 3 == 2 ? held[1] : std::string_view(),
-                       .after = console_texts::kThreeNumbersEach});
+                       .after = texts::kThreeNumbersEach});
   }
   // A round or a worksheet is drawn from a seed, and takes no equations.
   const bool worksheet = line.worksheet > 0;
-  const UsageError of_round{.what = console_texts::kTheOption,
-                            .dashes = console_texts::kLongDashes,
+  const UsageError of_round{.what = texts::kTheOption,
+                            .dashes = texts::kLongDashes,
                             .name = worksheet ? "lista" : "treino"};
   if (line.practice && worksheet) {
     UsageError error = of_round;
-    error.after = console_texts::kNotWithPractice;
+    error.after = texts::kNotWithPractice;
     return fail(line, error);
   }
   if ((line.practice || worksheet) && operands > 0) {
     UsageError error = of_round;
-    error.after = console_texts::kNotWithEquations;
+    error.after = texts::kNotWithEquations;
     return fail(line, error);
   }
   // A round asks for its own answers: none of the options of a verdict applies.
   for (const Flag& flag : kFlags) {
     if (line.practice && flag.option != nullptr && line.options.*flag.option) {
-      return fail(line, {.what = console_texts::kTheOption,
-                         .dashes = console_texts::kLongDashes,
+      return fail(line, {.what = texts::kTheOption,
+                         .dashes = texts::kLongDashes,
                          .name = flag.name,
-                         .after = console_texts::kNotWithPractice});
+                         .after = texts::kNotWithPractice});
     }
   }
   if (seeded && !line.practice && !worksheet) {
-    return fail(line, {.what = console_texts::kTheOption,
-                       .dashes = console_texts::kLongDashes,
+    return fail(line, {.what = texts::kTheOption,
+                       .dashes = texts::kLongDashes,
                        .name = "semente",
-                       .after = console_texts::kOnlyWithARound});
+                       .after = texts::kOnlyWithARound});
   }
   line.seeded = seeded;
   if (operands > 0) {
     line.action = Action::kSolve;
-    line.equations = operands / 3;
   } else if (line.practice) {
     line.action = Action::kPractice;
   } else if (worksheet) {
@@ -339,22 +339,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 }
 
 void write_usage_error(TextOutput& err, const UsageError& error) {
-  err.text(console_texts::kErrorStart);
-  err.text(error.what);
-  err.text(console_texts::kQuoteOpen);
-  err.text(error.dashes);
-  write_shown(err, error.name);
-  if (!error.more.empty()) {
-    err.text(console_texts::kSpace);
-    write_shown(err, error.more);
-  }
-  err.text(console_texts::kQuoteClose);
-  err.text(error.after);
-  err.text(console_texts::kSeeHelp);
-}
-
-std::string_view version_text() {
-  return {kVersionLine.data(), kVersionLine.size()};
+  err.put(texts::kErrorStart, error.what, texts::kQuoteOpen, error.dashes, Shown{error.name},
+          Shown{error.more, texts::kSpace}, texts::kQuoteClose, error.after, texts::kSeeHelp);
 }
 
 }  // namespace diofantina

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-#include "dialogue/io.h"
 #include "euclid/euclid.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
+#include "io/io.h"
 
 namespace diofantina {
 
@@ -105,7 +105,7 @@ struct Judgement {
 };
 
 // One equation judged, as the dialogue tells it: the judgement and its
-// words as written (dialogue/wording.h), valid during the call that tells it.
+// words as written (answer/wording.h), valid during the call that tells it.
 struct Judged {
   const Judgement& judgement;
   std::string_view equation;  // "3X + 5Y = 7"

@@ -1,16 +1,15 @@
-// Every text the dialogue writes, in one place for whoever translates or
-// reviews it (the console's own, its usage and its errors, are in
-// console/texts.h). The numbers go between these pieces, so a line may take
-// several of them, all in one TextOutput::put(); each is written as it
-// stands, its size known when compiled, and none is put together while the
-// program runs. A text with a word that takes an accent is a Said, written
-// here once with its accents, as the page writes it; the console's plain
-// ASCII twin is made from it when compiled (dialogue/said.h).
+// Every text the dialogue writes, and what it says of a wrong command line,
+// in one place for whoever translates or reviews it (the console's own, its
+// usage and its errors of output, are in console/texts.h). The numbers go between these pieces, so
+// a line may take several of them, all in one TextOutput::put(); each is written as it stands, its
+// size known when compiled, and none is put together while the program runs. A text with a word
+// that takes an accent is a Said, written here once with its accents, as the page writes it; the
+// console's plain ASCII twin is made from it when compiled (io/said.h).
 #pragma once
 
 #include <string_view>
 
-#include "dialogue/said.h"
+#include "io/said.h"
 
 namespace diofantina::texts {
 
@@ -335,5 +334,31 @@ inline constexpr std::string_view kBothZero = "0X + 0Y";
 // ---- Messages on standard error -------------------------------------------
 
 inline constexpr std::string_view kErrorStart = "diofantina: ";
+
+// ---- A wrong command line -------------------------------------------------
+
+// A wrong command line, on standard error: kErrorStart, what is wrong,
+// kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,
+// anything more, kSeeHelp.
+inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
+inline constexpr std::string_view kTheOption = "a opcao";
+inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
+inline constexpr std::string_view kTheArgument = "o argumento";
+inline constexpr std::string_view kNeedsAValue = " precisa de um valor";
+inline constexpr std::string_view kSeedRange = " precisa de um inteiro de 0 a 18446744073709551615";
+inline constexpr std::string_view kCountRange = " precisa de um numero de 1 a 100";
+inline constexpr std::string_view kNotWithPractice = " nao vale com --treino";
+inline constexpr std::string_view kNotWithEquations = " nao vale com equacoes na linha de comando";
+inline constexpr std::string_view kOnlyWithARound = " so vale com --treino ou --lista";
+// An incomplete last equation: kIncompleteEquation, its numbers quoted,
+// kThreeNumbersEach.
+inline constexpr std::string_view kIncompleteEquation = "a ultima equacao,";
+inline constexpr std::string_view kThreeNumbersEach =
+    ", esta incompleta: sao tres numeros por equacao, a b c";
+inline constexpr std::string_view kQuoteOpen = " '";
+inline constexpr std::string_view kQuoteClose = "'";
+inline constexpr std::string_view kLongDashes = "--";
+inline constexpr std::string_view kShortDash = "-";
+inline constexpr std::string_view kSeeHelp = "; veja 'diofantina --help'\n";
 
 }  // namespace diofantina::texts

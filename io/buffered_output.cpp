@@ -1,4 +1,4 @@
-#include "dialogue/buffered_output.h"
+#include "io/buffered_output.h"
 
 namespace diofantina {
 

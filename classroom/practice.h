@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogue/io.h"
+#include "io/io.h"
 
 namespace diofantina {
 

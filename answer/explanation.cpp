@@ -1,13 +1,13 @@
-#include "dialogue/explanation.h"
+#include "answer/explanation.h"
 
 #include <cstdint>
 #include <string_view>
 
-#include "dialogue/texts.h"
-#include "dialogue/wording.h"
+#include "answer/wording.h"
 #include "euclid/euclid.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

@@ -1,4 +1,4 @@
-#include "dialogue/practice.h"
+#include "classroom/practice.h"
 
 #include <array>
 #include <cstddef>
@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "answer/judge.h"
+#include "answer/verdict.h"
+#include "answer/wording.h"
+#include "classroom/exercises.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/escaped_byte.h"
-#include "dialogue/exercises.h"
-#include "dialogue/judge.h"
 #include "dialogue/number_reader.h"
-#include "dialogue/texts.h"
-#include "dialogue/verdict.h"
-#include "dialogue/wording.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
 #include "euclid/wide.h"
+#include "io/escaped_byte.h"
+#include "io/texts.h"
 
 namespace diofantina {
 

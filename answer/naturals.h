@@ -4,15 +4,15 @@
 // solution at all.
 #pragma once
 
-#include "dialogue/io.h"
-#include "dialogue/verdict.h"
+#include "answer/verdict.h"
 #include "euclid/family.h"
+#include "io/io.h"
 
 namespace diofantina {
 
 // The lines for the solutions of `judgement`, known its natural range, t as
 // in the simplest family; every pair is natural for 0.X + 0.Y = 0. Out of
-// line, as each writer of an option is (dialogue/explanation.h).
+// line, as each writer of an option is (answer/explanation.h).
 [[gnu::noinline]] void write_naturals(TextOutput& out, const Judgement& judgement);
 
 // Whether the lines list the natural pairs of `natural`, the natural
