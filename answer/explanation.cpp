@@ -105,8 +105,8 @@ Combination back_substitution(TextOutput& out, const Combination& d, std::int64_
 void bezout_sentence(Sentences& s, const Judgement& j, const Divisions& divisions) {
   TextOutput& out = s.next();
   const std::int64_t d = j.solution.d;
-  const std::int64_t u = j.table.answer()[EuclidTable::kS];
-  const std::int64_t v = j.table.answer()[EuclidTable::kT];
+  const std::int64_t u = j.table.answer()[EuclidTable::kU];
+  const std::int64_t v = j.table.answer()[EuclidTable::kV];
   const std::int64_t ma = magnitude(j.a);
   const std::int64_t mb = magnitude(j.b);
   int k = divisions.end() - 2;  // the division whose remainder is d

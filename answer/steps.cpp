@@ -13,17 +13,17 @@ namespace {
 
 using T = EuclidTable;
 
-// Row k of the table: "k\tr\tq\ts\tt", q blank in rows 0 and 1.
+// Row k of the table: "k\tr\tq\tu\tv", q blank in rows 0 and 1.
 struct Row {
   const std::int64_t* row;
   int k;
   void write(TextOutput& out) const {
     if (k < 2) {
-      out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, texts::kTab, row[T::kS],
-              texts::kTab, row[T::kT]);
+      out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, texts::kTab, row[T::kU],
+              texts::kTab, row[T::kV]);
     } else {
       out.put(texts::kNewLine, k, texts::kTab, row[T::kR], texts::kTab, row[T::kQ], texts::kTab,
-              row[T::kS], texts::kTab, row[T::kT]);
+              row[T::kU], texts::kTab, row[T::kV]);
     }
   }
 };
@@ -41,13 +41,13 @@ void table(TextOutput& out, const EuclidTable& table) {
   }
 }
 
-// Where a negative coefficient turns the table's s or t into x or y.
-void carried_signs(TextOutput& out, int a, int b, std::int64_t s, std::int64_t t) {
+// Where a negative coefficient turns the table's u or v into x or y.
+void carried_signs(TextOutput& out, int a, int b, std::int64_t u, std::int64_t v) {
   if (a < 0) {
-    out.put(texts::kXIsMinusU, -s);
+    out.put(texts::kXIsMinusU, -u);
   }
   if (b < 0) {
-    out.put(texts::kYIsMinusV, -t);
+    out.put(texts::kYIsMinusV, -v);
   }
 }
 
@@ -143,7 +143,7 @@ void plain_steps(TextOutput& out, const Judgement& j) {
     case Verdict::kEveryDth: {
       const std::int64_t* answer = j.table.answer();
       table(out, j.table);
-      particular(out, j.a, j.b, j.c, j.solution.d, answer[T::kS], answer[T::kT]);
+      particular(out, j.a, j.b, j.c, j.solution.d, answer[T::kU], answer[T::kV]);
       return;
     }
     case Verdict::kEveryPair:
@@ -168,11 +168,11 @@ void general_steps(TextOutput& out, const Judgement& j) {
       return;
     case Verdict::kFamily: {
       // The table's answer row holds the Bezout pair of |a| and |b|.
-      const std::int64_t s = j.table.answer()[T::kS];
-      const std::int64_t t = j.table.answer()[T::kT];
+      const std::int64_t u = j.table.answer()[T::kU];
+      const std::int64_t v = j.table.answer()[T::kV];
       table(out, j.table);
-      carried_signs(out, a, b, s, t);
-      particular(out, a, b, j.c, j.solution.d, a < 0 ? -s : s, b < 0 ? -t : t);
+      carried_signs(out, a, b, u, v);
+      particular(out, a, b, j.c, j.solution.d, a < 0 ? -u : u, b < 0 ? -v : v);
       if (a == 0 || b == 0) {
         out.text(a == 0 ? texts::kFreeX : texts::kFreeY);
       } else {

@@ -1,4 +1,5 @@
 # Sourced by the benchmark scripts, after `here` and `build` are set.
+# shellcheck shell=bash disable=SC2154  # here and build are theirs
 
 # Configures `build` with the benchmarks and builds the targets named.
 build_targets() {

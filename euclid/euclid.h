@@ -36,9 +36,10 @@ int mdc(int a, int b);
 
 // The steps of the extended algorithm for two magnitudes of 32-bit numbers
 // (0 to 2^31), one row each: row k holds the remainder r, the quotient q (0
-// in rows 0 and 1) and the coefficients s, t with a*s + b*t == r.
+// in rows 0 and 1) and the coefficients u, v with a*u + b*v == r, the
+// columns as --passos prints them.
 struct EuclidTable {
-  enum Column { kR = 0, kQ = 1, kS = 2, kT = 3 };
+  enum Column { kR = 0, kQ = 1, kU = 2, kV = 3 };
   // Arguments up to 2^31 fill at most 47 rows (consecutive Fibonacci
   // numbers, smaller first); the table keeps a margin above that.
   static constexpr int kRows = 50;

@@ -72,8 +72,8 @@ EuclidTable table_of(std::int64_t a, std::int64_t b) {
   std::int64_t s = a;
   std::int64_t t = b;
   mdcab(s, t, table);
-  EXPECT_EQ(s, table.answer()[EuclidTable::kS]) << a << ", " << b;
-  EXPECT_EQ(t, table.answer()[EuclidTable::kT]) << a << ", " << b;
+  EXPECT_EQ(s, table.answer()[EuclidTable::kU]) << a << ", " << b;
+  EXPECT_EQ(t, table.answer()[EuclidTable::kV]) << a << ", " << b;
   return table;
 }
 
@@ -101,7 +101,7 @@ TEST(Mdcab, Table) {
 
 TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
   const auto table = table_of(3, 5);
-  // r, q, s, t per row; the answer is read from row 4.
+  // r, q, u, v per row; the answer is read from row 4.
   const std::int64_t expected[][4] = {
       {3, 0, 1, 0}, {5, 0, 0, 1}, {3, 0, 1, 0}, {2, 1, -1, 1}, {1, 1, 2, -1}, {0, 2, -5, 3},
   };
@@ -114,13 +114,13 @@ TEST(EuclidTable, HoldsEveryStepOfTheWorkedExample) {
   EXPECT_EQ(table.answer(), table.mat[4]);
 }
 
-// Every row keeps a*s + b*t == r and holds the quotient of the two rows
+// Every row keeps a*u + b*v == r and holds the quotient of the two rows
 // before it; the last row's remainder is 0 and the answer row's is the gcd.
 void expect_rows_combine(std::int64_t a, std::int64_t b, const EuclidTable& table) {
   using T = EuclidTable;
   for (int k = 0; k < table.filled; ++k) {
     const std::int64_t* row = table.mat[k];
-    ASSERT_EQ(a * row[T::kS] + b * row[T::kT], row[T::kR]) << a << ", " << b << ", row " << k;
+    ASSERT_EQ(a * row[T::kU] + b * row[T::kV], row[T::kR]) << a << ", " << b << ", row " << k;
     if (k >= 2) {
       ASSERT_EQ(row[T::kQ], table.mat[k - 2][T::kR] / table.mat[k - 1][T::kR])
           << a << ", " << b << ", row " << k;

@@ -486,6 +486,13 @@ TEST(Oracle, NaturalCountsAreExact) {
     std::string wrong = check_general(e, v);
     return wrong.empty() ? check_naturals(e, v) : wrong;
   });
+  // Each kind of count reached often enough to matter (about 6 %, 3 % and
+  // 25 % of the equations drawn).
+  if (total >= 10000 && !HasFailure()) {
+    EXPECT_GT(bounded, total / 50);
+    EXPECT_GT(listed, total / 100);
+    EXPECT_GT(unbounded, total / 10);
+  }
   RecordProperty("bounded", static_cast<int>(bounded));
   RecordProperty("listed", static_cast<int>(listed));
   RecordProperty("unbounded", static_cast<int>(unbounded));

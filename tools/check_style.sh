@@ -1,6 +1,6 @@
 #!/bin/sh
 # The style of every file, each language with its own ecosystem's tools:
-# C and C++ as clang-format writes them (.clang-format); JavaScript as
+# shell scripts shellcheck clean; C and C++ as clang-format writes them (.clang-format); JavaScript as
 # Prettier writes it and ESLint clean (web/.prettierrc.json,
 # web/eslint.config.js, run from web/node_modules: npm ci there first);
 # Python as black writes it and flake8 clean (pyproject.toml, .flake8).
@@ -17,6 +17,14 @@ if [ "${1:-}" = "--tidy-only" ]; then
 fi
 
 if ! $tidy_only; then
+  # Every shell script: those named .sh, and those that begin by naming a
+  # shell (.ci/run).
+  git ls-files | while read -r file; do
+    case $file in
+    *.sh) echo "$file" ;;
+    *) head -n 1 "$file" | grep -qE '^#!(/usr/bin/env |/bin/)(ba|da)?sh' && echo "$file" ;;
+    esac
+  done | xargs shellcheck
   git ls-files '*.c' '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
   (cd web && npx --no-install prettier --check --log-level warn '**/*.js' '*.mjs' && npx --no-install eslint .)
   git ls-files '*.py' | xargs black --check --quiet
@@ -26,6 +34,7 @@ fi
 seen=""
 for build in "$@"; do
   # Only the project's own files: a database may also hold GoogleTest's.
+  # shellcheck disable=SC2086  # $seen is a list of paths
   files=$(python3 - "$build/compile_commands.json" "$(pwd)" $seen <<'PY'
 import json, sys
 database, root, seen = sys.argv[1], sys.argv[2] + "/", set(sys.argv[3:])

@@ -5,6 +5,7 @@
 set -eu
 list="$(dirname "$0")/packages.txt"
 if [ "${1:-}" = "--all" ]; then
+  # shellcheck disable=SC2046  # a list of roles
   set -- $(sed -n 's/^\([a-z]*\):.*/\1/p' "$list")
 fi
 packages=""
@@ -20,4 +21,5 @@ for role in build "$@"; do
     esac
   done
 done
+# shellcheck disable=SC2086  # a list of packages
 echo $packages | tr ' ' '\n' | awk '!seen[$0]++' | tr '\n' ' ' | sed 's/ $/\n/'

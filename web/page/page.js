@@ -5,6 +5,7 @@
 
 import {
   OPTIONS,
+  WORKSHEET_MAX,
   freshSeed,
   optionsOf,
   practiceOf,
@@ -23,6 +24,7 @@ const escape = document.getElementById('esc');
 const practice = document.getElementById('treino');
 const worksheet = document.getElementById('lista');
 const count = document.getElementById('quantos');
+count.max = String(WORKSHEET_MAX);
 
 // The toggles as they are now.
 const options = () => Object.fromEntries(OPTIONS.map((name) => [name, toggles[name].checked]));
@@ -324,7 +326,7 @@ practice.addEventListener('click', () => {
 // The worksheet page, of a seed drawn as it is opened, with the toggles' -p,
 // -n and -e for its key.
 function worksheetAddress() {
-  const n = Math.min(100, Math.max(1, Math.round(Number(count.value)) || 10));
+  const n = Math.min(WORKSHEET_MAX, Math.max(1, Math.round(Number(count.value)) || 10));
   // The one file holds the worksheet page too (entry.js).
   const page = document.getElementById('folha') ? '' : 'lista.html';
   worksheet.href = `${page}${worksheetSearch(n, freshSeed(), options())}`;
