@@ -13,7 +13,7 @@ set(web_logic_tests
 # The program that fills the figure's records, for record.test.js.
 add_executable(dump_records ${CMAKE_CURRENT_LIST_DIR}/dump_records.cpp
                             ${CMAKE_CURRENT_LIST_DIR}/../figure_record.cpp)
-target_link_libraries(dump_records PRIVATE dialogue)
+target_link_libraries(dump_records PRIVATE core)
 target_include_directories(dump_records PRIVATE ${PROJECT_SOURCE_DIR})
 if(EMSCRIPTEN)
   # One file: this emscripten would fetch a .wasm beside it, which node refuses.
