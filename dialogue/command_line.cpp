@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "dialogue/number_reader.h"
 #include "io/escaped_byte.h"
@@ -40,18 +41,18 @@ constexpr std::array<Flag, 9> kFlags = {{
     {'V', "version", nullptr, Action::kVersion},
 }};
 
-// Ends parsing with the error.
-CommandLine& fail(CommandLine& line, const UsageError& error) {
+// Ends parsing with the error; the value is moved out, not copied.
+CommandLine fail(CommandLine& line, const UsageError& error) {
   line.action = Action::kError;
   line.equations.clear();
   line.error = error;
-  return line;
+  return std::move(line);
 }
 
 // Ends parsing with the action a flag decided: the equations are only kSolve's.
-CommandLine& decided(CommandLine& line) {
+CommandLine decided(CommandLine& line) {
   line.equations.clear();
-  return line;
+  return std::move(line);
 }
 
 // Applies a flag that takes no value; true when it decides the action.

@@ -10,13 +10,13 @@ status=$?
 cat "$log" >&2
 if grep -q 'list contained' "$log"; then
   echo "web/asyncify.txt names a function that is not in the program" >&2
-  output=""
+  previous=""
   for arg in "$@"; do
-    if [ "$output" = "-o" ]; then
+    if [ "$previous" = "-o" ]; then
       rm -f "$arg" "${arg%.js}.wasm"
       break
     fi
-    output=$arg
+    previous=$arg
   done
   status=1
 fi
