@@ -1,6 +1,7 @@
 #include "answer/explanation.h"
 
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "answer/wording.h"
@@ -172,10 +173,16 @@ void simplest_sentence(Sentences& s, const Judgement& j) {
   const Family& simplest = solution.family;
   // x = q*m + X0, q rounded down.
   const std::int64_t q = (solution.x - simplest.x0) / simplest.xt;
-  s.next().put(texts::kFromLeastX, j.b < 0 ? texts::kBackwardsT : Said{}, texts::kX0Is, solution.x,
-               texts::kEquals, q, texts::kTimes, simplest.xt, texts::kPlus, simplest.x0,
-               texts::kBecomes, simplest.x0, texts::kColon, FamilyInWords{simplest},
-               texts::kSimplest);
+  TextOutput& out = s.next();
+  out.put(texts::kFromLeastX, j.b < 0 ? texts::kBackwardsT : Said{}, texts::kX0Is, solution.x);
+  if (q == 0) {
+    // Nothing to move: no arithmetic that leaves X0 as it is.
+    out.text(texts::kAlreadyLeastX);
+  } else {
+    out.put(texts::kEquals, q, texts::kTimes, simplest.xt, texts::kPlus, simplest.x0,
+            texts::kBecomes, simplest.x0);
+  }
+  out.put(texts::kColon, FamilyInWords{simplest}, texts::kSimplest);
 }
 
 // The family printed at t = 1, and the equation for it.
@@ -185,23 +192,38 @@ void check_sentence(Sentences& s, const Judgement& j, const Family& f) {
                Products{j.a, f.x0 + f.xt, j.b, f.y0 + f.yt}, texts::kEquals, j.c);
 }
 
-// What v0 + vt*t >= 0 asks of t.
+// n/q in lowest terms, q > 0: "33/31"; the integer when q divides n.
+struct Fraction {
+  std::int64_t n, q;
+  void write(TextOutput& out) const {
+    const std::int64_t g = std::gcd(n, q);  // |n| < 2^63: no overflow
+    if (g == q) {
+      out.number(n / q);
+    } else {
+      out.put(n / g, texts::kDividedBySign, q / g);
+    }
+  }
+};
+
+// What v0 + vt*t >= 0 asks of t: the bound, and its integer when it is a
+// fraction.
 struct Asks {
   std::string_view unknown;
   std::int64_t v0, vt;
   void write(TextOutput& out) const {
     if (vt == 0) {
       out.put(unknown, texts::kEquals, v0, v0 >= 0 ? texts::kAlways : texts::kNever);
-    } else if (vt > 0) {
-      // t >= -v0/vt, rounded up.
-      out.put(unknown, texts::kEquals, InT{v0, vt}, texts::kAsks, texts::kTAtLeastFraction, -v0,
-              texts::kDividedBySign, vt, texts::kThatIsT, texts::kAtLeastSign,
-              *at_least({v0, vt, 0, 0}, 0).low);
-    } else {
-      // t <= v0/(-vt), rounded down.
-      out.put(unknown, texts::kEquals, InT{v0, vt}, texts::kAsks, texts::kTAtMostFraction, v0,
-              texts::kDividedBySign, -vt, texts::kThatIsT, texts::kAtMostSign,
-              *at_least({v0, vt, 0, 0}, 0).high);
+      return;
+    }
+    const bool up = vt > 0;
+    // t >= -v0/vt rounded up, or t <= v0/(-vt) rounded down.
+    const Fraction bound{up ? -v0 : v0, up ? vt : -vt};
+    out.put(unknown, texts::kEquals, InT{v0, vt}, texts::kAsks,
+            up ? texts::kTAtLeastFraction : texts::kTAtMostFraction, bound);
+    if (bound.n % bound.q != 0) {
+      const TRange range = at_least({v0, vt, 0, 0}, 0);
+      out.put(texts::kThatIsT, up ? texts::kAtLeastSign : texts::kAtMostSign,
+              up ? *range.low : *range.high);
     }
   }
 };

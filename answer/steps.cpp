@@ -5,6 +5,7 @@
 
 #include "answer/wording.h"
 #include "euclid/euclid.h"
+#include "euclid/wide.h"
 #include "io/texts.h"
 
 namespace diofantina {
@@ -89,27 +90,33 @@ void simplest(TextOutput& out, int b, const Solution& solution) {
           texts::kTimes, Operand{f.yt < 0 ? -f.yt : f.yt}, texts::kEquals, f.y0);
 }
 
-// mdc's remainder sequence for a and b (b != 0), and d = gcd(|a|, |b|),
-// the magnitude of its last non-zero term; returns d.
+// The remainders of Euclid's divisions of |a| and |b| (b != 0), as taught
+// in school, each 0 <= r < its divisor, and d = gcd(|a|, |b|), the last
+// that is not 0; returns d. With a or b negative the line says that they
+// are those of |a| and |b|.
 std::int64_t remainders(TextOutput& out, int a, int b) {
-  out.put(texts::kRemaindersOf, a, texts::kComma, b, texts::kRemaindersColon);
-  std::string_view separator = texts::kSpace;
-  const int last = mdc_terms(a, b, [&](int r) {
-    out.put(separator, r);
-    separator = texts::kComma;
-  });
-  const std::int64_t d = last < 0 ? -std::int64_t{last} : last;
-  if (last < 0) {
-    out.put(texts::kD, d, texts::kMagnitudeOfLastNonZero, last);
+  std::int64_t r0 = magnitude(a);  // 2^31 for INT_MIN: in 64 bits
+  std::int64_t r1 = magnitude(b);
+  if (a < 0 || b < 0) {
+    out.put(texts::kRemaindersOf, a, texts::kComma, b, texts::kClose, texts::kEquals,
+            texts::kMdcOpen, r0, texts::kComma, r1, texts::kRemaindersColon);
   } else {
-    out.put(texts::kD, d, texts::kLastNonZero);
+    out.put(texts::kRemaindersOf, a, texts::kComma, b, texts::kRemaindersColon);
   }
-  return d;
+  out.put(texts::kSpace, r0, texts::kComma, r1);
+  while (r1 != 0) {
+    const std::int64_t r = r0 % r1;
+    out.put(texts::kComma, r);
+    r0 = r1;
+    r1 = r;
+  }
+  out.put(texts::kD, r0, texts::kLastNonZero);
+  return r0;
 }
 
-// Whether d divides c, by the remainder.
+// Whether d divides c, by the remainder r of c = q*d + r, 0 <= r < d.
 void divides(TextOutput& out, std::int64_t c, std::int64_t d) {
-  const std::int64_t r = c % d;
+  const std::int64_t r = ((c % d) + d) % d;
   if (r == 0) {
     out.put(texts::kRemainderOf, c, texts::kBy, d, texts::kColon, r, texts::kThenD, d,
             texts::kDividesC, c);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "dialogue/command_line.h"
+
 namespace diofantina {
 
 // SplitMix64 (Steele, Lea and Flood), and integers drawn from it without
@@ -21,9 +23,8 @@ class Random {
   std::uint64_t state_;
 };
 
-struct Exercise {
-  int a, b, c;
-};
+// a.X + b.Y = c, as the command line gives one.
+using Exercise = GivenEquation;
 
 // Ten exercises, shuffled, with 1 <= |a|, |b| <= 99 and |c| <= 999: exactly
 // two with no solution, one with d > 1 and a solution, one with a negative

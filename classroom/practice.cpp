@@ -1,17 +1,17 @@
 #include "classroom/practice.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "answer/judge.h"
 #include "answer/verdict.h"
 #include "answer/wording.h"
+#include "classroom/answer_forms.h"
 #include "classroom/exercises.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/number_reader.h"
 #include "euclid/family.h"
 #include "euclid/solution.h"
 #include "euclid/wide.h"
@@ -22,48 +22,135 @@ namespace diofantina {
 
 namespace {
 
-constexpr int kTries = 3;  // wrong answers before the program gives its own
+constexpr int kTries = 3;                 // wrong answers before the program gives its own
+constexpr std::uint64_t kSkipsNamed = 4;  // a step up to 4 times the least names those it skips
 
-// ---- Answers ---------------------------------------------------------------
-
-struct Answer {
-  enum class Kind { kPair, kNone, kUnreadable, kOutOfRange };
-  Kind kind = Kind::kUnreadable;
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-};
-
-// Two whole numbers, or N alone (either case). Two words that are numbers,
-// one of them beyond 64 bits, are a pair out of range.
-Answer parse_answer(std::string_view line) {
-  std::array<std::string_view, 2> found;
-  const std::size_t n = words(line, found);
-  if (n == 1 && (found[0] == "N" || found[0] == "n")) {
-    return {.kind = Answer::Kind::kNone};
-  }
-  if (n != 2) {
-    return {};
-  }
-  const WholeNumber x = whole_number(found[0], kAnswerSyntax);
-  const WholeNumber y = whole_number(found[1], kAnswerSyntax);
-  using Number = WholeNumber::Kind;
-  if (x.kind == Number::kNotANumber || y.kind == Number::kNotANumber) {
-    return {};
-  }
-  if (x.kind == Number::kOutOfRange || y.kind == Number::kOutOfRange) {
-    return {.kind = Answer::Kind::kOutOfRange};
-  }
-  return {.kind = Answer::Kind::kPair, .x = x.value, .y = y.value};
-}
+// ---- Pieces of the sentences -------------------------------------------------
 
 // a*x + b*y, exact.
 Wide combination(const Judgement& j, std::int64_t x, std::int64_t y) {
   return Wide::product(j.a, x) + Wide::product(j.b, y);
 }
 
-// "X = 1 + 11t, Y = 66 - 62t"
-FamilyInWords family_of(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
-  return {{x, dx, y, dy}};
+// "mdc(40, 92)"
+struct Mdc {
+  std::int64_t a, b;
+  void write(TextOutput& out) const {
+    out.put(texts::kMdcOpen, a, texts::kComma, b, texts::kClose);
+  }
+};
+
+// The student's parameter, "k"; t is written t', apart from the program's.
+struct Parameter {
+  char letter;
+  void write(TextOutput& out) const {
+    out.text({&letter, 1});
+    if (letter == 't') {
+      out.text(texts::kPrime);
+    }
+  }
+};
+
+// Before what is said of a family's member at p = 0: "com k = 0, "; nothing
+// for a pair.
+struct AtZero {
+  char letter;
+  void write(TextOutput& out) const {
+    if (letter != 0) {
+      out.put(texts::kWith, Parameter{letter}, texts::kIsZero);
+    }
+  }
+};
+
+// ", com t = k + 1", ", com t = 1 - k", ", com t = -k": the program's t in
+// the student's p, t = sign*p + shift; nothing when p is t itself.
+struct Substitution {
+  char letter;
+  std::int64_t sign;  // 1 or -1
+  std::int64_t shift;
+  void write(TextOutput& out) const {
+    if (letter == 't' && sign == 1 && shift == 0) {
+      return;
+    }
+    out.text(texts::kWithT);
+    if (sign == 1) {
+      out.put(Parameter{letter});
+      if (shift != 0) {
+        out.put(shift < 0 ? texts::kMinus : texts::kPlus, magnitude(shift));
+      }
+    } else if (shift == 0) {
+      out.put(texts::kSign, Parameter{letter});
+    } else {
+      out.put(shift, texts::kMinus, Parameter{letter});
+    }
+  }
+};
+
+// "de k a k + 1 o passo e (9, -7)"
+struct FamilyStep {
+  char letter;
+  std::int64_t dx, dy;
+  void write(TextOutput& out) const {
+    out.put(texts::kFromP, Parameter{letter}, texts::kToP, Parameter{letter}, texts::kPlusOne,
+            Pair{dx, dy});
+  }
+};
+
+// Why a step with one sign wrong leaves the line: the signs a and b have.
+struct SignsOfAB {
+  const Judgement& j;
+  void write(TextOutput& out) const {
+    out.put(texts::kSignOfY, (j.a < 0) == (j.b < 0) ? texts::kSameSigns : texts::kOppositeSigns);
+  }
+};
+
+// The solutions that a step `times` the least one, (lx, ly), skips from
+// (x, y): ", e pula as solucoes (42, -25) e (65, -41)", or how many.
+struct Skipped {
+  std::int64_t x, y, lx, ly;
+  std::uint64_t times;
+  void write(TextOutput& out) const {
+    const auto nth = [this](std::int64_t i) {
+      return Pair{Wide(x) + Wide::product(i, lx), Wide(y) + Wide::product(i, ly)};
+    };
+    if (times == 2) {
+      out.put(texts::kSkips, nth(1));
+    } else if (times == 3) {
+      out.put(texts::kSkipsThe, nth(1), texts::kAndNumber, nth(2));
+    } else if (times == kSkipsNamed) {
+      out.put(texts::kSkipsThe, nth(1), texts::kComma, nth(2), texts::kAndNumber, nth(3));
+    } else {
+      out.put(texts::kSkipsMany, times - 1, texts::kSolutionsEachTime);
+    }
+  }
+};
+
+// ---- Judging a step ------------------------------------------------------------
+
+// A step (dx, dy) against the least ones, ±(sx, sy), sx > 0.
+struct StepJudged {
+  enum class Kind { kLeast, kZero, kOneSignWrong, kOffTheLine, kMultiple };
+  Kind kind;
+  Wide off;              // a*dx + b*dy
+  std::int64_t times{};  // kMultiple and kLeast: dx = times*sx
+};
+
+StepJudged judge_step(const Judgement& j, std::int64_t dx, std::int64_t dy) {
+  const Family& f = j.solution.family;
+  const Wide off = combination(j, dx, dy);
+  if (dx == 0 && dy == 0) {
+    return {.kind = StepJudged::Kind::kZero, .off = off};
+  }
+  if (off != Wide(0)) {
+    const bool least = magnitude(dx) == magnitude(f.xt) && magnitude(dy) == magnitude(f.yt);
+    return {.kind = least ? StepJudged::Kind::kOneSignWrong : StepJudged::Kind::kOffTheLine,
+            .off = off};
+  }
+  // On the line: (dx, dy) is a multiple of the least step, exactly.
+  const std::int64_t times = dx / f.xt;
+  return {.kind = magnitude(times) == 1 ? StepJudged::Kind::kLeast : StepJudged::Kind::kMultiple,
+          .off = off,
+          .times = times};
 }
 
 // ---- The round ---------------------------------------------------------------
@@ -71,12 +158,12 @@ FamilyInWords family_of(std::int64_t x, std::int64_t y, std::int64_t dx, std::in
 // One line read for a question.
 struct Reply {
   enum class Kind {
-    kAnswer,  // a pair, or N where it is taken
+    kAnswer,  // a pair, a family, or N where it is taken
     kEnded,   // the input ended: the round ends
     kFailed,  // an answer that cannot be read, from a file; or input that cannot be
   };
   Kind kind = Kind::kEnded;
-  Answer answer{};
+  TypedAnswer answer{};
   PracticeEnd failure{};  // for kFailed
 };
 
@@ -90,6 +177,7 @@ struct Asked {
   };
   Kind kind = Kind::kEnded;
   bool first_try = false;
+  bool whole = false;  // a family, right: the step is not asked
   // After the solution's question answered or given: the solution that the
   // step's question starts from.
   std::int64_t x = 0;
@@ -106,22 +194,29 @@ class Questions {
  public:
   Questions(NumberInput& in, TextOutput& out) : in_(in), out_(out) {}
 
-  // The first question of exercise `number`: a solution, or N.
+  // The first question of exercise `number`: a solution, or N, or a family.
   Asked solution(const Judgement& j, int number);
   // The second: the step from (x, y) to the next solution, either of the
-  // least ones.
+  // least ones (or a family).
   Asked step(const Judgement& j, int number, std::int64_t x, std::int64_t y);
 
  private:
-  // An answer to `question`, a pair or, unless `pair_only`, N; asked anew
-  // after a typed one that cannot be read.
-  Reply read(const Said& question, int exercise, bool pair_only);
+  // An answer to `question`, or, unless `no_none`, N; asked anew after a
+  // typed one that cannot be read.
+  Reply read(const Said& question, int exercise, bool no_none);
+  // What is wrong with a pair (x, y), a family's member at p = 0 when
+  // `letter` is its p, or N, at the `tries`th try of the first question.
+  void wrong_solution(const Judgement& j, const TypedAnswer& answer, int tries);
+  // Says what a family is to a solvable equation; true when it is its
+  // solutions.
+  bool family(const Judgement& j, const TypedAnswer& answer);
 
   NumberInput& in_;
   TextOutput& out_;
 };
 
-Reply Questions::read(const Said& question, int exercise, bool pair_only) {
+Reply Questions::read(const Said& question, int exercise, bool no_none) {
+  using Kind = TypedAnswer::Kind;
   for (;;) {
     out_.text(question);
     std::string_view line;
@@ -129,12 +224,13 @@ Reply Questions::read(const Said& question, int exercise, bool pair_only) {
     if (r == ReadStatus::kEnd) {
       return {};
     }
-    const Answer answer = r == ReadStatus::kOk ? parse_answer(line) : Answer{};
-    if (r == ReadStatus::kOk && (answer.kind == Answer::Kind::kPair ||
-                                 (answer.kind == Answer::Kind::kNone && !pair_only))) {
+    const TypedAnswer answer = r == ReadStatus::kOk ? read_answer(line) : TypedAnswer{};
+    if (r == ReadStatus::kOk && (answer.kind == Kind::kPair || answer.kind == Kind::kFamily ||
+                                 (answer.kind == Kind::kNone && !no_none))) {
       return {.kind = Reply::Kind::kAnswer, .answer = answer};
     }
-    const bool out_of_range = r == ReadStatus::kOk && answer.kind == Answer::Kind::kOutOfRange;
+    const bool out_of_range = r == ReadStatus::kOk && answer.kind == Kind::kOutOfRange;
+    const bool decimal = r == ReadStatus::kOk && answer.kind == Kind::kDecimalComma;
     if (!in_.typed() || r == ReadStatus::kError) {
       return {.kind = Reply::Kind::kFailed,
               .failure = {.status = 1,
@@ -142,53 +238,144 @@ Reply Questions::read(const Said& question, int exercise, bool pair_only) {
                                      : out_of_range          ? ReadStatus::kOutOfRange
                                                              : ReadStatus::kInvalid,
                           .exercise = exercise,
-                          .step = pair_only,
+                          .step = no_none,
+                          .decimal = decimal,
                           .text = std::string(r == ReadStatus::kOk ? line : in_.failed_text())}};
     }
     in_.drop_line();  // a line too long: the rest of it
-    out_.text(out_of_range ? texts::kTypedAnswerOutOfRange
-              : pair_only  ? texts::kTypedNotAPair
-                           : texts::kTypedNotAnAnswer);
+    if (decimal) {
+      const std::string_view sign = answer.negative ? texts::kSign : std::string_view{};
+      out_.put(texts::kTypedDecimal, sign, answer.whole, texts::kDecimalComma, answer.fraction,
+               texts::kLooksDecimal, sign, answer.whole, texts::kSpace, answer.fraction, texts::kOr,
+               texts::kOpen, sign, answer.whole, texts::kComma, answer.fraction, texts::kClose,
+               texts::kNewLine);
+    } else {
+      out_.text(out_of_range ? texts::kTypedAnswerOutOfRange
+                : no_none    ? texts::kTypedNotAPair
+                             : texts::kTypedNotAnAnswer);
+    }
   }
+}
+
+void Questions::wrong_solution(const Judgement& j, const TypedAnswer& answer, int tries) {
+  const Solution& s = j.solution;
+  const bool first = tries == 1;
+  if (answer.kind == TypedAnswer::Kind::kNone) {
+    if (first) {
+      out_.put(texts::kNotYet, texts::kNSays, Mdc{j.a, j.b}, texts::kDividesWord, j.c,
+               texts::kNewLine);
+    } else {
+      out_.put(texts::kNotYet, GcdOf{j.a, j.b, s.d}, texts::kDividesC, j.c, texts::kSoThereAre,
+               texts::kNewLine);
+    }
+    return;
+  }
+  const std::int64_t x = answer.family.x0;
+  const std::int64_t y = answer.family.y0;
+  const AtZero at{answer.parameter};
+  const Wide value = combination(j, x, y);
+  const Products products{j.a, x, j.b, y};
+  if (!j.has_family()) {
+    if (first) {
+      out_.put(texts::kNotYet, at, products, texts::kEquals, WideNumber{value}, texts::kNotC, j.c,
+               texts::kCheckWhether, Mdc{j.a, j.b}, texts::kDividesWord, j.c, texts::kNewLine);
+    } else {
+      out_.put(texts::kNotYet, at, products, texts::kEquals, WideNumber{value}, texts::kSemicolon,
+               GcdOf{j.a, j.b, s.d}, texts::kDoesNotDivideC, j.c, texts::kSoNone, texts::kAnswerN,
+               texts::kNewLine);
+    }
+    return;
+  }
+  out_.put(texts::kNotYet, at, products, texts::kEquals, WideNumber{value});
+  if (answer.kind == TypedAnswer::Kind::kPair && combination(j, y, x) == Wide(j.c)) {
+    out_.put(texts::kNotC, j.c, texts::kSwapped, j.c, texts::kXFirst, texts::kNewLine);
+  } else if (answer.kind == TypedAnswer::Kind::kPair && value == -Wide(j.c)) {
+    out_.put(texts::kNotC, j.c, texts::kSolvesMinusC, -std::int64_t{j.c}, texts::kCheckSignOfC,
+             texts::kNewLine);
+  } else if (answer.kind == TypedAnswer::Kind::kPair && value == Wide(s.d)) {
+    // Bezout's pair, not yet multiplied by k = c/d: the method, not the answer.
+    out_.put(texts::kGivesD, j.a, texts::kComma, j.b, texts::kMultiplyBy, j.c,
+             texts::kDividedBySign, s.d, texts::kEquals, j.c / s.d, texts::kNewLine);
+  } else {
+    out_.put(texts::kNotC, j.c, texts::kNewLine);
+  }
+}
+
+bool Questions::family(const Judgement& j, const TypedAnswer& answer) {
+  const Family& typed = answer.family;
+  const char p = answer.parameter;
+  if (combination(j, typed.x0, typed.y0) != Wide(j.c)) {
+    wrong_solution(j, answer, 2);
+    return false;
+  }
+  const Family& f = j.solution.family;
+  const StepJudged step = judge_step(j, typed.xt, typed.yt);
+  const FamilyStep from_p{p, typed.xt, typed.yt};
+  const Products products{j.a, typed.xt, j.b, typed.yt};
+  switch (step.kind) {
+    case StepJudged::Kind::kLeast: {
+      // t = sign*p + shift: X0 is the least X >= 0 of the solutions, and the
+      // family's own X at p = 0 is X0 + shift*sx.
+      const std::int64_t shift = typed.x0 / f.xt - (typed.x0 % f.xt < 0 ? 1 : 0);
+      out_.put(texts::kRight, texts::kAreTheSolutions, FamilyInWords{f},
+               Substitution{p, step.times, shift}, texts::kNewLine);
+      return true;
+    }
+    case StepJudged::Kind::kZero:
+      out_.put(texts::kNotYet, texts::kConstantFamily, Parameter{p}, texts::kIsOnly,
+               Pair{typed.x0, typed.y0}, texts::kNewLine);
+      return false;
+    case StepJudged::Kind::kOneSignWrong:
+      out_.put(texts::kNotYet, from_p, texts::kAndIt, products, texts::kEquals,
+               WideNumber{step.off}, SignsOfAB{j}, texts::kNewLine);
+      return false;
+    case StepJudged::Kind::kOffTheLine:
+      out_.put(texts::kNotYet, from_p, texts::kAndIt, products, texts::kEquals,
+               WideNumber{step.off}, texts::kOffTheLine, texts::kNewLine);
+      return false;
+    case StepJudged::Kind::kMultiple: {
+      const std::int64_t sign = step.times < 0 ? -1 : 1;
+      const std::uint64_t times = magnitude(step.times);
+      out_.put(texts::kNotYet, from_p, texts::kComma, times, texts::kTimesOf,
+               Pair{sign * f.xt, sign * f.yt}, texts::kOnlyOneSolutionIn, times, texts::kAndMisses,
+               Pair{Wide(typed.x0) + Wide(f.xt), Wide(typed.y0) + Wide(f.yt)}, texts::kNewLine);
+      return false;
+    }
+  }
+  return false;
 }
 
 Asked Questions::solution(const Judgement& j, int number) {
   const Solution& s = j.solution;
   const bool solvable = j.has_family();
-  const GcdOf gcd{j.a, j.b, s.d};
   for (int tries = 1; tries <= kTries; ++tries) {
     const Reply reply = read(texts::kAskSolution, number, false);
     if (reply.kind != Reply::Kind::kAnswer) {
       return ended_by(reply);
     }
-    const Answer& answer = reply.answer;
-    if (!solvable && answer.kind == Answer::Kind::kNone) {
-      out_.put(texts::kRight, gcd, texts::kDoesNotDivideC, j.c, texts::kThereIsNone);
+    const TypedAnswer& answer = reply.answer;
+    if (solvable && answer.kind == TypedAnswer::Kind::kFamily) {
+      if (family(j, answer)) {
+        return {.kind = Asked::Kind::kRight, .first_try = tries == 1, .whole = true};
+      }
+      continue;
+    }
+    if (!solvable && answer.kind == TypedAnswer::Kind::kNone) {
+      out_.put(texts::kRight, GcdOf{j.a, j.b, s.d}, texts::kDoesNotDivideC, j.c,
+               texts::kThereIsNone);
       return {.kind = Asked::Kind::kRight, .first_try = tries == 1};
     }
-    const Wide value = combination(j, answer.x, answer.y);
-    const Products products{j.a, answer.x, j.b, answer.y};
-    if (solvable && answer.kind == Answer::Kind::kPair && value == Wide(j.c)) {
-      out_.put(texts::kRight, products, texts::kEquals, j.c, texts::kNewLine);
-      return {.kind = Asked::Kind::kRight, .first_try = tries == 1, .x = answer.x, .y = answer.y};
+    const std::int64_t x = answer.family.x0;
+    const std::int64_t y = answer.family.y0;
+    if (solvable && answer.kind == TypedAnswer::Kind::kPair && combination(j, x, y) == Wide(j.c)) {
+      out_.put(texts::kRight, Products{j.a, x, j.b, y}, texts::kEquals, j.c, texts::kNewLine);
+      return {.kind = Asked::Kind::kRight, .first_try = tries == 1, .x = x, .y = y};
     }
-    if (answer.kind == Answer::Kind::kNone) {
-      out_.put(texts::kNotYet, gcd, texts::kDividesC, j.c, texts::kSoThereAre, texts::kNewLine);
-    } else if (!solvable) {
-      out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{value}, texts::kSemicolon, gcd,
-               texts::kDoesNotDivideC, j.c, texts::kSoNone, texts::kAnswerN, texts::kNewLine);
-    } else if (value == Wide(s.d)) {
-      // Bezout's pair, not yet multiplied by k = c/d.
-      out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{value}, texts::kGivesD, j.a,
-               texts::kComma, j.b, texts::kMultiplyBy, j.c, texts::kDividedBySign, s.d,
-               texts::kEquals, j.c / s.d, texts::kNewLine);
-    } else {
-      out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{value}, texts::kNotC, j.c,
-               texts::kNewLine);
-    }
+    wrong_solution(j, answer, tries);
   }
   if (!solvable) {
-    out_.put(texts::kTheAnswer, texts::kNBecause, gcd, texts::kDoesNotDivideC, j.c);
+    out_.put(texts::kTheAnswer, texts::kNBecause, GcdOf{j.a, j.b, s.d}, texts::kDoesNotDivideC,
+             j.c);
     return {.kind = Asked::Kind::kRevealed};
   }
   const Family& f = s.family;
@@ -198,52 +385,56 @@ Asked Questions::solution(const Judgement& j, int number) {
 }
 
 Asked Questions::step(const Judgement& j, int number, std::int64_t x, std::int64_t y) {
-  const std::int64_t sx = j.solution.family.xt;
-  const std::int64_t sy = j.solution.family.yt;
+  const Family& f = j.solution.family;
   for (int tries = 1; tries <= kTries; ++tries) {
     const Reply reply = read(texts::kAskStep, number, true);
     if (reply.kind != Reply::Kind::kAnswer) {
       return ended_by(reply);
     }
-    const std::int64_t dx = reply.answer.x;
-    const std::int64_t dy = reply.answer.y;
-    const Wide off = combination(j, dx, dy);
-    // On the line, a step is m times the least one: |m| = |dx| / |sx| (or
-    // of y, were sx 0), in 64 bits whatever the signs.
-    const bool along_x = sx != 0;
-    const std::int64_t d_along = along_x ? dx : dy;
-    const std::int64_t s_along = along_x ? sx : sy;
-    const std::uint64_t times = off == Wide(0) ? magnitude(d_along) / magnitude(s_along) : 0;
-    if (times == 1) {
-      out_.put(texts::kRight, texts::kSolutionsAre, family_of(x, y, dx, dy));
-      return {.kind = Asked::Kind::kRight, .first_try = tries == 1};
+    if (reply.answer.kind == TypedAnswer::Kind::kFamily) {
+      if (family(j, reply.answer)) {
+        return {.kind = Asked::Kind::kRight, .first_try = tries == 1};
+      }
+      continue;
     }
-    if (dx == 0 && dy == 0) {
-      out_.put(texts::kNotYet, texts::kZeroStep, texts::kNewLine);
-    } else if (off != Wide(0)) {
-      out_.put(texts::kNotYet, Products{j.a, dx, j.b, dy}, texts::kEquals, WideNumber{off},
-               texts::kOffTheLine, texts::kNewLine);
-    } else {
-      const bool backwards = (d_along < 0) != (s_along < 0);
-      const std::int64_t lx = backwards ? -sx : sx;
-      const std::int64_t ly = backwards ? -sy : sy;
-      out_.put(texts::kNotYet, Pair{dx, dy}, texts::kIsTimes, times, texts::kTimesOf, Pair{lx, ly},
-               texts::kSkips, Pair{Wide(x) + Wide(lx), Wide(y) + Wide(ly)}, texts::kNewLine);
+    const std::int64_t dx = reply.answer.family.x0;
+    const std::int64_t dy = reply.answer.family.y0;
+    const StepJudged step = judge_step(j, dx, dy);
+    const Products products{j.a, dx, j.b, dy};
+    switch (step.kind) {
+      case StepJudged::Kind::kLeast:
+        out_.put(texts::kRight, texts::kSolutionsAre, FamilyInWords{{x, dx, y, dy}});
+        return {.kind = Asked::Kind::kRight, .first_try = tries == 1};
+      case StepJudged::Kind::kZero:
+        out_.put(texts::kNotYet, texts::kZeroStep, texts::kNewLine);
+        break;
+      case StepJudged::Kind::kOneSignWrong:
+        out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{step.off}, SignsOfAB{j},
+                 texts::kNewLine);
+        break;
+      case StepJudged::Kind::kOffTheLine:
+        out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{step.off}, texts::kOffTheLine,
+                 texts::kNewLine);
+        break;
+      case StepJudged::Kind::kMultiple: {
+        const std::int64_t sign = step.times < 0 ? -1 : 1;
+        const std::uint64_t times = magnitude(step.times);
+        out_.put(texts::kNotYet, Pair{dx, dy}, texts::kIsTimes, times, texts::kTimesOf,
+                 Pair{sign * f.xt, sign * f.yt}, Skipped{x, y, sign * f.xt, sign * f.yt, times},
+                 texts::kNewLine);
+        break;
+      }
     }
   }
-  out_.put(texts::kTheAnswer, texts::kStepIs, Pair{sx, sy}, texts::kColon, texts::kSolutionsAre,
-           family_of(x, y, sx, sy));
+  out_.put(texts::kTheAnswer, texts::kStepIs, Pair{f.xt, f.yt}, texts::kColon, texts::kSolutionsAre,
+           FamilyInWords{{x, f.xt, y, f.yt}});
   return {.kind = Asked::Kind::kRevealed};
 }
 
 }  // namespace
 
-PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
-                         bool announce, VerdictObserver* observer) {
-  if (announce) {
-    out.put(texts::kSeed, seed, texts::kRepeatRound, seed, texts::kRepeatsIt, texts::kNewLine);
-  }
-  const Round exercises = Exercises(seed).next_round();
+PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys,
+                         std::span<const Exercise> exercises, VerdictObserver* observer) {
   Questions questions(in, out);
   int right = 0;
   int posed = 0;
@@ -260,9 +451,10 @@ PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std:
     if (solution.kind == Asked::Kind::kEnded) {
       break;
     }
-    // An exercise with no solution has no step to ask.
+    // An exercise with no solution has no step to ask, nor one answered
+    // with its family.
     bool step_first_try = true;
-    if (j.has_family()) {
+    if (j.has_family() && !solution.whole) {
       const Asked step = questions.step(j, posed, solution.x, solution.y);
       if (step.kind == Asked::Kind::kFailed) {
         return step.failure;
@@ -291,11 +483,21 @@ PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std:
   return {.status = out.failed() ? 1 : 0};
 }
 
+PracticeEnd run_practice(NumberInput& in, TextOutput& out, KeySource& keys, std::uint64_t seed,
+                         bool announce, VerdictObserver* observer) {
+  if (announce) {
+    out.put(texts::kSeed, seed, texts::kRepeatRound, seed, texts::kRepeatsIt, texts::kNewLine);
+  }
+  const Round exercises = Exercises(seed).next_round();
+  return run_practice(in, out, keys, std::span<const Exercise>(exercises), observer);
+}
+
 void report(TextOutput& out, const PracticeEnd& end) {
   out.put(texts::kErrorStart, texts::kExerciseLower, end.exercise, texts::kAnswerColon);
   if (end.failure == ReadStatus::kInvalid || end.failure == ReadStatus::kOutOfRange) {
     out.put(texts::kQuote, Printable{end.text}, texts::kQuote,
             end.failure == ReadStatus::kOutOfRange ? texts::kHasANumberOutOfRange
+            : end.decimal                          ? texts::kLooksLikeADecimal
             : end.step                             ? texts::kIsNotAPair
                                                    : texts::kIsNotAnAnswer);
   } else {

@@ -43,7 +43,8 @@ std::uint64_t seed_from_clock() {
          1000000000;
 }
 
-// The dialogue, or with --treino the round of practice, on standard input
+// The dialogue, or with --treino the round of practice (of the equations
+// given, or else drawn), on standard input
 // and output and the console's key.
 int run(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
@@ -67,8 +68,11 @@ int run(const diofantina::CommandLine& line) {
       },
       kind);
   if (line.action == diofantina::CommandLine::Action::kPractice) {
-    const diofantina::PracticeEnd end = diofantina::run_practice(
-        in, out, keys, line.seeded ? line.seed : seed_from_clock(), !line.seeded);
+    const diofantina::PracticeEnd end =
+        line.equations.empty()
+            ? diofantina::run_practice(in, out, keys, line.seeded ? line.seed : seed_from_clock(),
+                                       !line.seeded)
+            : diofantina::run_practice(in, out, keys, line.equations);
     if (!diofantina::flush_or_say_why(out)) {
       return 1;
     }

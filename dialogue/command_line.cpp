@@ -49,7 +49,8 @@ CommandLine fail(CommandLine& line, const UsageError& error) {
   return std::move(line);
 }
 
-// Ends parsing with the action a flag decided: the equations are only kSolve's.
+// Ends parsing with the action a flag decided: the equations are only for
+// kSolve and kPractice.
 CommandLine decided(CommandLine& line) {
   line.equations.clear();
   return std::move(line);
@@ -210,6 +211,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   WholeNumber::Kind why = WholeNumber::Kind::kNumber;
   std::string_view held[2];  // the operands since the last whole equation
   int values[3] = {};        // and their numbers
+  // The first equation with a = 0 or b = 0, which a round cannot pose.
+  std::array<std::string_view, 3> zero{};
   int operands = 0;
   bool options_ended = false;
   bool seeded = false;
@@ -229,6 +232,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       values[operands % 3] = static_cast<int>(n.value);
       if (operands % 3 == 2 && why == WholeNumber::Kind::kNumber) {
         line.equations.push_back({values[0], values[1], values[2]});
+        if ((values[0] == 0 || values[1] == 0) && zero[0].empty()) {
+          zero = {held[0], held[1], arg};
+        }
       }
       ++operands;
     } else if (arg[1] == '-') {
@@ -298,7 +304,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                        .more = operands % 3 == 2 ? held[1] : std::string_view(),
                        .after = texts::kThreeNumbersEach});
   }
-  // A round or a worksheet is drawn from a seed, and takes no equations.
+  // A worksheet is drawn from a seed, and takes no equations; a round poses
+  // the equations given, or else those its seed draws.
   const bool worksheet = line.worksheet > 0;
   const UsageError of_round{.what = texts::kTheOption,
                             .dashes = texts::kLongDashes,
@@ -308,7 +315,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     error.after = texts::kNotWithPractice;
     return fail(line, error);
   }
-  if ((line.practice || worksheet) && operands > 0) {
+  if (worksheet && operands > 0) {
     UsageError error = of_round;
     error.after = texts::kNotWithEquations;
     return fail(line, error);
@@ -328,9 +335,19 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                        .name = "semente",
                        .after = texts::kOnlyWithARound});
   }
+  if (line.practice && operands > 0 && seeded) {
+    return fail(line, {.what = texts::kTheOption,
+                       .dashes = texts::kLongDashes,
+                       .name = "semente",
+                       .after = texts::kNotWithEquations});
+  }
+  if (line.practice && !zero[0].empty()) {
+    return fail(line,
+                {.what = texts::kNeedsNonZero, .name = zero[0], .more = zero[1], .third = zero[2]});
+  }
   line.seeded = seeded;
   if (operands > 0) {
-    line.action = Action::kSolve;
+    line.action = line.practice ? Action::kPractice : Action::kSolve;
   } else if (line.practice) {
     line.action = Action::kPractice;
   } else if (worksheet) {
@@ -341,7 +358,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
 void write_usage_error(TextOutput& err, const UsageError& error) {
   err.put(texts::kErrorStart, error.what, texts::kQuoteOpen, error.dashes, Shown{error.name},
-          Shown{error.more, texts::kSpace}, texts::kQuoteClose, error.after, texts::kSeeHelp);
+          Shown{error.more, texts::kSpace}, Shown{error.third, texts::kSpace}, texts::kQuoteClose,
+          error.after, texts::kSeeHelp);
 }
 
 }  // namespace diofantina

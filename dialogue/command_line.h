@@ -16,13 +16,14 @@ namespace diofantina {
 inline constexpr int kLargestWorksheet = 100;
 
 // A wrong command line, said on standard error: kErrorStart, `what`, then
-// the argument or option quoted (`dashes` and `name`, and `more` after a
-// blank: the incomplete last equation's two numbers), then `after`.
+// the argument or option quoted (`dashes` and `name`, and `more` and
+// `third` each after a blank: an equation's other numbers), then `after`.
 struct UsageError {
   std::string_view what{};
   std::string_view dashes{};
   std::string_view name{};
   std::string_view more{};
+  std::string_view third{};
   std::string_view after{};
 };
 
@@ -47,7 +48,7 @@ struct CommandLine {
   };
   Action action = Action::kRun;
   Options options;                       // the flags seen before the action was decided
-  std::vector<GivenEquation> equations;  // for kSolve, in the order given
+  std::vector<GivenEquation> equations;  // for kSolve and kPractice, in the order given
   bool practice = false;                 // --treino seen
   int worksheet = 0;                     // --lista's count, 0 for none
   bool seeded = false;                   // whether --semente gave the seed
@@ -63,7 +64,8 @@ struct CommandLine {
 // every argument after "--". The first unknown option, or a flag given a
 // value (--passos=1), or --help or --version decides; failing those, the
 // first operand that is not a whole number of 32 bits, then a count of
-// operands that is not a multiple of three, is an error.
+// operands that is not a multiple of three, is an error. With --treino the
+// equations are the round's, each with a and b not 0, and no --semente.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // Writes the line for standard error of a kError command line. An argument

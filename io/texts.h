@@ -144,16 +144,15 @@ inline constexpr std::string_view kOfY = ", de Y ";
 inline constexpr Said kFreeX = "\na = 0, então X é livre: X = t"_said;
 inline constexpr Said kFreeY = "\nb = 0, então Y é livre: Y = t"_said;
 
-// "Restos de mdc(a, b): r0, r1, ...", then d.
+// "Restos de mdc(a, b): r0, r1, ...", then d; with a or b negative
+// "Restos de mdc(-7, -3) = mdc(7, 3): 7, 3, 1, 0", the remainders of |a|
+// and |b|.
 inline constexpr std::string_view kRemaindersOf = "\nRestos de mdc(";
 inline constexpr std::string_view kComma = ", ";
 inline constexpr std::string_view kRemaindersColon = "):";
 inline constexpr std::string_view kSpace = " ";
 inline constexpr std::string_view kD = "\nd = ";
 inline constexpr Said kLastNonZero = ", o último resto não nulo"_said;
-// A gcd is never negative: d is the magnitude of a last remainder below 0.
-inline constexpr Said kMagnitudeOfLastNonZero =
-    ", o valor absoluto do último resto não nulo, "_said;
 
 // "Resto de c por d: r, entao d = d divide c = c", or "nao divide".
 inline constexpr std::string_view kRemainderOf = "\nResto de ";
@@ -258,7 +257,7 @@ inline constexpr Said kNoPairWhy =
 inline constexpr std::string_view kSeed = "Semente ";
 inline constexpr std::string_view kRepeatRound = ": diofantina --treino --semente ";
 inline constexpr std::string_view kRepeatsIt = " repete esta rodada";
-// Each exercise: kExercise, its number, kOf, 10, kColon, the equation,
+// Each exercise: kExercise, its number, kOf, how many, kColon, the equation,
 // kNewLine; then the questions, each answered on a line.
 inline constexpr Said kExercise = "\nExercício "_said;
 inline constexpr std::string_view kOf = " de ";
@@ -280,7 +279,51 @@ inline constexpr Said kSoXY = ", então X = "_said;
 inline constexpr Said kOffTheLine = ", não 0: esse passo sai da reta"_said;
 inline constexpr Said kIsTimes = " é "_said;  // "(6, -4) e 2 vezes (3, -2)"
 inline constexpr std::string_view kTimesOf = " vezes ";
+// The solutions a step m times the least one skips: kSkips and the one for
+// m = 2; kSkipsThe and each, the last after kAndNumber, for m = 3 or 4;
+// else kSkipsMany, m - 1, kSolutionsEachTime.
 inline constexpr Said kSkips = ", e pula a solução "_said;
+inline constexpr Said kSkipsThe = ", e pula as soluções "_said;
+inline constexpr std::string_view kSkipsMany = ", e pula ";
+inline constexpr Said kSolutionsEachTime = " soluções de cada vez"_said;
+// The first wrong answer of the wrong kind gives the student's own numbers
+// and a question, not the answer: a pair when there is none, kNotC, c,
+// kCheckWhether, mdc(a, b), kDividesWord, c; N when there are solutions,
+// kNSays, the same.
+inline constexpr std::string_view kCheckWhether = "; veja se ";
+inline constexpr Said kNSays = "N diz que não há solução; veja se "_said;
+inline constexpr std::string_view kDividesWord = " divide ";
+// (Y, X) a solution: the pair's value, kNotC, c, kSwapped, c, kXFirst.
+inline constexpr Said kSwapped = "; com X e Y trocados o par dá "_said;
+inline constexpr std::string_view kXFirst = ": X vem primeiro";
+// A solution of a*X + b*Y = -c: its value, kNotC, c, kSolvesMinusC, -c,
+// kCheckSignOfC.
+inline constexpr std::string_view kSolvesMinusC = ": esse par resolve a*X + b*Y = ";
+inline constexpr std::string_view kCheckSignOfC = "; confira o sinal de c";
+// The least step with one sign wrong: its value, then kSignOfY, and
+// kSameSigns or kOppositeSigns as a and b have.
+inline constexpr Said kSignOfY =
+    ", não 0: o sinal do passo de Y está trocado; a*dx + b*dy tem de dar 0, e com a e b de "_said;
+inline constexpr Said kSameSigns = "mesmo sinal dx e dy têm sinais opostos"_said;
+inline constexpr Said kOppositeSigns = "sinais opostos dx e dy têm o mesmo sinal"_said;
+// A family typed as the answer, in p: right, kRight kAreTheSolutions, the
+// program's family, kWithT and t in p (p written p' when it is t itself);
+// its member at p = 0 wrong, kWith p kIsZero and the pair's value; its step
+// wrong, kFromP p kToP p kPlusOne, the step, and what is wrong with it.
+inline constexpr Said kAreTheSolutions = "são as soluções "_said;
+inline constexpr std::string_view kWithT = ", com t = ";
+inline constexpr std::string_view kPrime = "'";
+inline constexpr std::string_view kWith = "com ";
+inline constexpr std::string_view kIsZero = " = 0, ";
+inline constexpr std::string_view kFromP = "de ";
+inline constexpr std::string_view kToP = " a ";
+inline constexpr Said kPlusOne = " + 1 o passo é "_said;
+inline constexpr std::string_view kAndIt = ", e ";
+// "..., 2 vezes (11, -62): essa familia da so uma solucao em 2, e falta (12, -66)"
+inline constexpr Said kOnlyOneSolutionIn = ": essa família dá só uma solução em "_said;
+inline constexpr std::string_view kAndMisses = ", e falta ";
+inline constexpr Said kConstantFamily = "essa família não muda com "_said;
+inline constexpr Said kIsOnly = ": é só a solução "_said;
 inline constexpr Said kZeroStep = "o passo (0, 0) não leva a outra solução"_said;
 inline constexpr Said kStepIs = "o passo é "_said;
 inline constexpr Said kSolutionsAre = "as soluções são "_said;
@@ -289,6 +332,12 @@ inline constexpr Said kTypedNotAnAnswer =
 inline constexpr Said kTypedNotAPair = "Resposta inválida: digite dois inteiros, como 4 -1\n"_said;
 inline constexpr Said kTypedAnswerOutOfRange =
     "Resposta inválida: número fora do intervalo de -9223372036854775808 a 9223372036854775807\n"_said;
+// "Resposta invalida: 32,8 parece um decimal; escreva 32 8 ou (32, 8)": kTypedDecimal,
+// the number, kLooksDecimal, its two parts apart, kOr, the pair.
+inline constexpr Said kTypedDecimal = "Resposta inválida: "_said;
+inline constexpr std::string_view kDecimalComma = ",";
+inline constexpr std::string_view kLooksDecimal = " parece um decimal; escreva ";
+inline constexpr std::string_view kOr = " ou ";
 inline constexpr std::string_view kScore = "\nAcertos: ";
 // From a file, an answer that cannot be read: kErrorStart, kExerciseLower,
 // its number, kAnswerColon, then kQuote, the line, kQuote, kIsNotAnAnswer,
@@ -298,6 +347,7 @@ inline constexpr std::string_view kAnswerColon = ", resposta: ";
 inline constexpr std::string_view kIsNotAnAnswer = " nao e um par de inteiros nem N";
 inline constexpr std::string_view kIsNotAPair = " nao e um par de inteiros";
 inline constexpr std::string_view kHasANumberOutOfRange = " tem um numero fora do intervalo";
+inline constexpr std::string_view kLooksLikeADecimal = " parece um decimal";
 
 // ---- --lista -------------------------------------------------------------------
 
@@ -350,6 +400,8 @@ inline constexpr std::string_view kCountRange = " precisa de um numero de 1 a 10
 inline constexpr std::string_view kNotWithPractice = " nao vale com --treino";
 inline constexpr std::string_view kNotWithEquations = " nao vale com equacoes na linha de comando";
 inline constexpr std::string_view kOnlyWithARound = " so vale com --treino ou --lista";
+// An equation a round cannot pose: kNeedsNonZero, its numbers quoted.
+inline constexpr std::string_view kNeedsNonZero = "--treino pede a e b diferentes de zero:";
 // An incomplete last equation: kIncompleteEquation, its numbers quoted,
 // kThreeNumbersEach.
 inline constexpr std::string_view kIncompleteEquation = "a ultima equacao,";

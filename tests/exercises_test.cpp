@@ -287,12 +287,23 @@ TEST(Practice, AWrongAnswerIsToldWhatIsWrongWithIt) {
       {"-10 7\n",
        "Ainda nao: 16*(-10) + 23*7 = 1, que e d = mdc(16, 23): multiplique esse par por k = 97/1 = "
        "97\n"},
-      {"N\n", "Ainda nao: mdc(16, 23) = 1 divide c = 97, entao ha solucoes\n"},
+      // N, or a pair where there is none: at the first try the student's own
+      // numbers and a question, and the reason at the second.
+      {"N\n", "Ainda nao: N diz que nao ha solucao; veja se mdc(16, 23) divide 97\n"},
+      {"N\nN\n", "Ainda nao: mdc(16, 23) = 1 divide c = 97, entao ha solucoes\n"},
       {"19 -9\n46 -32\n", "Ainda nao: (46, -32) e 2 vezes (23, -16), e pula a solucao (42, -25)\n"},
-      {"19 -9\n-69 48\n", "Ainda nao: (-69, 48) e 3 vezes (-23, 16), e pula a solucao (-4, 7)\n"},
+      {"19 -9\n-69 48\n",
+       "Ainda nao: (-69, 48) e 3 vezes (-23, 16), e pula as solucoes (-4, 7) e (-27, 23)\n"},
+      {"19 -9\n92 -64\n",
+       "Ainda nao: (92, -64) e 4 vezes (23, -16), e pula as solucoes (42, -25), (65, -41) e "
+       "(88, -57)\n"},
+      {"19 -9\n115 -80\n",
+       "Ainda nao: (115, -80) e 5 vezes (23, -16), e pula 4 solucoes de cada vez\n"},
       {"19 -9\n1 1\n", "Ainda nao: 16*1 + 23*1 = 39, nao 0: esse passo sai da reta\n"},
       {"19 -9\n0 0\n", "Ainda nao: o passo (0, 0) nao leva a outra solucao\n"},
       {"19 -9\n23 -16\n1 1\n",
+       "Ainda nao: 40*1 + 92*1 = 132, nao 689; veja se mdc(40, 92) divide 689\n"},
+      {"19 -9\n23 -16\n1 1\n1 1\n",
        "Ainda nao: 40*1 + 92*1 = 132; mdc(40, 92) = 4 nao divide c = 689, entao nao ha solucao: "
        "responda N\n"},
   };
@@ -385,7 +396,9 @@ TEST(Practice, AnAnswerThatCannotBeReadIsAskedAgainOrEndsTheRound) {
       {"1 2 3\n", "diofantina: exercicio 1, resposta: '1 2 3' nao e um par de inteiros nem N\n"},
       {"sim\n", "diofantina: exercicio 1, resposta: 'sim' nao e um par de inteiros nem N\n"},
       {"19 -9\nN\n", "diofantina: exercicio 1, resposta: 'N' nao e um par de inteiros\n"},
-      {"08 1\n", "diofantina: exercicio 1, resposta: '08 1' nao e um par de inteiros nem N\n"},
+      {"0x10 1\n", "diofantina: exercicio 1, resposta: '0x10 1' nao e um par de inteiros nem N\n"},
+      {"32,8\n", "diofantina: exercicio 1, resposta: '32,8' parece um decimal\n"},
+      {"19 -9\n23,16\n", "diofantina: exercicio 1, resposta: '23,16' parece um decimal\n"},
   };
   for (const auto& c : cases) {
     const Practice p = practise(c.answers, 7);
@@ -414,9 +427,9 @@ TEST(Practice, AnswersAreJudgedExactlyWhateverTheirSize) {
       {"9223372036854775807 9223372036854775807\n",
        "Ainda nao: 16*9223372036854775807 + 23*9223372036854775807 = 359711509437336256473, "
        "nao 97\n"},
-      {"-9223372036854775808 0x0\n",
+      {"-9223372036854775808 0\n",
        "Ainda nao: 16*(-9223372036854775808) + 23*0 = -147573952589676412928, nao 97\n"},
-      {"19 -9\n0x4000000000000000 0\n",
+      {"19 -9\n4611686018427387904 0\n",
        "Ainda nao: 16*4611686018427387904 + 23*0 = 73786976294838206464, nao 0: esse passo sai "
        "da reta\n"},
       // The largest X of the family: the solution the step skips is beyond 64 bits.
@@ -448,8 +461,8 @@ TEST(Practice, AnAnswerOutOfRangeOrTooLongIsSaidSo) {
        testing::answer_failure(1, "99999999999999999999 1", testing::kAnswerOutOfRange)},
       {"9223372036854775808 0\n", testing::kTypedAnswerOutOfRange,
        testing::answer_failure(1, "9223372036854775808 0", testing::kAnswerOutOfRange)},
-      {"0 -0x8000000000000001\n", testing::kTypedAnswerOutOfRange,
-       testing::answer_failure(1, "0 -0x8000000000000001", testing::kAnswerOutOfRange)},
+      {"0 -9223372036854775809\n", testing::kTypedAnswerOutOfRange,
+       testing::answer_failure(1, "0 -9223372036854775809", testing::kAnswerOutOfRange)},
       {"99999999999999999999 x\n", testing::kTypedNotAnAnswer,
        testing::answer_failure(1, "99999999999999999999 x", testing::kNotAnAnswer)},
       {"19 -9\n1 99999999999999999999\n", testing::kTypedAnswerOutOfRange,

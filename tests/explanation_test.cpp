@@ -7,7 +7,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <numeric>
 #include <random>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,9 +154,25 @@ TEST(Explanation, SaysWhyForEveryKindOfVerdict) {
        30,
        naturals,
        {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y", "Para comecar", "Conferindo",
-        "X = 5t >= 0 pede t >= 0/5, isto e t >= 0; Y = 6 - 3t >= 0 pede t <= 6/3, isto e t <= 2: "
-        "as "
-        "solucoes naturais sao as de t de 0 a 2"}},
+        "X = 5t >= 0 pede t >= 0; Y = 6 - 3t >= 0 pede t <= 2: as solucoes naturais sao as de t de "
+        "0 a 2"}},
+      // Bounds in lowest terms: 66/62 is 33/31.
+      {62,
+       11,
+       788,
+       naturals,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y", "Para comecar", "Conferindo",
+        "X = 1 + 11t >= 0 pede t >= -1/11, isto e t >= 0; Y = 66 - 62t >= 0 pede t <= 33/31, isto "
+        "e t <= 1: as solucoes naturais sao as de t de 0 a 1"}},
+      // X0 already the least X >= 0: no arithmetic that moves nothing.
+      {3,
+       5,
+       1,
+       general,
+       {"Dividindo", "d = 1", "Voltando", "Multiplicando", "Se X, Y",
+        "Para comecar do menor X >= 0: X0 = 2, ja o menor X >= 0: X = 2 + 5t, Y = -1 - 3t, a forma "
+        "mais simples",
+        "Conferindo"}},
       {3,
        5,
        7,
@@ -190,6 +208,19 @@ TEST(Explanation, ComesAfterTheStepsAndTheCounts) {
   EXPECT_TRUE(with.ends_with(coin));
 }
 
+// A bound of t is a fraction in lowest terms whose denominator does not
+// divide it, or an integer; and X0 is not moved by a step of 0.
+void bounds_are_reduced(const std::string& sentence, const std::string& what) {
+  static const std::regex fraction(R"(t [<>]= (-?[0-9]+)/([0-9]+))");
+  for (std::sregex_iterator m(sentence.begin(), sentence.end(), fraction), end; m != end; ++m) {
+    const std::int64_t n = std::stoll((*m)[1]);
+    const std::int64_t q = std::stoll((*m)[2]);
+    EXPECT_TRUE(q > 1 && std::gcd(n, q) == 1) << what << ": " << sentence;
+  }
+  static const std::regex unmoved(R"(X0 = -?[0-9]+ = 0\*)");
+  EXPECT_FALSE(std::regex_search(sentence, unmoved)) << what << ": " << sentence;
+}
+
 // For edge-weighted random equations, every option: every identity holds.
 TEST(Explanation, EveryIdentityHoldsForRandomEquations) {
   std::mt19937_64 random(31);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every run
@@ -215,6 +246,7 @@ TEST(Explanation, EveryIdentityHoldsForRandomEquations) {
       int identities = 0;
       for (const std::string& sentence : found) {
         identities += identities_hold(sentence, what);
+        bounds_are_reduced(sentence, what);
       }
       // A family has its particular solution and its check at least.
       const bool family = solve(a, b, c).kind == Solution::Kind::kFamily;

@@ -272,7 +272,10 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
       {{"--treino", "--semente", "18446744073709551616"},
        wrong("semente", " precisa de um inteiro de 0 a 18446744073709551615")},
       {{"--semente", "7"}, wrong("semente", " so vale com --treino ou --lista")},
-      {{"--treino", "3", "5", "7"}, wrong("treino", " nao vale com equacoes na linha de comando")},
+      {{"--treino", "--semente", "7", "3", "5", "7"},
+       wrong("semente", " nao vale com equacoes na linha de comando")},
+      {{"--treino", "3", "5", "7", "--semente=1"},
+       wrong("semente", " nao vale com equacoes na linha de comando")},
       {{"--lista", "5", "3", "5", "7"},
        wrong("lista", " nao vale com equacoes na linha de comando")},
       {{"--lista", "5", "--treino"}, wrong("lista", " nao vale com --treino")},
@@ -284,6 +287,46 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
   };
   for (const auto& [args, error] : errors) {
     EXPECT_EQ(said(parsed(args)), error) << shown(args);
+  }
+}
+
+// --treino with equations: the student's own, posed in the order given,
+// each with a and b not 0; the rest as equations on the command line are.
+TEST(ParseCommandLine, PracticeOnTheEquationsGiven) {
+  const struct {
+    std::vector<const char*> args;
+    std::vector<GivenEquation> equations;
+  } rounds[] = {
+      {{"--treino", "62", "11", "788"}, {{62, 11, 788}}},
+      {{"--treino", "--", "62", "11", "788", "4", "6", "7", "-3", "5", "7"},
+       {{62, 11, 788}, {4, 6, 7}, {-3, 5, 7}}},
+      {{"62", "11", "788", "--tre"}, {{62, 11, 788}}},
+      {{"--treino", "--", "-2147483648", "2147483647", "-2147483648"},
+       {{INT32_MIN, INT32_MAX, INT32_MIN}}},
+      {{"--treino", "3", "5", "0"}, {{3, 5, 0}}},
+  };
+  for (const auto& c : rounds) {
+    const CommandLine line = parsed(c.args);
+    EXPECT_EQ(line.action, Action::kPractice) << shown(c.args) << ": " << said(line);
+    EXPECT_TRUE(line.equations == c.equations) << shown(c.args);
+    EXPECT_FALSE(line.seeded) << shown(c.args);
+  }
+  const auto error = [](std::string_view what) {
+    return "diofantina: " + std::string(what) + "; veja 'diofantina --help'\n";
+  };
+  const std::pair<std::vector<const char*>, std::string> errors[] = {
+      {{"--treino", "0", "5", "15"}, error("--treino pede a e b diferentes de zero: '0 5 15'")},
+      {{"--treino", "3", "5", "7", "4", "0x0", "1", "0", "0", "0"},
+       error("--treino pede a e b diferentes de zero: '4 0x0 1'")},
+      {{"--treino", "3", "5"},
+       error("a ultima equacao, '3 5', esta incompleta: sao tres numeros por equacao, a b c")},
+      {{"--treino", "3", "5", "x"}, error("o argumento 'x' nao e um numero inteiro")},
+      {{"--treino", "3", "5", "2147483648"},
+       error("o argumento '2147483648' esta fora do intervalo de -2147483648 a 2147483647")},
+  };
+  for (const auto& [args, expected] : errors) {
+    EXPECT_EQ(said(parsed(args)), expected) << shown(args);
+    EXPECT_TRUE(parsed(args).equations.empty()) << shown(args);
   }
 }
 

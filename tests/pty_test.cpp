@@ -288,10 +288,10 @@ TEST_F(Pty, AnswersPastedAtTheKeyStepAreEachAnsweredAndShown) {
   ASSERT_TRUE(p.wait_raw());
   // Exercise 3 is 29X + 22Y = 271: N is wrong, and so is (5, -3).
   p.send("xN\r5 -3\r");
-  ASSERT_TRUE(
-      p.expect(on_terminal("Exercicio 3 de 10: 29X + 22Y = 271\n") + ask + "N\r\n" +
-               on_terminal("Ainda nao: mdc(29, 22) = 1 divide c = 271, entao ha solucoes\n") + ask +
-               "5 -3\r\n" + on_terminal("Ainda nao: 29*5 + 22*(-3) = 79, nao 271\n") + ask))
+  ASSERT_TRUE(p.expect(
+      on_terminal("Exercicio 3 de 10: 29X + 22Y = 271\n") + ask + "N\r\n" +
+      on_terminal("Ainda nao: N diz que nao ha solucao; veja se mdc(29, 22) divide 271\n") + ask +
+      "5 -3\r\n" + on_terminal("Ainda nao: 29*5 + 22*(-3) = 79, nao 271\n") + ask))
       << p.out;
   p.send("\x04");
   EXPECT_EQ(p.wait(), 0);

@@ -284,7 +284,9 @@ void add_table(std::vector<std::string>& lines, Int a, Int b, const std::vector<
 }
 
 void add_divides(std::vector<std::string>& lines, Int c, Int d) {
-  const Int r = c % d;
+  // The remainder of the division taught in school: c = q*d + r, 0 <= r < d.
+  Int r = c % d;
+  r += r < 0 ? d : 0;
   lines.push_back("Resto de " + str(c) + " por " + str(d) + ": " + str(r) + ", entao d = " +
                   str(d) + (r == 0 ? " divide c = " : " nao divide c = ") + str(c));
 }
@@ -319,23 +321,25 @@ std::vector<std::string> plain_steps(Int a, Int b, Int c) {
       return lines;
     }
   }
-  // The remainder sequence, signs and all: each term the remainder of the
-  // two before it (a remainder by -1 is 0).
-  std::vector<Int> terms = {a, b};
+  // The remainders of |a| and |b|, each below its divisor; with a sign
+  // among a and b the line names both pairs.
+  const Int abs_a = a < 0 ? -a : a;
+  const Int abs_b = b < 0 ? -b : b;
+  std::vector<Int> terms = {abs_a, abs_b};
   while (terms.back() != 0) {
     terms.push_back(terms[terms.size() - 2] % terms.back());
   }
-  std::string seq = "Restos de mdc(" + str(a) + ", " + str(b) + "):";
+  std::string seq = "Restos de mdc(" + str(a) + ", " + str(b) + ")";
+  if (a < 0 || b < 0) {
+    seq += " = mdc(" + str(abs_a) + ", " + str(abs_b) + ")";
+  }
+  seq += ":";
   for (std::size_t k = 0; k < terms.size(); ++k) {
     seq += (k == 0 ? " " : ", ") + str(terms[k]);
   }
   lines.push_back(seq);
-  // The gcd is the last non-zero term's magnitude.
-  const Int last = terms[terms.size() - 2];
-  const Int d = last < 0 ? -last : last;
-  lines.push_back("d = " + str(d) +
-                  (last < 0 ? ", o valor absoluto do ultimo resto nao nulo, " + str(last)
-                            : ", o ultimo resto nao nulo"));
+  const Int d = terms[terms.size() - 2];
+  lines.push_back("d = " + str(d) + ", o ultimo resto nao nulo");
   add_divides(lines, c, d);
   if (c % d == 0) {
     lines.push_back(not_positive(a, b));
