@@ -40,12 +40,14 @@ struct Mdc {
   }
 };
 
-// The student's parameter, "k"; t is written t', apart from the program's.
+// The student's parameter, "k"; beside the program's own t, a t is
+// written t'.
 struct Parameter {
   char letter;
+  bool beside_t = false;
   void write(TextOutput& out) const {
     out.text({&letter, 1});
-    if (letter == 't') {
+    if (beside_t && letter == 't') {
       out.text(texts::kPrime);
     }
   }
@@ -73,15 +75,16 @@ struct Substitution {
       return;
     }
     out.text(texts::kWithT);
+    const Parameter p{letter, true};
     if (sign == 1) {
-      out.put(Parameter{letter});
+      out.put(p);
       if (shift != 0) {
         out.put(shift < 0 ? texts::kMinus : texts::kPlus, magnitude(shift));
       }
     } else if (shift == 0) {
-      out.put(texts::kSign, Parameter{letter});
+      out.put(texts::kSign, p);
     } else {
-      out.put(shift, texts::kMinus, Parameter{letter});
+      out.put(shift, texts::kMinus, p);
     }
   }
 };
@@ -317,8 +320,9 @@ bool Questions::family(const Judgement& j, const TypedAnswer& answer) {
       // t = sign*p + shift: X0 is the least X >= 0 of the solutions, and the
       // family's own X at p = 0 is X0 + shift*sx.
       const std::int64_t shift = typed.x0 / f.xt - (typed.x0 % f.xt < 0 ? 1 : 0);
+      // The exercise's last line: the key step or the score begins the next.
       out_.put(texts::kRight, texts::kAreTheSolutions, FamilyInWords{f},
-               Substitution{p, step.times, shift}, texts::kNewLine);
+               Substitution{p, step.times, shift});
       return true;
     }
     case StepJudged::Kind::kZero:
