@@ -127,6 +127,29 @@ const Case kCases[] = {
      "diofantina: a opcao '--semente' so vale com --treino ou --lista; "
      "veja 'diofantina --help'\n",
      2},
+    // The student's own equations: no seed, numbered of how many were given.
+    {{"--treino", "--", "62", "11", "788", "-3", "5", "7"},
+     "x = 12 + 11k, y = 4 - 62k\n(1; 2)\n(5, 3)\n",
+     "\nExercicio 1 de 2: 62X + 11Y = 788\n"
+     "Uma solucao X Y (ou N, se nao ha):\tCerto: sao as solucoes X = 1 + 11t, Y = 66 - 62t, com "
+     "t = k + 1\nTecle ESC para sair ou outra tecla para continuar\n"
+     "Exercicio 2 de 2: -3X + 5Y = 7\n"
+     "Uma solucao X Y (ou N, se nao ha):\tCerto: -3*1 + 5*2 = 7\n"
+     "O passo de X e de Y ate a solucao seguinte:\tCerto: as solucoes sao X = 1 + 5t, Y = 2 + 3t\n"
+     "Acertos: 2 de 2\n",
+     "",
+     0},
+    {{"--treino", "16", "23", "97"},
+     "32,8\n",
+     "",
+     "diofantina: exercicio 1, resposta: '32,8' parece um decimal\n",
+     1,
+     "Uma solucao"},
+    {{"--treino", "0", "5", "15"},
+     "",
+     "",
+     "diofantina: --treino pede a e b diferentes de zero: '0 5 15'; veja 'diofantina --help'\n",
+     2},
     {{"3", "5", "-08"}, "", "", argument_not_a_number("-08"), 2},
 };
 
@@ -255,7 +278,7 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
     }
     EXPECT_EQ(printed, shown) << command;
   }
-  EXPECT_EQ(examples, 5);
+  EXPECT_EQ(examples, 6);
 }
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {

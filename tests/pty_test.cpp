@@ -268,6 +268,36 @@ TEST_F(Pty, PracticeEndsByEscapeOrCtrlDWithItsScore) {
   }
 }
 
+// At a terminal, an answer in any form people write is judged; 32,8 and a
+// hexadecimal number are said to be no answer, and the same question comes
+// again.
+TEST_F(Pty, AnswersAsPeopleWriteThemAndTheOnesThatAreNot) {
+  const std::string ask = on_terminal(kAskSolution);
+  const std::string step = on_terminal(kAskStep);
+  PtyOptions options;
+  options.args = {"--treino", "--", "16", "23", "97", "62", "11", "788"};
+  PtyProgram p(options);
+  ASSERT_TRUE(p.expect(on_terminal("Exercicio 1 de 2: 16X + 23Y = 97\n") + ask));
+  p.send("32,8\n");
+  ASSERT_TRUE(p.expect(
+      on_terminal("Resposta invalida: 32,8 parece um decimal; escreva 32 8 ou (32, 8)\n") + ask));
+  p.send("0x13 -9\n");
+  ASSERT_TRUE(p.expect(on_terminal(kTypedNotAnAnswer) + ask));
+  p.send("(19; -9)\n");
+  ASSERT_TRUE(p.expect(on_terminal("Certo: 16*19 + 23*(-9) = 97\n") + step));
+  p.send("x = 23, y = -16\n");
+  ASSERT_TRUE(p.expect(kShownContinue));
+  ASSERT_TRUE(p.wait_raw());
+  p.send("x");
+  ASSERT_TRUE(p.expect(ask));
+  p.send("X = 12 + 11k, Y = 4 \xE2\x88\x92 62k\n");
+  ASSERT_TRUE(
+      p.expect(on_terminal("Certo: sao as solucoes X = 1 + 11t, Y = 66 - 62t, com t = k + "
+                           "1\nAcertos: 2 de 2\n")));
+  EXPECT_EQ(p.wait(), 0);
+  EXPECT_TRUE(same_mode(p.mode(), p.initial_mode));
+}
+
 // Answers pasted with the key, while the terminal is raw and Enter sends \r:
 // each is answered in turn, and shown after its question as if typed there.
 TEST_F(Pty, AnswersPastedAtTheKeyStepAreEachAnsweredAndShown) {
