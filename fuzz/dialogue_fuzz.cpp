@@ -311,7 +311,7 @@ class FirstTries {
 
 // A round of --treino: the exercises numbered in turn, every identity its
 // lines write true, and the score last: the exercises right at the first try.
-void check_practice(const std::string& out, const diofantina::PracticeEnd& end) {
+void check_practice(const std::string& out, const diofantina::PracticeEnd& end, int of) {
   int posed = 0;
   FirstTries first_tries;
   for (std::size_t at = 0; at < out.size();) {
@@ -319,7 +319,8 @@ void check_practice(const std::string& out, const diofantina::PracticeEnd& end) 
     const std::string_view line(out.data() + at, line_end - at);
     if (line.starts_with("Exercicio ")) {
       ++posed;
-      check(line.starts_with("Exercicio " + std::to_string(posed) + " de 10: "));
+      check(line.starts_with("Exercicio " + std::to_string(posed) + " de " + std::to_string(of) +
+                             ": "));
       first_tries.exercise();
     } else if (!line.starts_with("Acertos: ")) {
       first_tries.line(line);
@@ -327,7 +328,7 @@ void check_practice(const std::string& out, const diofantina::PracticeEnd& end) 
     check(diofantina::testing::identities(line).false_ones == 0);
     at = line_end;
   }
-  check(posed <= 10);
+  check(posed <= of);
   if (end.status == 0) {
     check(posed >= 1);
     check(out.ends_with("\nAcertos: " + std::to_string(first_tries.right()) + " de " +
@@ -354,8 +355,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Byte 0: a console or not, typed or not, and the piece size of the input.
   // Byte 1: how many keys follow, each one byte (0x1B is Escape), and the
   // options (0x08 --passos, 0x10 --geral, 0x20 --naturais, 0x40
-  // --explicar, 0x80 --treino, whose seed is the next 8 bytes). The rest is
-  // the input.
+  // --explicar, 0x80 --treino, whose seed is the next 8 bytes; with 0x08
+  // too, a round of given equations instead: a count byte, then a, b and c
+  // of each, one signed byte each, a and b not 0). The rest is the input.
   const bool console = (data[0] & 0x80U) != 0;
   const bool typed = (data[0] & 0x40U) != 0;
   const std::size_t piece = 1 + (data[0] & 0x3FU) * 97;
@@ -372,7 +374,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t at = 2 + n_keys;
   std::uint64_t seed = 0;
-  for (int i = 0; practice && i < 8 && at < size; ++i) {
+  const bool given = practice && options.passos;
+  std::vector<diofantina::Exercise> equations;
+  if (given && at < size) {
+    const int count = 1 + data[at++] % 4;
+    const auto next = [&]() { return at < size ? static_cast<std::int8_t>(data[at++]) : 1; };
+    const auto not_zero = [](int v) { return v == 0 ? 1 : v; };
+    for (int i = 0; i < count; ++i) {
+      const int a = not_zero(next());
+      const int b = not_zero(next());
+      equations.push_back({a, b, next()});
+    }
+  }
+  for (int i = 0; practice && !given && i < 8 && at < size; ++i) {
     seed = seed << 8U | data[at++];
   }
   const std::string input(reinterpret_cast<const char*>(data) + at, size - at);
@@ -383,9 +397,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   diofantina::testing::StringOutput out;
   diofantina::testing::ScriptedKeys key_source(keys, console);
   if (practice) {
+    if (given && !equations.empty()) {
+      const diofantina::PracticeEnd end =
+          diofantina::run_practice(reader, out, key_source, equations);
+      check_practice(out.out, end, static_cast<int>(equations.size()));
+      return 0;
+    }
     const diofantina::PracticeEnd end =
         diofantina::run_practice(reader, out, key_source, seed, console);
-    check_practice(out.out, end);
+    check_practice(out.out, end, 10);
     return 0;
   }
   CheckedJudged judged;
