@@ -356,10 +356,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   return line;
 }
 
-void write_usage_error(TextOutput& err, const UsageError& error) {
+void write_usage_error(TextOutput& err, const UsageError& error, std::string_view end) {
   err.put(texts::kErrorStart, error.what, texts::kQuoteOpen, error.dashes, Shown{error.name},
           Shown{error.more, texts::kSpace}, Shown{error.third, texts::kSpace}, texts::kQuoteClose,
-          error.after, texts::kSeeHelp);
+          error.after, end);
 }
 
 }  // namespace diofantina

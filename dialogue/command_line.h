@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io/io.h"
+#include "io/texts.h"
 
 namespace diofantina {
 
@@ -68,9 +69,12 @@ struct CommandLine {
 // equations are the round's, each with a and b not 0, and no --semente.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
-// Writes the line for standard error of a kError command line. An argument
-// is shown as typed, but for control characters and bytes that are not
-// UTF-8, which are shown as \xHH: a terminal never receives them.
-void write_usage_error(TextOutput& err, const UsageError& error);
+// Writes the line for standard error of a kError command line, ending in
+// `end`: the pointer to --help, or on the page, where there is no help to
+// ask for, the line feed alone. An argument is shown as typed, but for
+// control characters and bytes that are not UTF-8, which are shown as
+// \xHH: a terminal never receives them.
+void write_usage_error(TextOutput& err, const UsageError& error,
+                       std::string_view end = texts::kSeeHelp);
 
 }  // namespace diofantina

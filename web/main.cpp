@@ -2,13 +2,17 @@
 // or a round of --treino, in the page's terminal widget; or, given a
 // command line such as --lista N --semente S -p, the worksheet alone, for
 // the page that prints it.
+#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "classroom/practice.h"
 #include "classroom/worksheet.h"
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
+#include "io/texts.h"
 #include "web/page_io.h"
 
 namespace {
@@ -24,6 +28,31 @@ int worksheet(int argc, char** argv) {
   diofantina::write_worksheet(out, line.seed, line.worksheet, line.options);
   out.flush();
   return 0;
+}
+
+// The round of the equations the page's address gave, read as the
+// console's command line reads them after --treino; a command line the
+// console would refuse is said on the page, in its words, and the run ends.
+void homework(const std::string& words, diofantina::NumberInput& in, diofantina::PageOutput& out,
+              diofantina::KeySource& keys, diofantina::VerdictObserver& observer) {
+  std::vector<std::string> split;
+  for (std::size_t at = 0; at < words.size();) {
+    const std::size_t end = std::min(words.find(' ', at), words.size());
+    split.push_back(words.substr(at, end - at));
+    at = end + 1;
+  }
+  std::vector<const char*> argv = {"diofantina", "--treino", "--"};
+  for (const std::string& word : split) {
+    argv.push_back(word.c_str());
+  }
+  argv.push_back(nullptr);
+  const diofantina::CommandLine line =
+      diofantina::parse_command_line(static_cast<int>(argv.size() - 1), argv.data());
+  if (line.action == diofantina::CommandLine::Action::kPractice && !line.equations.empty()) {
+    (void)diofantina::run_practice(in, out, keys, line.equations, &observer);
+  } else {
+    diofantina::write_usage_error(out, line.error, diofantina::texts::kNewLine);
+  }
 }
 
 }  // namespace
@@ -47,7 +76,9 @@ int main(int argc, char** argv) {
     // The page's console stays, its output cannot fail and what is typed can
     // always be read: a run ends by Escape or by Ctrl+D at a prompt, both
     // with status 0, which nobody here needs.
-    if (run.practice) {
+    if (run.practice && !run.equations.empty()) {
+      homework(run.equations, in, out, keys, observer);
+    } else if (run.practice) {
       (void)diofantina::run_practice(in, out, keys, run.seed, true, &observer);
     } else {
       diofantina::PageOptions options;

@@ -2,7 +2,10 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 // The page's script passes an object `page` to the module; see page/session.js.
 // JavaScript strings and promises stay on that side: here there are only
@@ -26,11 +29,24 @@ EM_ASYNC_JS(int, page_read_key_is_escape, (), {
 });
 
 // The run the page starts: 1 for a round of --treino, whose seed (a decimal
-// string) is then kept for page_seed_half, 0 for the dialogue.
+// string) is then kept for page_seed_half, and its equations, if the
+// address gave them, as the numbers' words for page_equations; 0 for the
+// dialogue.
 EM_ASYNC_JS(int, page_wait_for_run, (), {
   const run = await Module["page"].waitForRun();
-  Module["seed"] = run.practice ? String(run.seed) : "0";
+  Module["seed"] = run.practice ? String(run.seed ?? "0") : "0";
+  Module["equations"] = run.practice && run.equations ? run.equations.join(" ") : "";
   return run.practice ? 1 : 0;
+});
+
+// The size in bytes of the equations' words, or with `buf` the words
+// themselves, copied there.
+EM_JS(int, page_equations, (char* buf, int size), {
+  const bytes = new TextEncoder().encode(Module["equations"]);
+  if (buf) {
+    HEAPU8.set(bytes.subarray(0, size), buf);
+  }
+  return bytes.length;
 });
 
 // The seed's high or low 32 bits (as an int: wasm keeps the bits). No
@@ -80,7 +96,9 @@ PageRun wait_for_run() {
   const auto half = [](int high) {
     return std::uint64_t{static_cast<std::uint32_t>(page_seed_half(high))};
   };
-  return {.practice = true, .seed = half(1) << 32U | half(0)};
+  std::string equations(static_cast<std::size_t>(page_equations(nullptr, 0)), '\0');
+  page_equations(equations.data(), static_cast<int>(equations.size()));
+  return {.practice = true, .seed = half(1) << 32U | half(0), .equations = std::move(equations)};
 }
 
 Options PageOptions::options() {

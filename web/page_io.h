@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "io/buffered_output.h"
@@ -41,6 +42,9 @@ class PageKeySource final : public KeySource {
 struct PageRun {
   bool practice = false;
   std::uint64_t seed = 0;  // the round's
+  // The round's equations from the page's address, as the command line's
+  // words: "62 11 788 4 6 7"; empty for a round drawn from the seed.
+  std::string equations{};
 };
 
 // Waits until the page starts a run.

@@ -5,6 +5,10 @@
 //   ?geral=0                every toggle off (an option named is the state)
 //   (no option named)       the page's defaults: --geral alone
 //   ?treino&semente=7       the round of seed 7 (with the toggles as above)
+//   ?treino&equacao=62,11,788&equacao=4,6,7
+//                           a round of those equations, in that order
+//                           (equacao is the page's one way to write an
+//                           equation: a, b and c in decimal, with commas)
 //   ?lista=20&semente=7     the worksheet page: 20 exercises of seed 7
 
 export const OPTIONS = ['passos', 'geral', 'naturais', 'explicar'];
@@ -41,6 +45,36 @@ export function seedOf(search) {
   return BigInt(text).toString();
 }
 
+// One equation as the address writes it: three decimal integers, commas
+// between them.
+const EQUATION = /^[+-]?[0-9]+,[+-]?[0-9]+,[+-]?[0-9]+$/;
+
+// The equations an address names with equacao, as the command line's words
+// ("62 11 788"), for the program to read and judge: { equations }, or
+// { error } with the sentence that says what is wrong with the address; null
+// when it names none. Whether a and b may be what they are is the
+// program's to say.
+export function equationsOf(search) {
+  const asked = new URLSearchParams(search);
+  const given = asked.getAll('equacao');
+  if (given.length === 0) {
+    return null;
+  }
+  const wrong = given.find((text) => !EQUATION.test(text));
+  if (wrong !== undefined) {
+    return {
+      error: `Endereço inválido: equacao=${wrong} não são três inteiros a,b,c em decimal, como equacao=62,11,788.`,
+    };
+  }
+  if (asked.has('semente')) {
+    return {
+      error:
+        'Endereço inválido: semente não vale com equacao; uma rodada é de uma semente ou das equações dadas.',
+    };
+  }
+  return { equations: given.map((text) => text.split(',').join(' ')) };
+}
+
 // Whether the address asks for a round of --treino.
 export function practiceOf(search) {
   return new URLSearchParams(search).has('treino');
@@ -56,12 +90,14 @@ export function worksheetOf(search) {
   return count >= 1 && count <= WORKSHEET_MAX ? count : null;
 }
 
-// The search part of the address for `options`, and the seed of the round
-// being played, if one is.
-export function searchFor(options, practiceSeed = null) {
+// The search part of the address for `options`, and the round being
+// played, if one is: its seed, or its equations (the command line's words).
+export function searchFor(options, practiceSeed = null, equations = null) {
   const named = OPTIONS.filter((name) => options[name]);
   const parts = named.length > 0 ? named : ['geral=0'];
-  if (practiceSeed !== null) {
+  if (equations !== null) {
+    parts.push('treino', ...equations.map((words) => `equacao=${words.split(' ').join(',')}`));
+  } else if (practiceSeed !== null) {
     parts.push('treino', `semente=${practiceSeed}`);
   }
   return `?${parts.join('&')}`;

@@ -3,23 +3,37 @@
 // its line feed, to the reader. Pure: it returns the echo for the page to
 // write, and follows the widget's cursor as the widget moves it.
 //
-// So that the screen always shows what is sent, the line holds ASCII only,
-// one column a character: a control character shows in caret notation (^[,
-// two columns), a tab is typed as a space (both are blanks between numbers)
-// and any character outside ASCII as `?`, which no number has: it shows
-// where it was, and the reader refuses it as any typo.
+// So that the screen always shows what is sent, the line holds ASCII, one
+// column a character: a control character shows in caret notation (^[, two
+// columns), a tab is typed as a space (both are blanks between numbers) and
+// any character outside ASCII as `?`, which no number has: it shows where it
+// was, and the reader refuses it as any typo. The two minus signs of a text
+// pasted from a PDF, U+2212 and U+2013, are kept, as UTF-8, one column each:
+// an answer of --treino takes them, and a number does not.
 
 const TAB_WIDTH = 8;
 const LINE_MAX = 4095; // as a terminal's line buffer
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
+const MINUS_SIGNS = ['\u2212', '\u2013'];
 
 function isControl(code) {
   return code < 32 || code === 127;
 }
 
-// The columns a character kept takes on the screen.
-function width(code) {
-  return isControl(code) ? 2 : 1;
+// A byte that continues a UTF-8 character: the character takes the column
+// of its first byte (the dialogue's letters with accents take one each).
+function continues(byte) {
+  return (byte & 0xc0) === 0x80;
+}
+
+// The columns a byte of a character kept takes on the screen: its first
+// byte's.
+function width(byte) {
+  if (continues(byte)) {
+    return 0;
+  }
+  return isControl(byte) ? 2 : 1;
 }
 
 // Blanks between words, for Ctrl+W: a space, and the vertical tab and form
@@ -34,19 +48,13 @@ function kept(c) {
   if (c === '\t') {
     return ' ';
   }
-  return code < 128 ? c : '?';
+  return code < 128 || MINUS_SIGNS.includes(c) ? c : '?';
 }
 
 // What the screen shows of a character kept: ^[ for Escape, ^? for Delete.
 function shown(c) {
   const code = c.charCodeAt(0);
   return isControl(code) ? `^${String.fromCharCode(code === 127 ? 63 : code + 64)}` : c;
-}
-
-// A byte that continues a UTF-8 character: the character takes the column
-// of its first byte (the dialogue's letters with accents take one each).
-function continues(byte) {
-  return (byte & 0xc0) === 0x80;
 }
 
 // What ends a word of the output: a blank, or a line's end.
@@ -95,7 +103,7 @@ export class LineDiscipline {
     this.column = 0; // the cursor's column, after output and echo alike
     this.row = 0; // the cursor's row, counted from the row where the line began
     this.start = 0; // the column where the line began
-    this.bytes = new Uint8Array(LINE_MAX + 1); // the line being edited, ASCII, and its line feed
+    this.bytes = new Uint8Array(LINE_MAX + 1); // the line being edited, UTF-8, and its line feed
     this.length = 0;
     this.cells = 0; // the columns the line takes
     this.queue = []; // typed and not yet edited: pieces, the first read from `at`
@@ -261,7 +269,7 @@ export class LineDiscipline {
         return this.#send('\n');
       case '\x7f': // Backspace
       case '\b':
-        return this.#eraseTo(Math.max(0, this.length - 1));
+        return this.#eraseTo(this.#lastCharacterStart());
       case '\x15': // Ctrl+U: the whole line
         return this.#eraseTo(0);
       case '\x17': // Ctrl+W: the last word
@@ -274,19 +282,21 @@ export class LineDiscipline {
   }
 
   #insert(c) {
-    const code = c.charCodeAt(0);
+    const bytes = encoder.encode(c);
+    const cells = width(bytes[0]);
     if (this.length === 0) {
       this.start = this.column;
       this.row = 0;
     }
     // The whole line stays on the screen, where the cursor can reach it.
     const room = this.rows * this.columns - this.start - 1;
-    if (this.length >= LINE_MAX || this.cells + width(code) > room) {
+    if (this.length + bytes.length > LINE_MAX || this.cells + cells > room) {
       return '';
     }
-    this.bytes[this.length++] = code;
-    this.cells += width(code);
-    for (let i = 0; i < width(code); ++i) {
+    this.bytes.set(bytes, this.length);
+    this.length += bytes.length;
+    this.cells += cells;
+    for (let i = 0; i < cells; ++i) {
       if (this.column >= this.columns) {
         ++this.row;
         this.column = 0;
@@ -320,6 +330,15 @@ export class LineDiscipline {
     this.row = row;
     this.column = column;
     return echo;
+  }
+
+  // Where the last character of the line begins, in bytes.
+  #lastCharacterStart() {
+    let n = Math.max(0, this.length - 1);
+    while (n > 0 && continues(this.bytes[n])) {
+      --n;
+    }
+    return n;
   }
 
   #lastWordStart() {

@@ -6,6 +6,7 @@
 import {
   OPTIONS,
   WORKSHEET_MAX,
+  equationsOf,
   freshSeed,
   optionsOf,
   practiceOf,
@@ -33,13 +34,22 @@ const options = () => Object.fromEntries(OPTIONS.map((name) => [name, toggles[na
 for (const [name, on] of Object.entries(optionsOf(window.location.search))) {
   toggles[name].checked = on;
 }
-let round = practiceOf(window.location.search)
+// A round of the student's own equations: ?treino&equacao=62,11,788. An
+// address that names them wrongly is said so, and the dialogue starts.
+const given = practiceOf(window.location.search) ? equationsOf(window.location.search) : null;
+if (given?.error) {
+  const warning = document.getElementById('aviso-endereco');
+  warning.textContent = given.error;
+  warning.hidden = false;
+}
+let homework = given?.equations ?? null; // the equations of the round played, if given
+let round = practiceOf(window.location.search) && !given?.error
   ? (seedOf(window.location.search) ?? freshSeed())
   : null; // the seed of the round being played, or about to be
 
 // The address follows the toggles and the round.
 function writeAddress() {
-  window.history.replaceState(null, '', searchFor(options(), round));
+  window.history.replaceState(null, '', searchFor(options(), round, homework));
 }
 
 const box = document.getElementById('terminal');
@@ -160,6 +170,7 @@ const session = new Session({
   onStart: (run) => {
     restart.hidden = true;
     round = run.practice ? run.seed : null;
+    homework = run.practice ? (run.equations ?? null) : null;
     if (run.practice) {
       toFigure((f) => f.clear()); // an exercise's figure comes once it is over
     }
@@ -335,7 +346,7 @@ worksheet.addEventListener('click', worksheetAddress);
 worksheet.addEventListener('auxclick', worksheetAddress);
 worksheetAddress();
 if (round !== null) {
-  session.practise(round);
+  session.practise(round, homework);
 }
 
 // For the page's tests, and for anyone at the browser's console (with

@@ -20,7 +20,7 @@ export class Session {
   // screen.write(data) shows text; options() gives the toggles' { passos,
   // geral, naturais, explicar }, which the program asks for at the start of
   // each equation; onEnd() and onStart(run) tell the page when a run ends
-  // and begins (run: { practice, seed }), onWait(kind) what the program now
+  // and begins (run: { practice, seed, equations }), onWait(kind) what the program now
   // waits for ('typed', 'key', 'run', or null once it goes on),
   // onJudged(read) that the program has judged an equation (read() gives
   // its record's bytes: figure/record.js).
@@ -48,7 +48,7 @@ export class Session {
     // starts as soon as it can), then 'running', then 'ended'.
     this.phase = 'starting';
     this.waiting = null; // { kind: 'typed' | 'key' | 'run', resolve, max }
-    this.next = null; // the run asked for while another goes on: { practice, seed }
+    this.next = null; // the run asked for while another goes on: { practice, seed, equations }
     this.ending = false; // whether that one is to end at its wait
     this.held = 0; // bytes written and not yet parsed by the widget
   }
@@ -133,11 +133,12 @@ export class Session {
     this.#resize();
   }
 
-  // A round of --treino of `seed` (a decimal string), in place of the run
-  // that goes on: that one ends as if the input ended there (or by Escape at
-  // its key step), and the round starts.
-  practise(seed) {
-    this.next = { practice: true, seed };
+  // A round of --treino of `seed` (a decimal string), or of `equations`
+  // (each the command line's words, "62 11 788"), in place of the run that
+  // goes on: that one ends as if the input ended there (or by Escape at its
+  // key step), and the round starts.
+  practise(seed, equations = null) {
+    this.next = { practice: true, seed, equations };
     if (this.phase === 'ended') {
       this.restart();
       return;

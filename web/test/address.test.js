@@ -5,6 +5,7 @@ import { test } from 'node:test';
 
 import {
   DEFAULTS,
+  equationsOf,
   freshSeed,
   optionsOf,
   practiceOf,
@@ -53,6 +54,40 @@ test('the address written for a state gives that state back', () => {
   }
   assert.equal(searchFor(state([])), '?geral=0');
   assert.equal(searchFor(state(['geral']), '7'), '?geral&treino&semente=7');
+});
+
+test('equacao names the equations of a round, in decimal; an address that names them wrongly is said so', () => {
+  const cases = [
+    ['?treino', null],
+    ['?treino&equacao=62,11,788', { equations: ['62 11 788'] }],
+    [
+      '?treino&equacao=62,11,788&equacao=4,6,7&equacao=-3,5,7&x=1',
+      { equations: ['62 11 788', '4 6 7', '-3 5 7'] },
+    ],
+    // The program says whether a and b may be 0, and whether a number fits.
+    ['?treino&equacao=0,5,15', { equations: ['0 5 15'] }],
+    ['?treino&equacao=1,1,99999999999', { equations: ['1 1 99999999999'] }],
+  ];
+  for (const [search, expected] of cases) {
+    assert.deepEqual(equationsOf(search), expected, search);
+  }
+  for (const search of [
+    '?treino&equacao=62,11',
+    '?treino&equacao=62,11,788,1',
+    '?treino&equacao=0x3E,11,788',
+    '?treino&equacao=62;11;788',
+    '?treino&equacao=62,11,788&equacao=',
+    '?treino&equacao=62, 11, 788',
+    '?treino&semente=7&equacao=62,11,788',
+  ]) {
+    const said = equationsOf(search);
+    assert.match(said?.error ?? '', /^Endereço inválido: /, search);
+    assert.equal(said.equations, undefined, search);
+  }
+  // Written for a round of them, the address names them again.
+  const search = searchFor(state(['geral']), '5', ['62 11 788', '-4 6 7']);
+  assert.equal(search, '?geral&treino&equacao=62,11,788&equacao=-4,6,7');
+  assert.deepEqual(equationsOf(search), { equations: ['62 11 788', '-4 6 7'] });
 });
 
 test('a seed is 0 to 2^64 - 1 in decimal digits; a worksheet 1 to 100 exercises', () => {

@@ -180,13 +180,53 @@ test('the score of a round counts the exercises right at the first try', async (
   await page.keyboard.press('x');
   await until(page, 'Exercício 2 de 10: 40X + 92Y = 689', 1);
   // N at the third try: right, but late.
-  await answer('1 1', 'responda N', 1);
-  await answer('2 2', 'responda N', 2);
+  await answer('1 1', 'veja se mdc(40, 92) divide 689', 1);
+  await answer('2 2', 'responda N', 1);
   await answer('N', CONTINUE, 2);
   await page.keyboard.press('x');
   await until(page, 'Exercício 3 de 10: ', 1);
   await chord(page, ['Control'], 'd');
   await until(page, 'Acertos: 0 de 3', 1);
+  await close(page);
+});
+
+test("a round of the student's own equations from a link, answered with a family and a pair", async () => {
+  const page = await visit('?treino&equacao=62,11,788&equacao=4,6,7', { width: 1280, height: 800 });
+  await until(page, 'Exercício 1 de 2: 62X + 11Y = 788', 1);
+  assert.equal(new URL(page.url()).search, '?geral&treino&equacao=62,11,788&equacao=4,6,7');
+  assert.equal((await screen(page)).some((line) => line.startsWith('Semente')), false);
+  await page.keyboard.type('x = 12 + 11k; y = 4 − 62k');
+  await page.keyboard.press('Enter');
+  await until(page, 'com t = k + 1', 1);
+  await until(page, CONTINUE, 1);
+  await page.waitForFunction(
+    () => document.querySelector('#figura-titulo').textContent === '62X + 11Y = 788',
+  );
+  await page.keyboard.press('x');
+  await until(page, 'Exercício 2 de 2: 4X + 6Y = 7', 1);
+  await page.keyboard.type('(1; 1)');
+  await page.keyboard.press('Enter');
+  await until(page, 'veja se mdc(4, 6) divide 7', 1);
+  await page.keyboard.type('N');
+  await page.keyboard.press('Enter');
+  await until(page, 'Acertos: 1 de 2', 1);
+  await close(page);
+});
+
+test('an address whose equations cannot be a round says why, in words', async () => {
+  // Its form: the page says so, and the dialogue starts.
+  for (const search of ['?treino&semente=7&equacao=62,11,788', '?treino&equacao=62,11']) {
+    const page = await visit(search, { width: 1280, height: 800 });
+    await page.waitForFunction(() => !document.querySelector('#aviso-endereco').hidden);
+    const said = await page.$eval('#aviso-endereco', (p) => [p.textContent, p.getAttribute('role')]);
+    assert.match(said[0], /^Endereço inválido: /, search);
+    assert.equal(said[1], 'alert');
+    await until(page, 'DIGITE O VALOR DE a', 1);
+    await close(page);
+  }
+  // An equation the program cannot pose: the program says which.
+  const page = await visit('?treino&equacao=3,5,7&equacao=0,5,15', { width: 1280, height: 800 });
+  await until(page, "diofantina: --treino pede a e b diferentes de zero: '0 5 15'", 1);
   await close(page);
 });
 
@@ -212,7 +252,7 @@ test('the Treino button ends the run under way and starts a round of a seed of i
   // judged (right or not, N is told about the gcd).
   await page.keyboard.type('N');
   await page.keyboard.press('Enter');
-  await until(page, ': mdc(', 1);
+  await until(page, 'mdc(', 1);
   await close(page);
 });
 

@@ -119,7 +119,10 @@ test('the number read is the one on the screen: wide, zero-width and combining c
       ],
       '5e?',
     ],
-    [[['paste', '\u22127']], '?7'], // a document's minus sign: shown where it is, and refused
+    // A document's minus signs are kept as they are, one column each, for
+    // the answers of --treino; Backspace erases one whole.
+    [[['paste', '\u22127']], '\u22127'],
+    [[['type', '5'], ['paste', '\u2013'], ['Backspace'], ['type', '7']], '57'],
     [
       [
         ['type', '12'],
@@ -194,6 +197,8 @@ test('after random typing, pasting and erasing, the line read is the line shown'
     ['paste', '\u200b'],
     ['paste', '\u0301'],
     ['paste', 'é'],
+    ['paste', '−'],
+    ['type', '–'],
     ['paste', '3\t4'],
     ['Escape'],
     ['ArrowLeft'],

@@ -47,7 +47,11 @@ test('typing echoes, editing erases on screen, and Enter sends the line', () => 
     ['5\u200b\x7f7\r', '5?\b \b7\n', ['57\n']], // a zero-width space
     ['5\u200b7\r', '5?7\n', ['5?7\n']],
     ['5e\u0301\x7f7\r', '5e?\b \b7\n', ['5e7\n']], // a combining accent
-    ['\u22127\r', '?7\n', ['?7\n']], // the minus sign of a document
+    // The minus signs of a document are kept, one column each, as UTF-8:
+    // an answer of --treino takes them.
+    ['\u22127\r', '\u22127\n', ['\u22127\n']],
+    ['5\u2013\x7f7\r', '5\u2013\b \b7\n', ['57\n']],
+    ['1 \u2212\x177\r', '1 \u2212\b \b7\n', ['1 7\n']], // Ctrl+W
     ['3\u00a05\r', '3?5\n', ['3?5\n']], // a non-breaking space
     ['😀\x7f4\r', '?\b \b4\n', ['4\n']], // one character, two UTF-16 units
   ];

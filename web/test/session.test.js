@@ -136,7 +136,11 @@ test('a round of practice asked for ends the run at its wait, and starts at once
       assert.deepEqual(ended.value, at === 'key' ? ESCAPE : new Uint8Array(0), at);
       s.runEnded();
     }
-    assert.deepEqual(await settled(s.waitForRun()), { value: { practice: true, seed: '7' } }, at);
+    assert.deepEqual(
+      await settled(s.waitForRun()),
+      { value: { practice: true, seed: '7', equations: null } },
+      at,
+    );
     // No end line between the two, but after the run that ended by itself.
     assert.equal(shown.includes(`\n${END_LINE}\n`), at === 'ended', at);
     // The round's answers are typed anew.
