@@ -83,8 +83,8 @@ struct Judgement {
   int b;
   int c;
   Form form;
-  // Euclid's extended algorithm for |a| and |b|, filled by the solver; not
-  // when a = b = 0.
+  // Euclid's extended algorithm for |a| and |b|, filled by the solver;
+  // empty when a = b = 0.
   EuclidTable table;
   // Every integer solution, whatever was printed; for a family with its
   // simplest form.

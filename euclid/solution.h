@@ -30,14 +30,14 @@ struct Solution {
 };
 
 // solve()'s first part, all of its result but the family. Fills `table`
-// with the extended algorithm's steps for |a| and |b| (left as it was when
-// a = b = 0). Inline, so that the verdicts print the family as it is made
+// with the extended algorithm's steps for |a| and |b| (none when a = b = 0). Inline, so that the verdicts print the family as it is made
 // (bench/ab.sh).
 inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
   // Every member is written, each return its own stores: a member left to
   // its default made GCC clear the whole solution first, with a slow rep
   // stos (doc/desenvolvimento.md).
   if (a == 0 && b == 0) {
+    table.filled = 0;  // no division to write: the table is empty
     return {.kind = c == 0 ? Solution::Kind::kEveryPair : Solution::Kind::kNoPair,
             .d = 0,
             .x = 0,

@@ -44,7 +44,9 @@ class Bytes {
 };
 
 std::string blanks(Bytes& in) {
-  return std::string(in.next() % 3, in.coin() ? ' ' : '\t');
+  const std::size_t n = in.next() % 3;
+  std::string blank(n, in.coin() ? ' ' : '\t');
+  return blank;
 }
 
 // A minus sign as typed or as typeset.
@@ -97,7 +99,8 @@ std::string linear(std::int64_t v0, std::int64_t vt, char p, Bytes& in) {
 // An answer drawn from the input, and a line that writes it.
 void model(Bytes& in) {
   const bool family = in.coin();
-  const char parameter = family ? "tknm"[in.next() % 4] : 0;
+  constexpr std::string_view kParameters = "tknm";
+  const char parameter = family ? kParameters[in.next() % kParameters.size()] : '\0';
   const std::int64_t x0 = in.value();
   const std::int64_t y0 = in.value();
   const std::int64_t xt = family ? in.value() : 0;

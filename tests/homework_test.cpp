@@ -79,7 +79,7 @@ TEST(AnswerForms, AFamilyInAnyOfItsForms) {
        {"X = 20 + 9t, Y = -15 - 7t", "x = 9t + 20; y = -7t - 15", "x=20+9t y=-15-7t",
         "Y = -15 - 7t, X = 20 + 9t", "x = 20 + 9*t, y = -15 - 7*t", "X = 20 + 9T, Y = -15 - 7T",
         "(x, y) = (20 + 9t, -15 - 7t)", "(20 + 9t, -15 - 7t)", "20 + 9t; -15 - 7t",
-        "X = 20 + 9t, Y = \xE2\x88\x92"
+        "X = 20 + 9t, Y = \xE2\x88\x92"  // NOLINT(bugprone-suspicious-missing-comma): one line
         "15 \xE2\x88\x92 7t",
         "X = 20 + 9t, Y = \xE2\x80\x93"
         "15 \xE2\x80\x93 7t"}) {
@@ -166,7 +166,10 @@ struct Bezout {
 Bezout bezout(Int128 a, Int128 b) {
   Int128 r0 = a < 0 ? -a : a;
   Int128 r1 = b < 0 ? -b : b;
-  Int128 x0 = 1, x1 = 0, y0 = 0, y1 = 1;
+  Int128 x0 = 1;
+  Int128 x1 = 0;
+  Int128 y0 = 0;
+  Int128 y1 = 1;
   while (r1 != 0) {
     const Int128 q = r0 / r1;
     const Int128 r = r0 - q * r1;
@@ -440,10 +443,11 @@ TEST(Homework, EveryStatementIsExactAndTheFirstTryGivesNothingAway) {
     for (const Exercise& e : round) {
       const Bezout g = bezout(e.a, e.b);
       const bool solvable = e.c % g.d == 0;
-      const std::int64_t sx = e.b / g.d;
-      const std::int64_t sy = -e.a / g.d;
-      const std::int64_t x = solvable ? static_cast<std::int64_t>(g.x * (e.c / g.d)) : 1;
-      const std::int64_t y = solvable ? static_cast<std::int64_t>(g.y * (e.c / g.d)) : 1;
+      // A drawn round's numbers are small: all of these fit in 64 bits.
+      const auto sx = static_cast<std::int64_t>(e.b / g.d);
+      const auto sy = static_cast<std::int64_t>(-e.a / g.d);
+      const auto x = static_cast<std::int64_t>(solvable ? g.x * (e.c / g.d) : 1);
+      const auto y = static_cast<std::int64_t>(solvable ? g.y * (e.c / g.d) : 1);
       const std::int64_t shift = small(1);
       const std::int64_t times = small(3);
       const auto term = [](std::int64_t v) {
@@ -463,9 +467,12 @@ TEST(Homework, EveryStatementIsExactAndTheFirstTryGivesNothingAway) {
         const std::string steps = std::to_string(sx) + " " + std::to_string(-sy) + "\n" +
                                   std::to_string(small(4) * sx) + " " +
                                   std::to_string(small(4) * sy) + "\n";
-        const Round r = practise(first + "\n" + first + "\n" + std::to_string(x) + " " +
-                                     std::to_string(y) + "\n" + steps + steps,
-                                 {e});
+        std::string input = first + "\n";
+        input += first + "\n";
+        input += std::to_string(x) + " " + std::to_string(y) + "\n";
+        input += steps;
+        input += steps;
+        const Round r = practise(input, {e});
         const std::string what = std::to_string(e.a) + " " + std::to_string(e.b) + " " +
                                  std::to_string(e.c) + ": " + first;
         ASSERT_EQ(r.end.status, 0) << what << "\n" << r.out;

@@ -57,6 +57,7 @@ void homework(const std::string& words, diofantina::NumberInput& in, diofantina:
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): emscripten builds without exceptions, a throw aborts
 int main(int argc, char** argv) {
   if (argc > 1) {
     return worksheet(argc, argv);

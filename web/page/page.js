@@ -43,9 +43,10 @@ if (given?.error) {
   warning.hidden = false;
 }
 let homework = given?.equations ?? null; // the equations of the round played, if given
-let round = practiceOf(window.location.search) && !given?.error
-  ? (seedOf(window.location.search) ?? freshSeed())
-  : null; // the seed of the round being played, or about to be
+let round =
+  practiceOf(window.location.search) && !given?.error
+    ? (seedOf(window.location.search) ?? freshSeed())
+    : null; // the seed of the round being played, or about to be
 
 // The address follows the toggles and the round.
 function writeAddress() {

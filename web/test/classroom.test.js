@@ -194,7 +194,10 @@ test("a round of the student's own equations from a link, answered with a family
   const page = await visit('?treino&equacao=62,11,788&equacao=4,6,7', { width: 1280, height: 800 });
   await until(page, 'Exercício 1 de 2: 62X + 11Y = 788', 1);
   assert.equal(new URL(page.url()).search, '?geral&treino&equacao=62,11,788&equacao=4,6,7');
-  assert.equal((await screen(page)).some((line) => line.startsWith('Semente')), false);
+  assert.equal(
+    (await screen(page)).some((line) => line.startsWith('Semente')),
+    false,
+  );
   await page.keyboard.type('x = 12 + 11k; y = 4 − 62k');
   await page.keyboard.press('Enter');
   await until(page, 'com t = k + 1', 1);
@@ -218,7 +221,10 @@ test('an address whose equations cannot be a round says why, in words', async ()
   for (const search of ['?treino&semente=7&equacao=62,11,788', '?treino&equacao=62,11']) {
     const page = await visit(search, { width: 1280, height: 800 });
     await page.waitForFunction(() => !document.querySelector('#aviso-endereco').hidden);
-    const said = await page.$eval('#aviso-endereco', (p) => [p.textContent, p.getAttribute('role')]);
+    const said = await page.$eval('#aviso-endereco', (p) => [
+      p.textContent,
+      p.getAttribute('role'),
+    ]);
     assert.match(said[0], /^Endereço inválido: /, search);
     assert.equal(said[1], 'alert');
     await until(page, 'DIGITE O VALOR DE a', 1);
