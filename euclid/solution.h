@@ -30,8 +30,8 @@ struct Solution {
 };
 
 // solve()'s first part, all of its result but the family. Fills `table`
-// with the extended algorithm's steps for |a| and |b| (none when a = b = 0). Inline, so that the
-// verdicts print the family as it is made (bench/ab.sh).
+// with the extended algorithm's steps for |a| and |b|, none when a = b = 0.
+// Inline, so that the verdicts print the family as it is made (bench/ab.sh).
 inline Solution solve_for_pair(int a, int b, int c, EuclidTable& table) {
   // Every member is written, each return its own stores: a member left to
   // its default made GCC clear the whole solution first, with a slow rep
