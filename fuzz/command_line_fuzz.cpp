@@ -80,11 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandLine again = diofantina::parse_command_line(argc, argv.data());
   check(line.action == again.action && line.equations == again.equations);
 
-  // The equations belong to kSolve alone, which has at least one and is
-  // neither a round nor a worksheet.
-  check(line.equations.empty() == (line.action != Action::kSolve));
+  // The equations belong to kSolve, which has at least one and is neither a
+  // round nor a worksheet, and to a round of given equations: unseeded,
+  // each with a and b not 0.
+  if (line.action != Action::kPractice) {
+    check(line.equations.empty() == (line.action != Action::kSolve));
+  }
   if (line.action == Action::kSolve) {
     check(!line.practice && line.worksheet == 0 && !line.seeded);
+  }
+  if (line.action == Action::kPractice && !line.equations.empty()) {
+    check(!line.seeded);
+    for (const diofantina::GivenEquation& e : line.equations) {
+      check(e.a != 0 && e.b != 0);
+    }
   }
   if (line.action == Action::kWorksheet) {
     check(line.worksheet >= 1 && line.worksheet <= diofantina::kLargestWorksheet);
