@@ -99,14 +99,6 @@ struct FamilyStep {
   }
 };
 
-// Why a step with one sign wrong leaves the line: the signs a and b have.
-struct SignsOfAB {
-  const Judgement& j;
-  void write(TextOutput& out) const {
-    out.put(texts::kSignOfY, (j.a < 0) == (j.b < 0) ? texts::kSameSigns : texts::kOppositeSigns);
-  }
-};
-
 // The solutions that a step `times` the least one, (lx, ly), skips from
 // (x, y): ", e pula as solucoes (42, -25) e (65, -41)", or how many.
 struct Skipped {
@@ -133,28 +125,52 @@ struct Skipped {
 // A step (dx, dy) against the least ones, ±(sx, sy), sx > 0.
 struct StepJudged {
   enum class Kind { kLeast, kZero, kOneSignWrong, kOffTheLine, kMultiple };
-  Kind kind;
-  Wide off;              // a*dx + b*dy
-  std::int64_t times{};  // kMultiple and kLeast: dx = times*sx
+  Kind kind = Kind::kZero;
+  Products products;  // a*dx + b*dy, as written
+  Wide off;           // and its value
+  // On the line (kLeast, kMultiple): (dx, dy) = times*(lx, ly), (lx, ly)
+  // the least step that goes the same way.
+  std::uint64_t times = 0;
+  std::int64_t sign = 1;  // of t against the program's, for kLeast
+  std::int64_t lx = 0;
+  std::int64_t ly = 0;
 };
 
 StepJudged judge_step(const Judgement& j, std::int64_t dx, std::int64_t dy) {
   const Family& f = j.solution.family;
-  const Wide off = combination(j, dx, dy);
+  StepJudged step{.products = {j.a, dx, j.b, dy}, .off = combination(j, dx, dy)};
   if (dx == 0 && dy == 0) {
-    return {.kind = StepJudged::Kind::kZero, .off = off};
-  }
-  if (off != Wide(0)) {
+    step.kind = StepJudged::Kind::kZero;
+  } else if (step.off != Wide(0)) {
     const bool least = magnitude(dx) == magnitude(f.xt) && magnitude(dy) == magnitude(f.yt);
-    return {.kind = least ? StepJudged::Kind::kOneSignWrong : StepJudged::Kind::kOffTheLine,
-            .off = off};
+    step.kind = least ? StepJudged::Kind::kOneSignWrong : StepJudged::Kind::kOffTheLine;
+  } else {
+    // On the line: (dx, dy) is a multiple of the least step, exactly.
+    const std::int64_t times = dx / f.xt;
+    step.times = magnitude(times);
+    step.kind = step.times == 1 ? StepJudged::Kind::kLeast : StepJudged::Kind::kMultiple;
+    step.sign = times < 0 ? -1 : 1;
+    step.lx = step.sign * f.xt;
+    step.ly = step.sign * f.yt;
   }
-  // On the line: (dx, dy) is a multiple of the least step, exactly.
-  const std::int64_t times = dx / f.xt;
-  return {.kind = magnitude(times) == 1 ? StepJudged::Kind::kLeast : StepJudged::Kind::kMultiple,
-          .off = off,
-          .times = times};
+  return step;
 }
+
+// What a step off the line gives, and why it is wrong: "16*1 + 23*1 = 39,
+// nao 0: esse passo sai da reta", or, for the least step with one sign
+// wrong, that sign and the signs of a and b.
+struct OffTheLine {
+  const Judgement& j;
+  const StepJudged& step;
+  void write(TextOutput& out) const {
+    out.put(step.products, texts::kEquals, WideNumber{step.off});
+    if (step.kind == StepJudged::Kind::kOneSignWrong) {
+      out.put(texts::kSignOfY, (j.a < 0) == (j.b < 0) ? texts::kSameSigns : texts::kOppositeSigns);
+    } else {
+      out.text(texts::kOffTheLine);
+    }
+  }
+};
 
 // ---- The round ---------------------------------------------------------------
 
@@ -210,9 +226,9 @@ class Questions {
   // What is wrong with a pair (x, y), a family's member at p = 0 when
   // `letter` is its p, or N, at the `tries`th try of the first question.
   void wrong_solution(const Judgement& j, const TypedAnswer& answer, int tries);
-  // Says what a family is to a solvable equation; true when it is its
-  // solutions.
-  bool family(const Judgement& j, const TypedAnswer& answer);
+  // Says what a family is to a solvable equation, at the `tries`th try;
+  // true when it is its solutions.
+  bool family(const Judgement& j, const TypedAnswer& answer, int tries);
 
   NumberInput& in_;
   TextOutput& out_;
@@ -304,17 +320,16 @@ void Questions::wrong_solution(const Judgement& j, const TypedAnswer& answer, in
   }
 }
 
-bool Questions::family(const Judgement& j, const TypedAnswer& answer) {
+bool Questions::family(const Judgement& j, const TypedAnswer& answer, int tries) {
   const Family& typed = answer.family;
   const char p = answer.parameter;
   if (combination(j, typed.x0, typed.y0) != Wide(j.c)) {
-    wrong_solution(j, answer, 2);
+    wrong_solution(j, answer, tries);
     return false;
   }
   const Family& f = j.solution.family;
   const StepJudged step = judge_step(j, typed.xt, typed.yt);
   const FamilyStep from_p{p, typed.xt, typed.yt};
-  const Products products{j.a, typed.xt, j.b, typed.yt};
   switch (step.kind) {
     case StepJudged::Kind::kLeast: {
       // t = sign*p + shift: X0 is the least X >= 0 of the solutions, and the
@@ -322,7 +337,7 @@ bool Questions::family(const Judgement& j, const TypedAnswer& answer) {
       const std::int64_t shift = typed.x0 / f.xt - (typed.x0 % f.xt < 0 ? 1 : 0);
       // The exercise's last line: the key step or the score begins the next.
       out_.put(texts::kRight, texts::kAreTheSolutions, FamilyInWords{f},
-               Substitution{p, step.times, shift});
+               Substitution{p, step.sign, shift});
       return true;
     }
     case StepJudged::Kind::kZero:
@@ -330,21 +345,14 @@ bool Questions::family(const Judgement& j, const TypedAnswer& answer) {
                Pair{typed.x0, typed.y0}, texts::kNewLine);
       return false;
     case StepJudged::Kind::kOneSignWrong:
-      out_.put(texts::kNotYet, from_p, texts::kAndIt, products, texts::kEquals,
-               WideNumber{step.off}, SignsOfAB{j}, texts::kNewLine);
-      return false;
     case StepJudged::Kind::kOffTheLine:
-      out_.put(texts::kNotYet, from_p, texts::kAndIt, products, texts::kEquals,
-               WideNumber{step.off}, texts::kOffTheLine, texts::kNewLine);
+      out_.put(texts::kNotYet, from_p, texts::kAndIt, OffTheLine{j, step}, texts::kNewLine);
       return false;
-    case StepJudged::Kind::kMultiple: {
-      const std::int64_t sign = step.times < 0 ? -1 : 1;
-      const std::uint64_t times = magnitude(step.times);
-      out_.put(texts::kNotYet, from_p, texts::kComma, times, texts::kTimesOf,
-               Pair{sign * f.xt, sign * f.yt}, texts::kOnlyOneSolutionIn, times, texts::kAndMisses,
+    case StepJudged::Kind::kMultiple:
+      out_.put(texts::kNotYet, from_p, texts::kComma, step.times, texts::kTimesOf,
+               Pair{step.lx, step.ly}, texts::kOnlyOneSolutionIn, step.times, texts::kAndMisses,
                Pair{Wide(typed.x0) + Wide(f.xt), Wide(typed.y0) + Wide(f.yt)}, texts::kNewLine);
       return false;
-    }
   }
   return false;
 }
@@ -359,7 +367,7 @@ Asked Questions::solution(const Judgement& j, int number) {
     }
     const TypedAnswer& answer = reply.answer;
     if (solvable && answer.kind == TypedAnswer::Kind::kFamily) {
-      if (family(j, answer)) {
+      if (family(j, answer, tries)) {
         return {.kind = Asked::Kind::kRight, .first_try = tries == 1, .whole = true};
       }
       continue;
@@ -396,7 +404,7 @@ Asked Questions::step(const Judgement& j, int number, std::int64_t x, std::int64
       return ended_by(reply);
     }
     if (reply.answer.kind == TypedAnswer::Kind::kFamily) {
-      if (family(j, reply.answer)) {
+      if (family(j, reply.answer, tries)) {
         return {.kind = Asked::Kind::kRight, .first_try = tries == 1};
       }
       continue;
@@ -404,7 +412,6 @@ Asked Questions::step(const Judgement& j, int number, std::int64_t x, std::int64
     const std::int64_t dx = reply.answer.family.x0;
     const std::int64_t dy = reply.answer.family.y0;
     const StepJudged step = judge_step(j, dx, dy);
-    const Products products{j.a, dx, j.b, dy};
     switch (step.kind) {
       case StepJudged::Kind::kLeast:
         out_.put(texts::kRight, texts::kSolutionsAre, FamilyInWords{{x, dx, y, dy}});
@@ -413,21 +420,14 @@ Asked Questions::step(const Judgement& j, int number, std::int64_t x, std::int64
         out_.put(texts::kNotYet, texts::kZeroStep, texts::kNewLine);
         break;
       case StepJudged::Kind::kOneSignWrong:
-        out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{step.off}, SignsOfAB{j},
-                 texts::kNewLine);
-        break;
       case StepJudged::Kind::kOffTheLine:
-        out_.put(texts::kNotYet, products, texts::kEquals, WideNumber{step.off}, texts::kOffTheLine,
+        out_.put(texts::kNotYet, OffTheLine{j, step}, texts::kNewLine);
+        break;
+      case StepJudged::Kind::kMultiple:
+        out_.put(texts::kNotYet, Pair{dx, dy}, texts::kIsTimes, step.times, texts::kTimesOf,
+                 Pair{step.lx, step.ly}, Skipped{x, y, step.lx, step.ly, step.times},
                  texts::kNewLine);
         break;
-      case StepJudged::Kind::kMultiple: {
-        const std::int64_t sign = step.times < 0 ? -1 : 1;
-        const std::uint64_t times = magnitude(step.times);
-        out_.put(texts::kNotYet, Pair{dx, dy}, texts::kIsTimes, times, texts::kTimesOf,
-                 Pair{sign * f.xt, sign * f.yt}, Skipped{x, y, sign * f.xt, sign * f.yt, times},
-                 texts::kNewLine);
-        break;
-      }
     }
   }
   out_.put(texts::kTheAnswer, texts::kStepIs, Pair{f.xt, f.yt}, texts::kColon, texts::kSolutionsAre,

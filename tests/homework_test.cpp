@@ -21,6 +21,7 @@
 namespace diofantina {
 namespace {
 
+using testing::decimal;
 using testing::Int128;
 using Kind = TypedAnswer::Kind;
 
@@ -183,19 +184,6 @@ Bezout bezout(Int128 a, Int128 b) {
     y1 = y;
   }
   return {r0, a < 0 ? -x0 : x0, b < 0 ? -y0 : y0};
-}
-
-std::string decimal(Int128 n) {
-  if (n == 0) {
-    return "0";
-  }
-  std::string digits;
-  const bool negative = n < 0;
-  for (; n != 0; n /= 10) {
-    const int digit = static_cast<int>(n % 10);
-    digits.insert(digits.begin(), static_cast<char>('0' + (digit < 0 ? -digit : digit)));
-  }
-  return negative ? "-" + digits : digits;
 }
 
 // The right answers: a solution and the least step, or N.

@@ -16,6 +16,19 @@ namespace diofantina::testing {
 // Exact for every product of two int64.
 __extension__ using Int128 = __int128;
 
+// n in decimal, written here digit by digit, apart from the program's own
+// writers.
+inline std::string decimal(Int128 n) {
+  std::string digits;
+  const bool negative = n < 0;
+  do {
+    const int digit = static_cast<int>(n % 10);
+    digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+    n /= 10;
+  } while (n != 0);
+  return negative ? "-" + digits : digits;
+}
+
 // A side of an identity: integers, + - * and an exact /, parentheses,
 // unary minus and mdc(p, q); nothing else.
 class Expression {

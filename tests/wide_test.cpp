@@ -11,26 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "identities.h"
+
 namespace diofantina {
 namespace {
 
-__extension__ using Int128 = __int128;
+using testing::decimal;  // digit by digit, apart from Wide's nine at a time
+using testing::Int128;
 
 std::string decimal(Wide w) {
   char digits[Wide::kMostChars];
   return {digits, w.decimal(digits)};
-}
-
-// Written here digit by digit, apart from Wide's nine at a time.
-std::string decimal(Int128 v) {
-  std::string digits;
-  const bool negative = v < 0;
-  do {
-    const int digit = static_cast<int>(v % 10);
-    digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
-    v /= 10;
-  } while (v != 0);
-  return negative ? "-" + digits : digits;
 }
 
 // The values where halves, carries and signs change, and some random ones.

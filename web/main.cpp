@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classroom/practice.h"
@@ -33,17 +34,16 @@ int worksheet(int argc, char** argv) {
 // The round of the equations the page's address gave, read as the
 // console's command line reads them after --treino; a command line the
 // console would refuse is said on the page, in its words, and the run ends.
-void homework(const std::string& words, diofantina::NumberInput& in, diofantina::PageOutput& out,
+void homework(std::string words, diofantina::NumberInput& in, diofantina::PageOutput& out,
               diofantina::KeySource& keys, diofantina::VerdictObserver& observer) {
-  std::vector<std::string> split;
-  for (std::size_t at = 0; at < words.size();) {
-    const std::size_t end = std::min(words.find(' ', at), words.size());
-    split.push_back(words.substr(at, end - at));
-    at = end + 1;
-  }
+  // Each word ended in place, as the C runtime hands argv over.
   std::vector<const char*> argv = {"diofantina", "--treino", "--"};
-  for (const std::string& word : split) {
-    argv.push_back(word.c_str());
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    argv.push_back(&words[at]);
+    at = std::min(words.find(' ', at), words.size());
+    if (at < words.size()) {
+      words[at] = '\0';
+    }
   }
   argv.push_back(nullptr);
   const diofantina::CommandLine line =
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   }
   diofantina::PageObserver observer;
   for (;;) {
-    const diofantina::PageRun run = diofantina::wait_for_run();
+    diofantina::PageRun run = diofantina::wait_for_run();
     diofantina::PageOutput out;
     diofantina::PageKeySource keys;
     // The prompts go out before the program waits for what is typed.
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     // always be read: a run ends by Escape or by Ctrl+D at a prompt, both
     // with status 0, which nobody here needs.
     if (run.practice && !run.equations.empty()) {
-      homework(run.equations, in, out, keys, observer);
+      homework(std::move(run.equations), in, out, keys, observer);
     } else if (run.practice) {
       (void)diofantina::run_practice(in, out, keys, run.seed, true, &observer);
     } else {
