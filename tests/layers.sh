@@ -2,6 +2,7 @@
 # The folders include one way only, each the floors under it and never one
 # above:
 #   euclid/      the arithmetic
+#   layout/      where a line may break (beside euclid/: neither uses the other)
 #   io/          the interfaces of the outside world and the texts
 #   answer/      the verdicts' writers
 #   dialogue/    the cycle, the number reader and the command line
@@ -21,7 +22,8 @@ check() {  # FOLDER FORBIDDEN...
     fi
   done
 }
-check euclid io answer dialogue classroom console web
+check euclid layout io answer dialogue classroom console web
+check layout euclid io answer dialogue classroom console web
 check io answer dialogue classroom console web
 check answer dialogue classroom console web
 check dialogue classroom console web

@@ -1,0 +1,241 @@
+#include "layout/breaks.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace diofantina::layout {
+
+namespace {
+
+constexpr std::string_view kOperators[] = {"=", "+", "-", "*", "/", "<", ">", "<=", ">=", "<-"};
+
+bool is_operator(std::string_view word) {
+  return std::find(std::begin(kOperators), std::end(kOperators), word) != std::end(kOperators);
+}
+
+// A row may not end with it: an operator, or an opening parenthesis.
+bool wants_more(std::string_view word) {
+  return std::string_view("=+-*/<>(").find(word.back()) != std::string_view::npos;
+}
+
+bool ends_clause(std::string_view word) {
+  return std::string_view(",;:").find(word.back()) != std::string_view::npos;
+}
+
+// How early a gap breaks: 0 never, then kChain, kWord, kClause and kTab.
+int level(Gap gap) {
+  return gap == Gap::kTab ? static_cast<int>(Gap::kClause) : static_cast<int>(gap);
+}
+constexpr int kLineLevel = static_cast<int>(Gap::kClause) + 1;
+
+// Columns of a text of UTF-8 without tabs: one a letter.
+std::size_t columns_of(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The parts of words[b, e), a group all of whose gaps are below `group`:
+// [b, e) split at the gaps of the highest level under it that it has.
+struct Parts {
+  int level;  // that level; 0 for a group that has no gap but glued ones
+  std::vector<std::size_t> starts;
+};
+
+Parts parts(const std::vector<Word>& words, std::size_t b, std::size_t e) {
+  int top = 0;
+  for (std::size_t i = b + 1; i < e; ++i) {
+    top = std::max(top, level(words[i].before));
+  }
+  Parts p{top, {b}};
+  if (top > 0) {
+    for (std::size_t i = b + 1; i < e; ++i) {
+      if (level(words[i].before) == top) {
+        p.starts.push_back(i);
+      }
+    }
+  }
+  return p;
+}
+
+class Rows {
+ public:
+  Rows(const std::vector<Word>& words, std::size_t columns)
+      : words_(words), columns_(std::max<std::size_t>(columns, 1)) {}
+
+  // The line: its parts in the flow of the rows.
+  std::vector<std::string> line() {
+    if (!words_.empty()) {
+      const Parts p = parts(words_, 0, words_.size());
+      if (p.level == 0) {
+        box(0, words_.size());
+      } else {
+        for_each_part(p, words_.size(), [this](std::size_t b, std::size_t e) { box(b, e); });
+      }
+    }
+    new_row();
+    return std::move(rows_);
+  }
+
+ private:
+  template <typename Place>
+  static void for_each_part(const Parts& p, std::size_t e, Place place) {
+    for (std::size_t i = 0; i < p.starts.size(); ++i) {
+      place(p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e);
+    }
+  }
+
+  // The text of words[b, e) as it stands whole on a row, and its columns.
+  [[nodiscard]] std::string whole(std::size_t b, std::size_t e) const {
+    std::string text(words_[b].text);
+    for (std::size_t i = b + 1; i < e; ++i) {
+      text.append(" ").append(words_[i].text);
+    }
+    return text;
+  }
+
+  // Words[b, e): whole where it fits, else whole on a row of its own, else
+  // from a row of its own by its parts, and then the row ends.
+  void box(std::size_t b, std::size_t e) {
+    const std::string text = whole(b, e);
+    const std::size_t width = columns_of(text);
+    const Gap before = words_[b].before;
+    const std::size_t gap = used_ == 0 ? 0 : gap_before(before);
+    if (used_ + gap + width <= columns_) {
+      put(gap == 0 ? std::string_view{} : before == Gap::kTab ? "\t" : " ", gap, text, width);
+      return;
+    }
+    new_row();
+    if (width <= columns_) {
+      put({}, 0, text, width);
+      return;
+    }
+    const Parts p = parts(words_, b, e);
+    if (p.level == 0) {
+      cut(text);
+    } else {
+      for_each_part(p, e, [this](std::size_t pb, std::size_t pe) { box(pb, pe); });
+    }
+    new_row();
+  }
+
+  [[nodiscard]] std::size_t gap_before(Gap gap) const {
+    return gap == Gap::kTab ? 8 - used_ % 8 : 1;
+  }
+
+  void put(std::string_view blank, std::size_t gap, const std::string& text, std::size_t width) {
+    row_.append(blank).append(text);
+    used_ += gap + width;
+  }
+
+  // A word longer than a row, in rows of `columns_` letters.
+  void cut(std::string_view text) {
+    std::size_t at = 0;
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if ((text[i] & 0xC0) != 0x80) {
+        if (letters == columns_) {
+          row_.append(text.substr(at, i - at));
+          used_ = letters;
+          new_row();
+          at = i;
+          letters = 0;
+        }
+        ++letters;
+      }
+    }
+    row_.append(text.substr(at));
+    used_ = letters;
+  }
+
+  void new_row() {
+    if (used_ > 0) {
+      rows_.push_back(std::move(row_));
+      row_.clear();
+      used_ = 0;
+    }
+  }
+
+  const std::vector<Word>& words_;
+  std::size_t columns_;
+  std::vector<std::string> rows_;
+  std::string row_;
+  std::size_t used_ = 0;
+};
+
+void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool boxed,
+          std::string& out) {
+  const Parts p = parts(words, b, e);
+  if (p.level == 0) {
+    out.append(words[b].text);
+    for (std::size_t i = b + 1; i < e; ++i) {
+      out.append(kNoBreakSpace).append(words[i].text);
+    }
+    return;
+  }
+  if (boxed) {
+    out.push_back(kOpen);
+  }
+  for (std::size_t i = 0; i < p.starts.size(); ++i) {
+    if (i > 0) {
+      out.push_back(words[p.starts[i]].before == Gap::kTab ? '\t' : ' ');
+    }
+    mark(words, p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e, true, out);
+  }
+  if (boxed) {
+    out.push_back(kClose);
+  }
+}
+
+}  // namespace
+
+std::vector<Word> words(std::string_view line) {
+  std::vector<Word> all;
+  int depth = 0;  // parentheses open
+  bool tab = false;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    if (end == at) {
+      tab = tab || line[at] == '\t';
+      ++at;
+      continue;
+    }
+    const std::string_view word = line.substr(at, end - at);
+    Gap gap = Gap::kClause;
+    if (!all.empty()) {
+      const std::string_view last = all.back().text;
+      if (tab) {
+        gap = Gap::kTab;
+      } else if (depth > 0 || wants_more(last) || (is_operator(word) && word != "=")) {
+        gap = Gap::kGlued;
+      } else if (word == "=") {
+        gap = Gap::kChain;
+      } else {
+        gap = ends_clause(last) ? Gap::kClause : Gap::kWord;
+      }
+    }
+    all.push_back({word, gap});
+    depth += static_cast<int>(std::count(word.begin(), word.end(), '(')) -
+             static_cast<int>(std::count(word.begin(), word.end(), ')'));
+    depth = std::max(depth, 0);
+    tab = false;
+    at = end;
+  }
+  return all;
+}
+
+std::vector<std::string> wrap(std::string_view line, std::size_t columns) {
+  const std::vector<Word> all = words(line);
+  return Rows(all, columns).line();
+}
+
+std::string marked(std::string_view line) {
+  const std::vector<Word> all = words(line);
+  std::string out;
+  if (!all.empty()) {
+    mark(all, 0, all.size(), false, out);
+  }
+  return out;
+}
+
+}  // namespace diofantina::layout

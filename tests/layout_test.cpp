@@ -1,0 +1,91 @@
+// Where a line breaks: the rows a line takes in a given width, and the marks
+// the page lays it out by.
+#include "layout/breaks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace diofantina::layout {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
+  const struct {
+    std::string line;
+    std::size_t columns;
+    Rows rows;
+  } cases[] = {
+      // Whole where it fits; at a blank where it does not.
+      {"d = 1 divide c = 97", 40, {"d = 1 divide c = 97"}},
+      {"nenhum t serve e nao ha solucao natural", 20, {"nenhum t serve e nao", "ha solucao natural"}},
+      // Rather after , ; : than at a blank further on.
+      {"Resolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte, ou mostre que "
+       "nao ha solucao.",
+       72,
+       {"Resolva em inteiros cada equacao:",
+        "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao."}},
+      // Nothing inside parentheses, and a row never ends with an operator.
+      {"diga quantas sao naturais (X >= 0 e Y >= 0).", 30, {"diga quantas sao naturais", "(X >= 0 e Y >= 0)."}},
+      {"o maior c sem nenhuma e 7565 = 79*98 - 79 - 98", 30, {"o maior c sem nenhuma e", "7565 = 79*98 - 79 - 98"}},
+      // A family's X and Y stay whole.
+      {"toda solucao e X = 1 + 11t, Y = 66 - 62t", 20, {"toda solucao e", "X = 1 + 11t,", "Y = 66 - 62t"}},
+      // A chain longer than the row breaks before an =.
+      {"1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7) = -3*16 + 7*7", 24,
+       {"1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7)", "= -3*16 + 7*7"}},
+      // After a part that took rows of its own, the next begins a row.
+      {"3. Voltando: 1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7), ou seja", 24,
+       {"3. Voltando:", "1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7),", "ou seja"}},
+      // Only a part longer than the row is cut.
+      {"um 123456789012 dois", 5, {"um", "12345", "67890", "12", "dois"}},
+      // A tab moves to the next multiple of 8, and breaks as a clause does.
+      {"X = 14 + 5t\tY = -7 - 3t", 40, {"X = 14 + 5t\tY = -7 - 3t"}},
+      {"X = 14 + 5t\tY = -7 - 3t", 15, {"X = 14 + 5t", "Y = -7 - 3t"}},
+      // Accented letters take one column each; blanks at the ends go.
+      {"não há solução ", 9, {"não há", "solução"}},
+      {"", 10, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(wrap(c.line, c.columns), c.rows) << c.line << " in " << c.columns;
+  }
+}
+
+// Every row of a line the program prints fits, and no row ends with an
+// operator or an opening parenthesis, whatever the width.
+TEST(Layout, NoRowEndsWantingMore) {
+  const std::string line =
+      "5. Se X, Y e outra solucao, 16*(X + 970) + 23*(Y - 679) = 0; dividindo por d = 1: 16*(X "
+      "+ 970) = -23*(Y - 679); como 16 e 23 nao tem fator comum, 23 divide X + 970: toda solucao "
+      "e X = -970 + 23t, Y = 679 - 16t, com t inteiro, e o passo de uma a seguinte e (b/d, -a/d) "
+      "= (23, -16)";
+  for (std::size_t columns = 30; columns <= 100; ++columns) {
+    for (const std::string& row : wrap(line, columns)) {
+      EXPECT_LE(row.size(), columns) << row;
+      EXPECT_EQ(std::string("=+-*/(").find(row.back()), std::string::npos) << columns << ": " << row;
+      EXPECT_FALSE(row.starts_with(' ') || row.ends_with(' ')) << row;
+    }
+  }
+}
+
+TEST(Layout, ThePageGetsTheSamePartsMarked) {
+  const struct {
+    std::string line;
+    std::string marked;
+  } cases[] = {
+      // A line's own parts are not boxed: the page's paragraph is their box.
+      {"16X + 23Y = 97", "16X\u00A0+\u00A023Y =\u00A097"},
+      {"d = 1 divide c = 97:", "\x01" "d =\u00A01\x02 divide \x01" "c =\u00A097:\x02"},
+      {"Em naturais (X >= 0, Y >= 0): nenhuma solucao",
+       "\x01" "Em naturais (X\u00A0>=\u00A00,\u00A0Y\u00A0>=\u00A00):\x02 \x01nenhuma solucao\x02"},
+      {"X = 14 + 5t\tY = -7 - 3t", "\x01X =\u00A014\u00A0+\u00A05t\x02\t\x01Y =\u00A0-7\u00A0-\u00A03t\x02"},
+      {"Gabarito", "Gabarito"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(marked(c.line), c.marked) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace diofantina::layout
