@@ -23,6 +23,13 @@ class Random {
   std::uint64_t state_;
 };
 
+// A seed the program draws itself is 1 to kLargestDrawnSeed, short enough
+// to read aloud and type; --semente takes any 64-bit one.
+inline constexpr std::uint64_t kLargestDrawnSeed = 99999;
+constexpr std::uint64_t drawn_seed(std::uint64_t entropy) {
+  return entropy % kLargestDrawnSeed + 1;
+}
+
 // a.X + b.Y = c, as the command line gives one.
 using Exercise = GivenEquation;
 

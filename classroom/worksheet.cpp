@@ -1,12 +1,13 @@
 #include "classroom/worksheet.h"
 
+#include <string>
 #include <string_view>
 
 #include "answer/judge.h"
-#include "answer/verdict.h"
 #include "answer/wording.h"
-#include "classroom/exercises.h"
+#include "io/kept_text.h"
 #include "io/texts.h"
+#include "layout/breaks.h"
 
 namespace diofantina {
 
@@ -33,40 +34,89 @@ class Indented final : public TextOutput {
   TextOutput& out_;
 };
 
+// The key's options: those of the sheet, with --geral.
+Options key_options(Options options) {
+  options.geral = true;
+  return options;
+}
+
 }  // namespace
 
-void write_worksheet(TextOutput& out, std::uint64_t seed, int count, Options options) {
-  const bool naturais = options.naturais;
-  // The options in the order --help lists them; --geral changes nothing here.
-  out.put(texts::kListOf, count, texts::kExercisesSeed, seed, texts::kPrintsItAgain, count,
-          texts::kListSeed, seed, options.passos ? texts::kListSteps : std::string_view{},
-          naturais ? texts::kListNaturals : std::string_view{},
-          options.explicar ? texts::kListExplain : std::string_view{}, texts::kSameOne,
-          naturais ? texts::kTaskNaturals : texts::kTask);
-  Exercises exercises(seed);
-  Round round{};
-  // The same draws twice: once for the questions, once for the key.
-  for (int i = 0; i < count; ++i) {
-    if (i % 10 == 0) {
-      round = exercises.next_round();
+Sheet::Sheet(std::uint64_t seed, int count, Options options)
+    : seed(seed), options(key_options(options)) {
+  const auto n = static_cast<std::size_t>(count);
+  exercises.reserve(n);
+  key.reserve(n);
+  Exercises draws(seed);
+  while (exercises.size() < n) {
+    for (const Exercise& e : draws.next_round()) {
+      if (exercises.size() < n) {
+        exercises.push_back(e);
+        key.emplace_back(e.a, e.b, e.c, this->options);
+      }
     }
-    const Exercise& e = round[static_cast<std::size_t>(i % 10)];
-    out.put(i + 1, texts::kItem, Equation{e.a, e.b, e.c}, texts::kNewLine);
   }
-  out.text(texts::kKey);
-  const Options key{
-      .passos = options.passos, .geral = true, .naturais = naturais, .explicar = options.explicar};
-  Exercises again(seed);
-  for (int i = 0; i < count; ++i) {
-    if (i % 10 == 0) {
-      round = again.next_round();
-    }
-    const Exercise& e = round[static_cast<std::size_t>(i % 10)];
+}
+
+void write_title(TextOutput& out, const Sheet& sheet) {
+  const std::size_t count = sheet.exercises.size();
+  out.put(texts::kListOf, count, count == 1 ? texts::kExerciseWord : texts::kExercisesWord);
+}
+
+void write_task(TextOutput& out, const Sheet& sheet) {
+  out.text(sheet.options.naturais ? texts::kTaskNaturals : texts::kTask);
+}
+
+void write_exercise(TextOutput& out, const Sheet& sheet, std::size_t i) {
+  const Exercise& e = sheet.exercises[i];
+  out.put(Equation{e.a, e.b, e.c});
+}
+
+void write_key(TextOutput& out, const Sheet& sheet, std::size_t i) {
+  write_judgement(out, sheet.key[i], sheet.options, Start::kKey);
+}
+
+void write_command(TextOutput& out, const Sheet& sheet) {
+  const Options& o = sheet.options;
+  // The options in the order --help lists them; --geral changes nothing here.
+  out.put(texts::kListCommand, sheet.exercises.size(), texts::kListSeed, sheet.seed,
+          o.passos ? texts::kListSteps : std::string_view{},
+          o.naturais ? texts::kListNaturals : std::string_view{},
+          o.explicar ? texts::kListExplain : std::string_view{});
+}
+
+void write_code(TextOutput& out, const Sheet& sheet) {
+  const Options& o = sheet.options;
+  out.put(texts::kCodeList, sheet.exercises.size(), texts::kCommaSeed, sheet.seed,
+          o.passos ? texts::kCodeSteps : std::string_view{},
+          o.naturais ? texts::kCodeNaturals : std::string_view{},
+          o.explicar ? texts::kCodeExplain : std::string_view{});
+}
+
+void write_worksheet(TextOutput& out, const Sheet& sheet) {
+  write_title(out, sheet);
+  out.put(texts::kCommaSeed, sheet.seed, texts::kNewLine, texts::kNewLine);
+  KeptText task(out.accented());
+  write_task(task, sheet);
+  for (const std::string& row : layout::wrap(task.kept(), kSheetColumns)) {
+    out.put(row, texts::kNewLine);
+  }
+  out.text(texts::kNewLine);
+  for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     out.put(i + 1, texts::kItem);
-    Indented lines(out);
-    write_judgement(lines, Judgement(e.a, e.b, e.c, key), key, Start::kKey);
+    write_exercise(out, sheet, i);
     out.text(texts::kNewLine);
   }
+  out.put(texts::kFormFeed, texts::kKeyTitle, texts::kNewLine, texts::kNewLine);
+  for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
+    out.put(i + 1, texts::kItem);
+    Indented lines(out);
+    write_key(lines, sheet, i);
+    out.text(texts::kNewLine);
+  }
+  out.text(texts::kNewLine);
+  write_command(out, sheet);
+  out.text(texts::kPrintsTheSameList);
 }
 
 }  // namespace diofantina

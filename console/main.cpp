@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "answer/judge.h"
+#include "classroom/exercises.h"
 #include "classroom/practice.h"
 #include "classroom/worksheet.h"
 #include "console/fd_io.h"
@@ -34,13 +35,11 @@ constexpr std::array<char, kVersionLineSize> kVersionLine = [] {
   return line;
 }();
 
-// A seed from the clock, short enough to copy: the microseconds of the
-// time, less whole thousands of seconds.
+// A seed from the clock's microseconds, short enough to read aloud.
 std::uint64_t seed_from_clock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint64_t>(
-             std::chrono::duration_cast<std::chrono::microseconds>(now).count()) %
-         1000000000;
+  return diofantina::drawn_seed(static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }
 
 // The dialogue, or with --treino the round of practice (of the equations
@@ -98,8 +97,9 @@ int run(const diofantina::CommandLine& line) {
 // The worksheet of --lista; 1 if it could not be written.
 int worksheet(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
-  diofantina::write_worksheet(out, line.seeded ? line.seed : seed_from_clock(), line.worksheet,
-                              line.options);
+  diofantina::write_worksheet(
+      out, diofantina::Sheet(line.seeded ? line.seed : seed_from_clock(), line.worksheet,
+                             line.options));
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 

@@ -351,25 +351,39 @@ inline constexpr std::string_view kLooksLikeADecimal = " parece um decimal";
 
 // ---- --lista -------------------------------------------------------------------
 
-// kListOf N kExercisesSeed seed kPrintsItAgain N kListSeed seed, then
-// kListSteps, kListNaturals, kListExplain for the options given, kSameOne;
-// the task, the exercises, a form feed and kKey, then the key.
+// The sheet: kListOf N kExercisesWord (kExerciseWord for one), then on the
+// console kCommaSeed and the seed; the task (kTask or kTaskNaturals, one
+// line, which each writer lays out in its own width); the exercises, each
+// kItem and its equation. Then a form feed, kKeyTitle and an empty line,
+// the key, and last an empty line and the command that prints the sheet
+// again: kListCommand N kListSeed seed, kListSteps, kListNaturals and
+// kListExplain for the options given, kPrintsTheSameList.
 inline constexpr std::string_view kListOf = "Lista de ";
-inline constexpr Said kExercisesSeed = " exercícios, semente "_said;
-inline constexpr std::string_view kPrintsItAgain = ": diofantina --lista ";
+inline constexpr Said kExercisesWord = " exercícios"_said;
+inline constexpr Said kExerciseWord = " exercício"_said;
+inline constexpr std::string_view kCommaSeed = ", semente ";
+inline constexpr Said kTask =
+    "Resolva em inteiros cada equação: dê uma solução e o passo até a seguinte, ou mostre que "
+    "não há solução."_said;
+inline constexpr Said kTaskNaturals =
+    "Resolva em inteiros cada equação: dê uma solução e o passo até a seguinte, ou mostre que "
+    "não há solução; e diga quantas soluções são naturais (X >= 0 e Y >= 0)."_said;
+inline constexpr std::string_view kItem = ") ";
+inline constexpr std::string_view kFormFeed = "\f";
+inline constexpr std::string_view kKeyTitle = "Gabarito";
+inline constexpr std::string_view kListCommand = "diofantina --lista ";
 inline constexpr std::string_view kListSeed = " --semente ";
 inline constexpr std::string_view kListSteps = " --passos";
 inline constexpr std::string_view kListNaturals = " --naturais";
 inline constexpr std::string_view kListExplain = " --explicar";
-inline constexpr std::string_view kSameOne = " imprime a mesma\n";
-inline constexpr Said kTask =
-    "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que "
-    "não há solução.\n\n"_said;
-inline constexpr Said kTaskNaturals =
-    "\nResolva em inteiros cada equação: dê uma solução e o passo até a seguinte,\nou mostre que "
-    "não há solução; e diga quantas soluções são naturais (X >= 0 e\nY >= 0).\n\n"_said;
-inline constexpr std::string_view kItem = ") ";
-inline constexpr std::string_view kKey = "\fGabarito\n\n";
+inline constexpr std::string_view kPrintsTheSameList = " imprime a mesma lista\n";
+// The sheet's code, which the page prints at the foot of each page:
+// kCodeList N kCommaSeed seed, then kCodeSteps, kCodeNaturals and
+// kCodeExplain for the options given.
+inline constexpr std::string_view kCodeList = "lista ";
+inline constexpr std::string_view kCodeSteps = ", -p";
+inline constexpr std::string_view kCodeNaturals = ", -n";
+inline constexpr std::string_view kCodeExplain = ", -e";
 inline constexpr std::string_view kKeyIndent = "   ";
 
 // ---- An equation written out, for the page's figure -----------------------

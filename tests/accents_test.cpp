@@ -194,10 +194,11 @@ TEST(Accents, PracticeAndWorksheetsSayTheSameWords) {
        {Options{}, Options{.passos = true, .naturais = true, .explicar = true}}) {
     StringOutput plain;
     StringOutput accented(true);
-    write_worksheet(plain, 2026, 30, options);
-    write_worksheet(accented, 2026, 30, options);
+    const Sheet sheet(2026, 30, options);
+    write_worksheet(plain, sheet);
+    write_worksheet(accented, sheet);
     EXPECT_EQ(without_accents(accented.out), plain.out);
-    EXPECT_NE(accented.out.find("Resolva em inteiros cada equação: dê uma solução"),
+    EXPECT_NE(accented.out.find("Resolva em inteiros cada equação:\ndê uma solução"),
               std::string::npos);
   }
 }

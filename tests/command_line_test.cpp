@@ -97,11 +97,12 @@ const Case kCases[] = {
     // A worksheet, and a round of practice answered from a pipe.
     {{"--lista", "2", "--semente", "7"},
      "3 5 7\n",
-     "Lista de 2 exercicios, semente 7: diofantina --lista 2 --semente 7 imprime a mesma\n"
-     "\nResolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte,\n"
-     "ou mostre que nao ha solucao.\n\n"
+     "Lista de 2 exercicios, semente 7\n"
+     "\nResolva em inteiros cada equacao:\n"
+     "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao.\n\n"
      "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
-     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n",
+     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n"
+     "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n",
      "",
      0},
     // Each line end ends an answer.
@@ -175,6 +176,35 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
   }
 }
 
+// A seed the program draws, for a worksheet or a round, is 1 to 99999: it
+// can be read aloud and typed, and given back it gives the same exercises.
+TEST(CommandLine, ADrawnSeedIsShortAndGivesItsExercisesAgain) {
+  const struct {
+    std::vector<std::string> args;
+    std::string before;  // the seed's line, up to the seed
+    bool seed_line_stays;  // whether the seed's line is written with --semente too
+  } cases[] = {
+      {{"--lista", "3"}, "Lista de 3 exercicios, semente ", true},
+      {{"--treino"}, "Semente ", false},
+  };
+  for (const auto& c : cases) {
+    for (int run = 0; run < 5; ++run) {
+      const Finished drawn = run_batch("", c.args);
+      ASSERT_TRUE(drawn.out.starts_with(c.before)) << drawn.out;
+      const std::size_t end = drawn.out.find_first_not_of("0123456789", c.before.size());
+      const std::string digits = drawn.out.substr(c.before.size(), end - c.before.size());
+      ASSERT_TRUE(!digits.empty() && digits.size() <= 5) << drawn.out;
+      const long seed = std::stol(digits);
+      EXPECT_TRUE(seed >= 1 && seed <= 99999) << seed;
+      std::vector<std::string> given = c.args;
+      given.insert(given.end(), {"--semente", digits});
+      const std::string expected =
+          c.seed_line_stays ? drawn.out : drawn.out.substr(drawn.out.find('\n') + 1);
+      EXPECT_EQ(run_batch("", given).out, expected) << "seed " << seed;
+    }
+  }
+}
+
 // For random equations and every option, the lines of an equation given on
 // the command line are the verdict the dialogue prints for it.
 TEST(CommandLine, EquationsGivenGetTheDialoguesVerdicts) {
@@ -225,7 +255,8 @@ TEST(CommandLine, EquationsGivenGetTheDialoguesVerdicts) {
 }
 
 // Each example of --help does what the help says: run as written, its
-// output is the lines the help shows under it (a tab as a terminal shows it).
+// output is the lines the help shows under it (a tab as a terminal shows it),
+// or begins with them where the last is "...".
 TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
   const Finished help = run_batch("", {"--help"});
   std::vector<std::string> lines;
@@ -275,6 +306,10 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
         printed += ch;
         column = ch == '\n' ? 0 : column + 1;
       }
+    }
+    if (shown.ends_with("...\n")) {
+      shown.resize(shown.size() - 4);
+      printed.resize(std::min(printed.size(), shown.size()));
     }
     EXPECT_EQ(printed, shown) << command;
   }

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer/judge.h"
@@ -84,7 +86,7 @@ TEST(Exercises, EachRoundHoldsItsMix) {
 
 std::string worksheet(std::uint64_t seed, int count, Options options = {}) {
   StringOutput out;
-  write_worksheet(out, seed, count, options);
+  write_worksheet(out, Sheet(seed, count, options));
   return out.out;
 }
 
@@ -95,14 +97,6 @@ std::uint64_t digest(const std::string& text) {
     h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3U;
   }
   return h;
-}
-
-TEST(Worksheet, TheSameSeedGivesTheSameBytesEverywhere) {
-  EXPECT_EQ(worksheet(7, 100), worksheet(7, 100));
-  EXPECT_NE(worksheet(7, 10), worksheet(8, 10));
-  // Worked out once and kept: a platform whose draws differed would fail.
-  EXPECT_EQ(digest(worksheet(7, 100)), 14369552096965561084U) << worksheet(7, 5);
-  EXPECT_EQ(digest(worksheet(2026, 37, {.naturais = true})), 17731293629765152896U);
 }
 
 // The lines of `text`.
@@ -116,14 +110,93 @@ std::vector<std::string> lines(const std::string& text) {
   return all;
 }
 
+// The exercises and the key's lines: those that begin with a number or
+// stand indented under one.
+std::string exercises_and_key(const std::string& sheet) {
+  std::string kept;
+  for (const std::string& line : lines(sheet)) {
+    const std::string_view l = std::string_view(line).substr(line.starts_with('\f') ? 1 : 0);
+    if (!l.empty() && (std::isdigit(static_cast<unsigned char>(l[0])) != 0 || l.starts_with("   "))) {
+      kept.append(l).append("\n");
+    }
+  }
+  return kept;
+}
+
+// A seed gives the exercises and keys it always gave, on every platform:
+// worked out once and kept, from seeds of every size.
+TEST(Worksheet, TheSameSeedGivesTheSameExercisesAndKeysAsEver) {
+  const struct {
+    std::uint64_t seed;
+    int count;
+    Options options;
+    std::uint64_t digest;
+  } cases[] = {
+      {7, 100, {}, 18048735749677164642U},
+      {2026, 37, {.naturais = true}, 5399624118420512679U},
+      {7734866397050954351U, 10, {}, 17821989500430590475U},
+      {16264957729494677251U, 10, {.passos = true, .naturais = true, .explicar = true},
+       16169254210447091776U},
+      {0, 10, {}, 2856871588935003145U},
+      {UINT64_MAX, 20, {.naturais = true}, 16079649143331941809U},
+  };
+  for (const auto& c : cases) {
+    const std::string sheet = worksheet(c.seed, c.count, c.options);
+    EXPECT_EQ(digest(exercises_and_key(sheet)), c.digest) << c.seed << "\n" << sheet;
+  }
+  EXPECT_EQ(worksheet(7, 100), worksheet(7, 100));
+  EXPECT_NE(worksheet(7, 10), worksheet(8, 10));
+}
+
+// The sheet's own lines: its title with the seed (one exercise is one, not
+// many), the task in at most 72 columns, the exercises numbered; then the
+// key, and last the command that prints the sheet again.
+TEST(Worksheet, TheSheetIsTitledAndFitsItsColumns) {
+  const struct {
+    int count;
+    Options options;
+    std::string first;
+    std::string last;
+  } cases[] = {
+      {10, {}, "Lista de 10 exercicios, semente 7",
+       "diofantina --lista 10 --semente 7 imprime a mesma lista"},
+      {1, {}, "Lista de 1 exercicio, semente 7",
+       "diofantina --lista 1 --semente 7 imprime a mesma lista"},
+      {100, {.naturais = true}, "Lista de 100 exercicios, semente 7",
+       "diofantina --lista 100 --semente 7 --naturais imprime a mesma lista"},
+      {3, {.passos = true, .geral = true, .naturais = true, .explicar = true},
+       "Lista de 3 exercicios, semente 7",
+       "diofantina --lista 3 --semente 7 --passos --naturais --explicar imprime a mesma lista"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = worksheet(7, c.count, c.options);
+    const std::vector<std::string> sheet = lines(text);
+    EXPECT_EQ(sheet.front(), c.first);
+    ASSERT_GE(sheet.size(), 2U);
+    EXPECT_TRUE(text.ends_with('\n')) << "the text ends with its line";
+    EXPECT_EQ(sheet.back(), c.last);
+    EXPECT_EQ(sheet[sheet.size() - 2], "");
+    const std::size_t key = text.find('\f');
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_EQ(text.find("diofantina"), text.rfind("diofantina --lista")) << "only on the key's page";
+    for (const std::string& line : lines(text.substr(0, key))) {
+      EXPECT_LE(line.size(), kSheetColumns) << line;
+    }
+    const std::string task = c.options.naturais
+                                 ? "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
+                                   "a seguinte, ou mostre que nao ha solucao;\ne diga quantas "
+                                   "solucoes sao naturais (X >= 0 e Y >= 0).\n\n1) "
+                                 : "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
+                                   "a seguinte, ou mostre que nao ha solucao.\n\n1) ";
+    EXPECT_EQ(text.substr(sheet.front().size(), task.size() + 2), "\n\n" + task);
+  }
+}
+
 // Its exercises, numbered, are the practice's rounds in turn; after a form
 // feed, the key: for each, the line --geral prints for it.
 TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
   for (const int count : {1, 5, 10, 23, 100}) {
     const std::vector<std::string> sheet = lines(worksheet(2026, count));
-    EXPECT_EQ(sheet[0], "Lista de " + std::to_string(count) +
-                            " exercicios, semente 2026: diofantina --lista " +
-                            std::to_string(count) + " --semente 2026 imprime a mesma");
     Exercises exercises(2026);
     Round round{};
     std::size_t at = 0;
@@ -153,7 +226,8 @@ TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
       }
       ASSERT_EQ(sheet[at++], std::to_string(i + 1) + ") " + line) << count;
     }
-    EXPECT_EQ(at, sheet.size());
+    EXPECT_EQ(sheet[at++], "");
+    EXPECT_EQ(at + 1, sheet.size()) << "the command";
   }
 }
 
@@ -161,8 +235,6 @@ TEST(Worksheet, TheKeyIsTheLineGeneralPrintsForEachExercise) {
 // the line of each, as --naturais prints it.
 TEST(Worksheet, WithNaturalsTheKeyCountsTheNaturalSolutions) {
   const std::string sheet = worksheet(7, 10, {.naturais = true});
-  EXPECT_NE(sheet.find("diofantina --lista 10 --semente 7 --naturais imprime a mesma"),
-            std::string::npos);
   EXPECT_NE(sheet.find("e diga quantas solucoes sao naturais"), std::string::npos);
   const std::string key = sheet.substr(sheet.find("\fGabarito"));
   EXPECT_NE(key.find("\n   Em naturais (X >= 0, Y >= 0): "), std::string::npos) << key;
@@ -170,31 +242,23 @@ TEST(Worksheet, WithNaturalsTheKeyCountsTheNaturalSolutions) {
 }
 
 // With --passos and --explicar each key shows the steps and the sentences
-// under its line, and the command that prints the sheet again says so.
+// under its line; the questions are the same.
 TEST(Worksheet, TheKeyShowsTheStepsAndTheSentencesAsked) {
   const struct {
     Options options;
-    std::string command;
     std::vector<std::string> in_key;
   } cases[] = {
       {{.passos = true},
-       "--lista 3 --semente 7 --passos imprime",
        {"\n   Euclides estendido, em cada linha r = 16*u + 23*v:\n   linha\tr\tq\tu\tv\n"}},
-      {{.explicar = true},
-       "--lista 3 --semente 7 --explicar imprime",
-       {"\n   1. Dividindo com resto: 23 = 1*16 + 7", "\n   7. Conferindo com t = 1"}},
+      {{.explicar = true}, {"\n   1. Dividindo com resto: 23 = 1*16 + 7", "\n   7. Conferindo com t = 1"}},
       {{.passos = true, .geral = true, .naturais = true, .explicar = true},
-       "--lista 3 --semente 7 --passos --naturais --explicar imprime",
        {"\n   Euclides", "\n   Em naturais", "\n   1. Dividindo"}},
   };
   for (const auto& c : cases) {
     const std::string sheet = worksheet(7, 3, c.options);
-    EXPECT_NE(sheet.find("diofantina " + c.command), std::string::npos) << sheet;
-    // The questions are the same whatever the key shows.
     const std::size_t key_at = sheet.find("\fGabarito");
     const std::string plain = worksheet(7, 3, {.naturais = c.options.naturais});
-    EXPECT_EQ(sheet.substr(sheet.find('\n'), key_at - sheet.find('\n')),
-              plain.substr(plain.find('\n'), plain.find("\fGabarito") - plain.find('\n')));
+    EXPECT_EQ(sheet.substr(0, key_at), plain.substr(0, plain.find("\fGabarito")));
     const std::string key = sheet.substr(key_at);
     for (const std::string& piece : c.in_key) {
       EXPECT_NE(key.find(piece), std::string::npos) << piece << "\n" << key;

@@ -26,7 +26,7 @@ int worksheet(int argc, char** argv) {
     return 2;
   }
   diofantina::PageOutput out;
-  diofantina::write_worksheet(out, line.seed, line.worksheet, line.options);
+  diofantina::write_worksheet(out, diofantina::Sheet(line.seed, line.worksheet, line.options));
   out.flush();
   return 0;
 }

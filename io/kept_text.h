@@ -1,0 +1,26 @@
+// Text kept in memory, for a writer that hands a part on whole, as the
+// page's records hold it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/io.h"
+
+namespace diofantina {
+
+class KeptText final : public TextOutput {
+ public:
+  explicit KeptText(bool accented) { write_accented(accented); }
+  bool flush() override { return true; }
+  [[nodiscard]] bool failed() const override { return false; }
+  [[nodiscard]] const std::string& kept() const { return kept_; }
+
+ private:
+  // Nothing is lent: every piece comes here.
+  void overflow(std::string_view s) override { kept_.append(s); }
+
+  std::string kept_;
+};
+
+}  // namespace diofantina
