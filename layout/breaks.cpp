@@ -26,7 +26,6 @@ bool ends_clause(std::string_view word) {
 int level(Gap gap) {
   return gap == Gap::kTab ? static_cast<int>(Gap::kClause) : static_cast<int>(gap);
 }
-constexpr int kLineLevel = static_cast<int>(Gap::kClause) + 1;
 
 // Columns of a text of UTF-8 without tabs: one a letter.
 std::size_t columns_of(std::string_view text) {
@@ -162,13 +161,25 @@ class Rows {
   std::size_t used_ = 0;
 };
 
+// Whether a part that never breaks needs a box to stay whole on the page.
+bool held(const std::vector<Word>& words, std::size_t b, std::size_t e) {
+  return e - b > 1 || words[b].text.find_first_of("=+-*/<>()") != std::string_view::npos;
+}
+
 void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool boxed,
           std::string& out) {
   const Parts p = parts(words, b, e);
   if (p.level == 0) {
+    const bool box = held(words, b, e);
+    if (box) {
+      out.push_back(kOpen);
+    }
     out.append(words[b].text);
     for (std::size_t i = b + 1; i < e; ++i) {
       out.append(kNoBreakSpace).append(words[i].text);
+    }
+    if (box) {
+      out.push_back(kClose);
     }
     return;
   }

@@ -44,10 +44,13 @@ std::vector<Word> words(std::string_view line);
 // is cut. The blank where a row breaks is left out.
 std::vector<std::string> wrap(std::string_view line, std::size_t columns);
 
-// `line` marked for a page that lays it out by the same rule: each part
-// that may break inside (a clause, a chain) between kOpen and kClose, a
-// blank where it never breaks as U+00A0, the others as they are. The page
-// shows each marked part as a box kept whole where it fits.
+// `line` marked for a page that lays it out by the same rule: between
+// kOpen and kClose each part that may break inside (a clause, a chain), and
+// each that never does but where it is longer than the line (words glued,
+// a word with an operator or a parenthesis, inside which a browser may
+// break: "8*" and "(34"); a blank where the line never breaks as U+00A0,
+// the others as they are. The page shows each marked part as a box kept
+// whole where it fits.
 inline constexpr char kOpen = '\x01';
 inline constexpr char kClose = '\x02';
 inline constexpr std::string_view kNoBreakSpace = "\xC2\xA0";

@@ -69,21 +69,37 @@ TEST(Layout, NoRowEndsWantingMore) {
   }
 }
 
+// The marks, written { and } here, and a no-break space as _.
+std::string shown(const std::string& marked) {
+  std::string out;
+  for (std::size_t i = 0; i < marked.size(); ++i) {
+    if (marked.compare(i, kNoBreakSpace.size(), kNoBreakSpace) == 0) {
+      out += '_';
+      i += kNoBreakSpace.size() - 1;
+    } else {
+      out += marked[i] == kOpen ? '{' : marked[i] == kClose ? '}' : marked[i];
+    }
+  }
+  return out;
+}
+
 TEST(Layout, ThePageGetsTheSamePartsMarked) {
   const struct {
     std::string line;
     std::string marked;
   } cases[] = {
       // A line's own parts are not boxed: the page's paragraph is their box.
-      {"16X + 23Y = 97", "16X\u00A0+\u00A023Y =\u00A097"},
-      {"d = 1 divide c = 97:", "\x01" "d =\u00A01\x02 divide \x01" "c =\u00A097:\x02"},
+      {"16X + 23Y = 97", "{16X_+_23Y} {=_97}"},
+      {"d = 1 divide c = 97:", "{d {=_1}} divide {c {=_97:}}"},
       {"Em naturais (X >= 0, Y >= 0): nenhuma solucao",
-       "\x01" "Em naturais (X\u00A0>=\u00A00,\u00A0Y\u00A0>=\u00A00):\x02 \x01nenhuma solucao\x02"},
-      {"X = 14 + 5t\tY = -7 - 3t", "\x01X =\u00A014\u00A0+\u00A05t\x02\t\x01Y =\u00A0-7\u00A0-\u00A03t\x02"},
+       "{Em naturais {(X_>=_0,_Y_>=_0):}} {nenhuma solucao}"},
+      {"X = 14 + 5t\tY = -7 - 3t", "{X {=_14_+_5t}}\t{Y {=_-7_-_3t}}"},
+      // A word a browser might break, after its * or its -, is a box.
+      {"ou seja 16*(-10) + 23*7 = 1", "ou seja {{16*(-10)_+_23*7} {=_1}}"},
       {"Gabarito", "Gabarito"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(marked(c.line), c.marked) << c.line;
+    EXPECT_EQ(shown(marked(c.line)), c.marked) << c.line;
   }
 }
 

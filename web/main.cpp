@@ -1,7 +1,7 @@
 // diofantina on a web page: the console program's dialogue, run after run,
 // or a round of --treino, in the page's terminal widget; or, given a
-// command line such as --lista N --semente S -p, the worksheet alone, for
-// the page that prints it.
+// command line such as --lista N --semente S -p, the worksheet's record
+// alone, for the page that lays it out and prints it.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -15,18 +15,20 @@
 #include "dialogue/number_reader.h"
 #include "io/texts.h"
 #include "web/page_io.h"
+#include "web/sheet_record.h"
 
 namespace {
 
-// The worksheet the page asks for, on the command line as the console's
-// --lista takes it; 2 if the command line asks for anything else.
+// The record of the worksheet the page asks for, on the command line as
+// the console's --lista takes it; 2 if the command line asks for anything
+// else.
 int worksheet(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   if (line.action != diofantina::CommandLine::Action::kWorksheet) {
     return 2;
   }
   diofantina::PageOutput out;
-  diofantina::write_worksheet(out, diofantina::Sheet(line.seed, line.worksheet, line.options));
+  diofantina::sheet_record::write(out, diofantina::Sheet(line.seed, line.worksheet, line.options));
   out.flush();
   return 0;
 }

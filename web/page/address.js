@@ -10,6 +10,9 @@
 //                           (equacao is the page's one way to write an
 //                           equation: a, b and c in decimal, with commas)
 //   ?lista=20&semente=7     the worksheet page: 20 exercises of seed 7
+//
+// A value that is not one the key allows is said, in words that name it and
+// what is allowed, and never replaced by another.
 
 export const OPTIONS = ['passos', 'geral', 'naturais', 'explicar'];
 
@@ -23,6 +26,10 @@ export const DEFAULTS = Object.freeze({
 
 const SEED_MAX = 2n ** 64n - 1n;
 export const WORKSHEET_MAX = 100;
+// A seed drawn here, as one the program draws (classroom/exercises.h), is 1
+// to SEED_DRAWN_MAX: short enough to read aloud and type.
+export const SEED_DRAWN_MAX = 99999;
+const SEED_ALLOWED = 'a semente é um inteiro de 0 a 18446744073709551615';
 
 // The toggles an address asks for.
 export function optionsOf(search) {
@@ -35,14 +42,32 @@ export function optionsOf(search) {
   );
 }
 
-// The seed an address names (decimal digits, at most 2^64 - 1), as a
-// decimal string; null if none or not one.
-export function seedOf(search) {
-  const text = new URLSearchParams(search).get('semente');
-  if (text === null || !/^[0-9]{1,20}$/.test(text) || BigInt(text) > SEED_MAX) {
+// A seed as typed (decimal digits, at most 2^64 - 1), as a decimal string;
+// null if it is not one.
+export function seedValue(text) {
+  if (!/^[0-9]{1,20}$/.test(text) || BigInt(text) > SEED_MAX) {
     return null;
   }
   return BigInt(text).toString();
+}
+
+// The seed an address names, as a decimal string; null if none or not one.
+export function seedOf(search) {
+  const text = new URLSearchParams(search).get('semente');
+  return text === null ? null : seedValue(text);
+}
+
+// The seed typed in the page's field: { seed } (null when the field is
+// blank: the page draws one), or { error } in words.
+export function typedSeed(text) {
+  const typed = text.trim();
+  if (typed === '') {
+    return { seed: null };
+  }
+  const seed = seedValue(typed);
+  return seed === null
+    ? { error: `Semente inválida: ${typed}; ${SEED_ALLOWED}, ou fica em branco para sortear uma.` }
+    : { seed };
 }
 
 // One equation as the address writes it: three decimal integers, commas
@@ -80,14 +105,45 @@ export function practiceOf(search) {
   return new URLSearchParams(search).has('treino');
 }
 
-// The worksheet's count, 1 to WORKSHEET_MAX, or null.
+// Whether a count of exercises is one a worksheet may have, 1 to
+// WORKSHEET_MAX in decimal digits.
+function isCount(text) {
+  return /^[0-9]{1,10}$/.test(text) && Number(text) >= 1 && Number(text) <= WORKSHEET_MAX;
+}
+
+// The sentence for a count that is not one, in the address or typed.
+function countError(text, where = 'Endereço inválido: lista=', example = 'lista=10') {
+  return `${where}${text}; uma lista tem de 1 a ${WORKSHEET_MAX} exercícios, como ${example}.`;
+}
+
+// The worksheet an address asks for: { count, seed, options } (seed null
+// when it names none, for the page to draw one), or { error } in words;
+// null when it names no count.
 export function worksheetOf(search) {
-  const text = new URLSearchParams(search).get('lista');
-  if (text === null || !/^[0-9]{1,3}$/.test(text)) {
+  const asked = new URLSearchParams(search);
+  if (!asked.has('lista')) {
     return null;
   }
-  const count = Number(text);
-  return count >= 1 && count <= WORKSHEET_MAX ? count : null;
+  const text = asked.get('lista');
+  if (!isCount(text)) {
+    return { error: countError(text) };
+  }
+  const seedText = asked.get('semente');
+  const seed = seedText === null ? null : seedValue(seedText);
+  if (seedText !== null && seed === null) {
+    return {
+      error: `Endereço inválido: semente=${seedText}; ${SEED_ALLOWED}, como semente=7.`,
+    };
+  }
+  return { count: Number(text), seed, options: worksheetOptionsOf(search) };
+}
+
+// The count typed in the page's field: { count } or { error } in words.
+export function typedCount(text) {
+  const typed = text.trim();
+  return isCount(typed)
+    ? { count: Number(typed) }
+    : { error: countError(typed, 'Número de exercícios inválido: ', '10') };
 }
 
 // The search part of the address for `options`, and the round being
@@ -119,8 +175,15 @@ export function worksheetOptionsOf(search) {
   return Object.fromEntries(WORKSHEET_OPTIONS.map((name) => [name, asked.has(name)]));
 }
 
-// A fresh seed, from the browser's random numbers, as a decimal string.
+// A fresh seed, 1 to SEED_DRAWN_MAX, from the browser's random numbers
+// (uniform: a draw past the last whole multiple is drawn again), as a
+// decimal string.
 export function freshSeed(random = globalThis.crypto) {
-  const halves = random.getRandomValues(new Uint32Array(2));
-  return ((BigInt(halves[0]) << 32n) | BigInt(halves[1])).toString();
+  const limit = 2 ** 32 - (2 ** 32 % SEED_DRAWN_MAX);
+  for (;;) {
+    const [draw] = random.getRandomValues(new Uint32Array(1));
+    if (draw < limit) {
+      return String((draw % SEED_DRAWN_MAX) + 1);
+    }
+  }
 }

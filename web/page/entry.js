@@ -2,9 +2,8 @@
 // worksheet, the worksheet page in its place (diofantina.html?lista=10).
 // The folder has a page of each; the one file holds both.
 
-import { worksheetOf } from './address.js';
-
-if (worksheetOf(window.location.search) === null) {
+// (Whatever its count: the worksheet page says what is wrong with one.)
+if (!new URLSearchParams(window.location.search).has('lista')) {
   await import('./page.js');
 } else {
   // The worksheet page's body and style, kept in the file as a template.

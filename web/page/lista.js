@@ -1,41 +1,97 @@
 // The worksheet page: the program, given --lista N --semente S (and -p, -n,
-// -e for its key), writes the worksheet; the page shows the exercises, and
-// the key after the form feed on a page of its own when printed. Its
-// address holds the count, the seed and the options, so that it prints the
-// same sheet again.
+// -e for its key), hands over the sheet's record (sheet_record.js); the
+// page lays it out as a document: the title, lines for the name, the class
+// and the date, the task, the exercises with room to work, and the key,
+// hidden on the screen until asked for and printed on a page of its own if
+// the box says so. The sheet's code goes at the foot of every printed page.
+// Its address holds the count, the seed and the options, so that it prints
+// the same sheet again; a value there that is not one is said, and no sheet
+// is shown.
 
-import { freshSeed, seedOf, worksheetOf, worksheetOptionsOf, worksheetSearch } from './address.js';
+import { freshSeed, worksheetOf, worksheetOptionsOf, worksheetSearch } from './address.js';
 import { startProgram } from './program.js';
+import { decode, laidOut, plain } from './sheet_record.js';
 
 const search = window.location.search;
-const count = worksheetOf(search) ?? 10;
-const seed = seedOf(search) ?? freshSeed();
-const shown = worksheetOptionsOf(search);
-window.history.replaceState(null, '', worksheetSearch(count, seed, shown));
+const asked = worksheetOf(search) ?? { count: 10, seed: null, options: worksheetOptionsOf(search) };
+const sheetPart = document.getElementById('exercicios');
+const key = document.getElementById('gabarito');
+const showKey = document.getElementById('mostrar-gabarito');
+const printKey = document.getElementById('imprimir-gabarito');
 
-const written = [];
-await startProgram({
-  arguments: [
-    '--lista',
-    String(count),
-    '--semente',
-    seed,
-    ...(shown.passos ? ['-p'] : []),
-    ...(shown.naturais ? ['-n'] : []),
-    ...(shown.explicar ? ['-e'] : []),
-  ],
-  page: { write: (bytes) => written.push(bytes) },
-  print: () => {},
-  printErr: () => {},
-});
-// The program wrote the whole sheet before its main returned (a character
-// may be split between two pieces: the decoder streams).
-const decoder = new TextDecoder();
-const sheet =
-  written.map((piece) => decoder.decode(piece, { stream: true })).join('') + decoder.decode();
-const [exercises, key = ''] = sheet.split('\f');
-const questions = document.getElementById('questoes');
-questions.textContent = exercises.trimEnd();
-questions.removeAttribute('aria-busy');
-document.getElementById('respostas').textContent = key.trimEnd();
 document.getElementById('imprimir').addEventListener('click', () => window.print());
+// Ticked on every load: a box left unticked the last time is not kept.
+printKey.checked = true;
+printKey.addEventListener('change', () => {
+  document.body.classList.toggle('sem-gabarito', !printKey.checked);
+});
+showKey.addEventListener('click', () => {
+  key.hidden = !key.hidden;
+  showKey.setAttribute('aria-expanded', String(!key.hidden));
+  showKey.textContent = key.hidden ? 'Mostrar gabarito' : 'Esconder gabarito';
+});
+
+if (asked.error) {
+  const warning = document.getElementById('aviso');
+  warning.textContent = asked.error;
+  warning.hidden = false;
+  sheetPart.hidden = true;
+  showKey.disabled = true;
+  printKey.disabled = true;
+  document.getElementById('imprimir').disabled = true;
+  sheetPart.removeAttribute('aria-busy');
+} else {
+  const seed = asked.seed ?? freshSeed();
+  window.history.replaceState(null, '', worksheetSearch(asked.count, seed, asked.options));
+  const written = [];
+  await startProgram({
+    arguments: [
+      '--lista',
+      String(asked.count),
+      '--semente',
+      seed,
+      ...(asked.options.passos ? ['-p'] : []),
+      ...(asked.options.naturais ? ['-n'] : []),
+      ...(asked.options.explicar ? ['-e'] : []),
+    ],
+    page: { write: (bytes) => written.push(bytes) },
+    print: () => {},
+    printErr: () => {},
+  });
+  // The program wrote the whole record before its main returned.
+  const bytes = new Uint8Array(written.reduce((n, piece) => n + piece.length, 0));
+  written.reduce((at, piece) => (bytes.set(piece, at), at + piece.length), 0);
+  show(decode(bytes));
+}
+
+function item(lines) {
+  const li = document.createElement('li');
+  for (const line of lines) {
+    const p = document.createElement('p');
+    p.append(laidOut(document, line));
+    li.append(p);
+  }
+  return li;
+}
+
+function show(sheet) {
+  document.title = `${sheet.title}: diofantina`;
+  document.getElementById('titulo').textContent = sheet.title;
+  document.getElementById('tarefa').append(laidOut(document, sheet.task));
+  document.getElementById('questoes').replaceChildren(
+    ...sheet.exercises.map((exercise) => {
+      const li = document.createElement('li');
+      li.append(laidOut(document, exercise));
+      return li;
+    }),
+  );
+  document.getElementById('gabarito-titulo').textContent = `${sheet.keyTitle}: ${sheet.title}`;
+  document.getElementById('respostas').replaceChildren(...sheet.key.map(item));
+  const code = plain(sheet.code);
+  document.getElementById('codigo').textContent = code;
+  // At the foot of every printed page, whole.
+  const style = document.createElement('style');
+  style.textContent = `@page { @bottom-right { content: ${JSON.stringify(code)}; font-size: 8pt; white-space: nowrap; } }`;
+  document.head.append(style);
+  sheetPart.removeAttribute('aria-busy');
+}

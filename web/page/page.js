@@ -12,6 +12,8 @@ import {
   practiceOf,
   searchFor,
   seedOf,
+  typedCount,
+  typedSeed,
   worksheetSearch,
 } from './address.js';
 import { FitAddon } from './fit.js';
@@ -26,6 +28,8 @@ const practice = document.getElementById('treino');
 const worksheet = document.getElementById('lista');
 const count = document.getElementById('quantos');
 count.max = String(WORKSHEET_MAX);
+const seedField = document.getElementById('semente');
+const classWarning = document.getElementById('aviso-turma');
 
 // The toggles as they are now.
 const options = () => Object.fromEntries(OPTIONS.map((name) => [name, toggles[name].checked]));
@@ -330,18 +334,36 @@ restart.addEventListener('click', () => {
 for (const toggle of Object.values(toggles)) {
   toggle.addEventListener('change', writeAddress);
 }
-// A new round, of a seed of its own: its address hands it on.
+// What the classroom's fields ask for: { count, seed } (the seed typed, or
+// one drawn), or null, with what is wrong said beside them. A round reads
+// the seed only.
+function classroomAsks(withCount) {
+  const typed = [withCount ? typedCount(count.value) : {}, typedSeed(seedField.value)];
+  const wrong = typed.find((field) => field.error);
+  classWarning.textContent = wrong?.error ?? '';
+  classWarning.hidden = !wrong;
+  return wrong ? null : { count: typed[0].count, seed: typed[1].seed ?? freshSeed() };
+}
+// A new round, of the seed typed or of one of its own: its address hands
+// it on.
 practice.addEventListener('click', () => {
-  session.practise(freshSeed());
-  terminal.focus();
+  const asks = classroomAsks(false);
+  if (asks) {
+    session.practise(asks.seed);
+    terminal.focus();
+  }
 });
-// The worksheet page, of a seed drawn as it is opened, with the toggles' -p,
-// -n and -e for its key.
-function worksheetAddress() {
-  const n = Math.min(WORKSHEET_MAX, Math.max(1, Math.round(Number(count.value)) || 10));
+// The worksheet page, of the seed typed or of one drawn as it is opened,
+// with the toggles' -p, -n and -e for its key.
+function worksheetAddress(event) {
+  const asks = classroomAsks(true);
+  if (!asks) {
+    event?.preventDefault();
+    return;
+  }
   // The one file holds the worksheet page too (entry.js).
   const page = document.getElementById('folha') ? '' : 'lista.html';
-  worksheet.href = `${page}${worksheetSearch(n, freshSeed(), options())}`;
+  worksheet.href = `${page}${worksheetSearch(asks.count, asks.seed, options())}`;
 }
 worksheet.addEventListener('click', worksheetAddress);
 worksheet.addEventListener('auxclick', worksheetAddress);

@@ -11,6 +11,8 @@ import {
   practiceOf,
   searchFor,
   seedOf,
+  typedCount,
+  typedSeed,
   worksheetOf,
   worksheetOptionsOf,
   worksheetSearch,
@@ -90,7 +92,7 @@ test('equacao names the equations of a round, in decimal; an address that names 
   assert.deepEqual(equationsOf(search), { equations: ['62 11 788', '-4 6 7'] });
 });
 
-test('a seed is 0 to 2^64 - 1 in decimal digits; a worksheet 1 to 100 exercises', () => {
+test('a seed is 0 to 2^64 - 1 in decimal digits', () => {
   const seeds = [
     ['?semente=7', '7'],
     ['?semente=007', '7'],
@@ -104,18 +106,6 @@ test('a seed is 0 to 2^64 - 1 in decimal digits; a worksheet 1 to 100 exercises'
   for (const [search, seed] of seeds) {
     assert.equal(seedOf(search), seed, search);
   }
-  const counts = [
-    ['?lista=1', 1],
-    ['?lista=100', 100],
-    ['?lista=0', null],
-    ['?lista=101', null],
-    ['?lista=x', null],
-    ['?lista', null],
-    ['', null],
-  ];
-  for (const [search, count] of counts) {
-    assert.equal(worksheetOf(search), count, search);
-  }
   assert.equal(
     worksheetSearch(20, '7', state(['passos', 'geral', 'explicar'])),
     '?lista=20&semente=7&passos&explicar',
@@ -128,10 +118,78 @@ test('a seed is 0 to 2^64 - 1 in decimal digits; a worksheet 1 to 100 exercises'
   });
 });
 
-test('a fresh seed is two 32-bit halves of random numbers, in decimal', () => {
-  const fixed = { getRandomValues: (a) => a.fill(0xffffffff) };
-  assert.equal(freshSeed(fixed), '18446744073709551615');
-  const zero = { getRandomValues: (a) => a.fill(0) };
-  assert.equal(freshSeed(zero), '0');
-  assert.match(freshSeed(), /^[0-9]{1,20}$/);
+// A worksheet's address: its count and seed as given, or what is wrong with
+// them in words that name the value and what is allowed, never another.
+test('a worksheet is 1 to 100 exercises of a seed given or none; a wrong value is said', () => {
+  const none = { passos: false, naturais: false, explicar: false };
+  const cases = [
+    ['?lista=1', { count: 1, seed: null, options: none }],
+    ['?lista=100&semente=7', { count: 100, seed: '7', options: none }],
+    ['?lista=010&semente=007', { count: 10, seed: '7', options: none }],
+    [
+      '?lista=12&semente=18446744073709551615&naturais',
+      {
+        count: 12,
+        seed: '18446744073709551615',
+        options: { ...none, naturais: true },
+      },
+    ],
+    ['', null],
+    ['?treino', null],
+  ];
+  for (const [search, asked] of cases) {
+    assert.deepEqual(worksheetOf(search), asked, search);
+  }
+  const wrong = [
+    ['?lista=0', 'lista=0'],
+    ['?lista=101', 'lista=101'],
+    ['?lista=-5', 'lista=-5'],
+    ['?lista=1e2', 'lista=1e2'],
+    ['?lista=x', 'lista=x'],
+    ['?lista', 'lista='],
+    ['?lista=10&semente=-1', 'semente=-1'],
+    ['?lista=10&semente=18446744073709551616', 'semente=18446744073709551616'],
+    ['?lista=10&semente=7.', 'semente=7.'],
+    ['?lista=10&semente=%3Cb%3E', 'semente=<b>'],
+  ];
+  for (const [search, named] of wrong) {
+    const { error } = worksheetOf(search) ?? {};
+    assert.ok(error?.startsWith(`Endereço inválido: ${named}; `), `${search}: ${error}`);
+    assert.match(
+      error,
+      named.startsWith('lista') ? /de 1 a 100 exercícios/ : /de 0 a 18446744073709551615/,
+    );
+  }
+});
+
+test("the classroom's fields: a count of 1 to 100, a seed or none; a wrong one said", () => {
+  assert.deepEqual(typedCount(' 12 '), { count: 12 });
+  assert.deepEqual(typedSeed(''), { seed: null });
+  assert.deepEqual(typedSeed(' 00042 '), { seed: '42' });
+  for (const text of ['0', '101', '-1', '2.5', '']) {
+    assert.match(typedCount(text).error, /^Número de exercícios inválido: .*de 1 a 100/, text);
+  }
+  for (const text of ['-1', '7.', 'sete', '18446744073709551616']) {
+    assert.match(
+      typedSeed(text).error,
+      new RegExp(`^Semente inválida: ${text.replace('.', '\\.')};`),
+      text,
+    );
+  }
+});
+
+test('a fresh seed is 1 to 99999, uniform: a draw past the last whole multiple is drawn again', () => {
+  const draws = (values) => {
+    let i = 0;
+    return { getRandomValues: (a) => a.fill(values[i++]) };
+  };
+  assert.equal(freshSeed(draws([0])), '1');
+  assert.equal(freshSeed(draws([99998])), '99999');
+  assert.equal(freshSeed(draws([99999])), '1');
+  // 2^32 - 1 is past the last whole multiple of 99999: drawn again.
+  assert.equal(freshSeed(draws([2 ** 32 - 1, 5])), '6');
+  for (let i = 0; i < 1000; ++i) {
+    const seed = Number(freshSeed());
+    assert.ok(Number.isInteger(seed) && seed >= 1 && seed <= 99999, String(seed));
+  }
 });

@@ -1,14 +1,11 @@
 // The page in a classroom: on a projector and on phones the verdict and the
 // figure show together; a round of --treino answered through the page, its
-// figure only once an exercise is over; the worksheet page, printed by
-// Chromium with its key on a page of its own. It leaves the screenshots the
-// closing notes show in the folder given.
+// figure only once an exercise is over. It leaves the screenshots the
+// closing notes show in the folder given. (The worksheet page has tests of
+// its own: worksheet.test.js.)
 //   node classroom.test.js DIST SHOTS
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
@@ -260,57 +257,4 @@ test('the Treino button ends the run under way and starts a round of a seed of i
   await page.keyboard.press('Enter');
   await until(page, 'mdc(', 1);
   await close(page);
-});
-
-test('the worksheet page: the sheet of its seed, and printed, the key on a page of its own', async () => {
-  const page = await open();
-  // The link carries the count typed and the toggles for the key.
-  await page.click('#quantos', { clickCount: 3 });
-  await page.keyboard.type('5');
-  await page.click('#naturais');
-  const href = await page.$eval('#lista', (link) => {
-    link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
-    return link.getAttribute('href');
-  });
-  // (The one file holds the worksheet page: its link is the file's own query.)
-  assert.match(href, /^(lista\.html)?\?lista=5&semente=[0-9]+&naturais$/);
-  await close(page);
-
-  const sheet = await visit('lista.html?lista=5&semente=7');
-  await sheet.waitForFunction(() => document.getElementById('respostas').textContent !== '');
-  assert.deepEqual(await violations(sheet), [], 'axe-core');
-  const text = await sheet.evaluate(() => ({
-    questions: document.getElementById('questoes').textContent,
-    key: document.getElementById('respostas').textContent,
-    search: window.location.search,
-  }));
-  assert.equal(text.search, '?lista=5&semente=7');
-  assert.ok(
-    text.questions.startsWith(
-      'Lista de 5 exercícios, semente 7: diofantina --lista 5 --semente 7 imprime a mesma',
-    ),
-    text.questions,
-  );
-  assert.ok(text.questions.includes('\n1) 16X + 23Y = 97\n'), text.questions);
-  assert.ok(text.key.startsWith('Gabarito\n\n1) X = 19 + 23t\tY = -9 - 16t\n'), text.key);
-  assert.ok(text.key.includes('\n2) Não possui solução DIOFANTINA'), text.key);
-
-  const folder = mkdtempSync(join(tmpdir(), 'lista-'));
-  try {
-    const pdf = join(folder, 'lista.pdf');
-    writeFileSync(pdf, await sheet.pdf({ format: 'A4' }));
-    const pages = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
-      .split('\f')
-      .filter((p) => p.trim() !== '');
-    assert.equal(pages.length, 2, pages.join('\n----\n'));
-    assert.ok(pages[0].includes('1) 16X + 23Y = 97') && !pages[0].includes('Gabarito'), pages[0]);
-    assert.ok(!pages[0].includes('Imprimir'), 'the buttons are not printed');
-    assert.ok(pages[1].trimStart().startsWith('Gabarito'), pages[1]);
-    if (shots) {
-      execFileSync('pdftoppm', ['-png', '-r', '60', pdf, join(shots, 'lista')]);
-    }
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-  await close(sheet);
 });

@@ -1,16 +1,20 @@
 // The figure's records, as the program fills them for the page, for the
 // page's node tests to decode (record.test.js): runs the dialogue on the
 // equations given, with the options given, and prints each record's bytes
-// in hexadecimal, one record a line.
+// in hexadecimal, one record a line; or the worksheet's record, the same
+// way, on one line.
 //   dump_records [-p] [-g] [-n] A B C [A B C ...]
+//   dump_records --lista N --semente S [-p] [-n] [-e]
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
 #include "web/figure_record.h"
+#include "web/sheet_record.h"
 
 namespace {
 
@@ -27,6 +31,20 @@ class NoConsole final : public diofantina::KeySource {
  public:
   bool has_console() override { return false; }
   diofantina::Key read_key() override { return diofantina::Key::kLost; }
+};
+
+// Each byte in hexadecimal.
+class Hex final : public diofantina::TextOutput {
+ public:
+  bool flush() override { return true; }
+  [[nodiscard]] bool failed() const override { return false; }
+
+ private:
+  void overflow(std::string_view s) override {
+    for (const char c : s) {
+      std::printf("%02x", static_cast<unsigned char>(c));
+    }
+  }
 };
 
 class Dumper final : public diofantina::VerdictObserver {
@@ -46,6 +64,13 @@ class Dumper final : public diofantina::VerdictObserver {
 
 int main(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
+  if (line.action == diofantina::CommandLine::Action::kWorksheet) {
+    Hex out;
+    diofantina::sheet_record::write(out,
+                                    diofantina::Sheet(line.seed, line.worksheet, line.options));
+    std::printf("\n");
+    return 0;
+  }
   if (line.action != diofantina::CommandLine::Action::kSolve) {
     return 2;
   }

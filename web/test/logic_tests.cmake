@@ -10,9 +10,11 @@ set(web_logic_tests
   ${CMAKE_CURRENT_LIST_DIR}/record.test.js
   ${CMAKE_CURRENT_LIST_DIR}/session.test.js)
 
-# The program that fills the figure's records, for record.test.js.
+# The program that fills the figure's and the worksheet's records, for
+# record.test.js.
 add_executable(dump_records ${CMAKE_CURRENT_LIST_DIR}/dump_records.cpp
-                            ${CMAKE_CURRENT_LIST_DIR}/../figure_record.cpp)
+                            ${CMAKE_CURRENT_LIST_DIR}/../figure_record.cpp
+                            ${CMAKE_CURRENT_LIST_DIR}/../sheet_record.cpp)
 target_link_libraries(dump_records PRIVATE core)
 target_include_directories(dump_records PRIVATE ${PROJECT_SOURCE_DIR})
 if(EMSCRIPTEN)

@@ -8,6 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 
 import { BYTES, decode } from '../page/figure/record.js';
+import { CLOSE, OPEN, decode as decodeSheet, plain } from '../page/sheet_record.js';
 import { solved } from './solved.js';
 
 const dump = process.env.DIOFANTINA_RECORDS;
@@ -68,4 +69,61 @@ test('numbers past 2^53 and the longest texts, whole', { skip: !dump }, () => {
   assert.equal(e.complete, 'X = 1 + 2147483647t\tY = 2147483648t');
   const [far] = records(['-g'], [[3, 2147483647, -2147483647]]);
   assert.equal(decode(far).x, -2147483647n * -715827882n);
+});
+
+// The worksheet's record (web/sheet_record.cpp, page/sheet_record.js): the
+// sheet's parts, each where the page looks for it, marked by the rule of
+// where a line breaks, and read back as the console writes them.
+function sheet(args) {
+  const [command, commandArgs] = dump.endsWith('.js')
+    ? [process.execPath, [dump, ...args]]
+    : [dump, args];
+  const hex = execFileSync(command, commandArgs, { encoding: 'utf8' }).trim();
+  return decodeSheet(Uint8Array.from(Buffer.from(hex, 'hex')));
+}
+
+test("the worksheet's record holds its parts, marked, with accents", { skip: !dump }, () => {
+  const five = sheet(['--lista', '5', '--semente', '7', '-n']);
+  assert.equal(five.title, 'Lista de 5 exercícios');
+  assert.equal(
+    plain(five.task),
+    'Resolva em inteiros cada equação: dê uma solução e o passo até a seguinte, ou mostre que ' +
+      'não há solução; e diga quantas soluções são naturais (X >= 0 e Y >= 0).',
+  );
+  assert.deepEqual(five.exercises.map(plain), [
+    '16X + 23Y = 97',
+    '40X + 92Y = 689',
+    '29X + 22Y = 271',
+    '43X - 98Y = -87',
+    '19X + 61Y = 0',
+  ]);
+  assert.equal(five.keyTitle, 'Gabarito');
+  assert.equal(five.key.length, 5);
+  assert.deepEqual(five.key[1].map(plain), [
+    'Não possui solução DIOFANTINA',
+    'Todo c >= 792 múltiplo de 4 tem solução natural; o maior múltiplo de 4 sem nenhuma é ' +
+      '788 = 40*92/4 - 40 - 92',
+  ]);
+  const [o, c] = [OPEN, CLOSE];
+  assert.equal(
+    five.key[0][0],
+    `${o}X ${o}=\u00a019\u00a0+\u00a023t${c}${c}\t${o}Y ${o}=\u00a0-9\u00a0-\u00a016t${c}${c}`,
+  );
+  assert.equal(five.code, 'lista 5, semente 7, -n');
+
+  const one = sheet(['--lista', '1', '--semente', '7', '-p', '-e']);
+  assert.equal(one.title, 'Lista de 1 exercício');
+  assert.equal(one.code, 'lista 1, semente 7, -p, -e');
+  assert.equal(plain(one.key[0][1]), 'Euclides estendido, em cada linha r = 16*u + 23*v:');
+  assert.equal(plain(one.key[0][2]), 'linha\tr\tq\tu\tv');
+  // Every mark opens and closes in turn, and nothing else is a control.
+  for (const text of [one.task, ...one.exercises, ...one.key.flat()]) {
+    let depth = 0;
+    for (const c of text) {
+      depth += c === OPEN ? 1 : c === CLOSE ? -1 : 0;
+      assert.ok(depth >= 0, text);
+    }
+    assert.equal(depth, 0, text);
+    assert.doesNotMatch(plain(text), /[\u0000-\u0008\u000a-\u001f]/, text);
+  }
 });

@@ -1,0 +1,245 @@
+// The worksheet page, as a teacher uses it: printed by Chromium on A4 and
+// Letter, read back with pdftotext (Debian: poppler-utils); on the screen
+// with its key hidden until asked for; an address whose values are not ones
+// said in words; and the main page's fields that open it. It leaves the
+// screenshots the closing notes show in the folder given.
+//   node worksheet.test.js DIST SHOTS
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+
+import { close, needChromium, pageServer, screen, until, violations } from './page_tools.js';
+
+needChromium();
+const [dist, shots] = process.argv.slice(2);
+const { open, visit } = pageServer(dist);
+const folder = mkdtempSync(join(tmpdir(), 'lista-'));
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+// The worksheet page of `query`, once it has shown its sheet.
+async function sheetPage(query) {
+  const page = await visit(`lista.html${query}`);
+  await page.waitForFunction(
+    () => !document.getElementById('exercicios').hasAttribute('aria-busy'),
+  );
+  return page;
+}
+
+// What the page shows, as it reads: the exercises, and each key's lines.
+function shown(page) {
+  return page.evaluate(() => {
+    const text = (node) => node.textContent.replace(/\u00a0/g, ' ');
+    return {
+      title: document.getElementById('titulo').textContent,
+      exercises: [...document.querySelectorAll('#questoes li')].map(text),
+      key: [...document.querySelectorAll('#respostas li')].map((li) =>
+        [...li.querySelectorAll('p')].map(text),
+      ),
+    };
+  });
+}
+
+// The pages of a PDF as pdftotext reads them, each its rows, blanks
+// collapsed.
+function printed(pdf) {
+  return execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' })
+    .split('\f')
+    .filter((p) => p.trim() !== '')
+    .map((p) =>
+      p
+        .split('\n')
+        .map((row) => row.replace(/\s+/g, ' ').trim())
+        .filter((row) => row !== ''),
+    );
+}
+
+const collapsed = (line) => line.replace(/\s+/g, ' ').trim();
+
+const SHEETS = [
+  { count: 1, flags: '&naturais', code: 'lista 1, semente 7, -n', title: 'Lista de 1 exercício' },
+  {
+    count: 10,
+    flags: '&naturais',
+    code: 'lista 10, semente 7, -n',
+    title: 'Lista de 10 exercícios',
+  },
+  {
+    count: 10,
+    flags: '&explicar',
+    code: 'lista 10, semente 7, -e',
+    title: 'Lista de 10 exercícios',
+  },
+  {
+    count: 40,
+    flags: '&explicar',
+    code: 'lista 40, semente 7, -e',
+    title: 'Lista de 40 exercícios',
+  },
+];
+
+for (const format of ['A4', 'Letter']) {
+  test(`printed on ${format}: a header to fill, whole lines, the key on its own pages, the code on each`, async () => {
+    for (const sheet of SHEETS) {
+      const page = await sheetPage(`?lista=${sheet.count}&semente=7${sheet.flags}`);
+      const what = `${sheet.count}${sheet.flags} on ${format}`;
+      const { title, exercises, key } = await shown(page);
+      assert.equal(title, sheet.title);
+      assert.equal(exercises.length, sheet.count);
+      const pdf = join(folder, `${sheet.count}${sheet.flags.slice(1)}-${format}.pdf`);
+      writeFileSync(pdf, await page.pdf({ format }));
+      const pages = printed(pdf);
+      const keyAt = pages.findIndex((rows) => rows.some((row) => row.startsWith('Gabarito')));
+      assert.ok(keyAt > 0, what);
+      // The header: the title and the lines to write on.
+      for (const field of [sheet.title, 'Nome:', 'Turma:', 'Data:']) {
+        assert.ok(
+          pages[0].some((row) => row.includes(field)),
+          `${what}: ${field}`,
+        );
+      }
+      // The key starts a page, after every exercise and before none.
+      assert.equal(pages[keyAt][0], `Gabarito: ${sheet.title}`, what);
+      const before = pages.slice(0, keyAt).flat().join('\n');
+      assert.ok(!before.includes('Não possui') && !before.includes('Gabarito'), what);
+      if (sheet.count === 10) {
+        assert.ok(keyAt <= 2, `${what}: ${keyAt} pages of exercises`);
+      }
+      // Each page has the code at its foot, on one row.
+      for (const [i, rows] of pages.entries()) {
+        assert.equal(rows.at(-1), sheet.code, `${what}, page ${i + 1}`);
+      }
+      const rows = pages.flatMap((p) => p.slice(0, -1));
+      // Every exercise and every family whole on a row of its own number.
+      for (const [i, exercise] of exercises.entries()) {
+        assert.ok(rows.includes(`${i + 1}. ${exercise}`), `${what}: ${exercise}`);
+        const family = collapsed(key[i][0]);
+        assert.ok(rows.includes(`${i + 1}. ${family}`), `${what}: ${family}`);
+      }
+      // Where a line wraps: never after an operator or an opening
+      // parenthesis, never inside parentheses, never before an operator
+      // but an =.
+      for (const row of rows) {
+        assert.doesNotMatch(row, /[=+*(-]$|^[+*/-] /, `${what}: ${row}`);
+        const open = [...row].filter((c) => c === '(').length;
+        assert.equal(open, [...row].filter((c) => c === ')').length, `${what}: ${row}`);
+      }
+      // Every word of the key is printed, in its order.
+      const words = key.flat().join(' ').split(/\s+/);
+      const text = rows.join(' ').split(' ');
+      let at = text.indexOf('Gabarito:');
+      for (const word of words) {
+        at = text.indexOf(word, at + 1);
+        assert.ok(at >= 0, `${what}: ${word}`);
+      }
+      if (shots && format === 'A4' && sheet.count === 10 && sheet.flags === '&naturais') {
+        execFileSync('pdftoppm', ['-png', '-r', '60', pdf, join(shots, 'lista')]);
+      }
+      await close(page);
+    }
+  });
+}
+
+test('on the screen the key waits behind a button; the box decides whether it prints', async () => {
+  const page = await sheetPage('?lista=5&semente=7');
+  assert.equal(await page.$eval('#gabarito', (key) => key.hidden), true);
+  assert.deepEqual(await violations(page), [], 'axe-core, the key hidden');
+  await page.click('#mostrar-gabarito');
+  assert.equal(await page.$eval('#gabarito', (key) => key.hidden), false);
+  assert.deepEqual((await shown(page)).key[0], ['X = 19 + 23t\tY = -9 - 16t']);
+  assert.equal(
+    await page.$eval('#mostrar-gabarito', (b) => b.getAttribute('aria-expanded')),
+    'true',
+  );
+  assert.deepEqual(await violations(page), [], 'axe-core, the key shown');
+  // Unticked, the print has no key, though the screen shows it.
+  await page.click('#imprimir-gabarito');
+  const pdf = join(folder, 'sem-gabarito.pdf');
+  writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+  assert.ok(
+    !printed(pdf)
+      .flat()
+      .some((row) => row.startsWith('Gabarito')),
+  );
+  // Ticked again on the next load, and not in the address.
+  assert.equal(await page.evaluate(() => window.location.search), '?lista=5&semente=7');
+  await page.reload();
+  await page.waitForFunction(
+    () => !document.getElementById('exercicios').hasAttribute('aria-busy'),
+  );
+  assert.equal(await page.$eval('#imprimir-gabarito', (box) => box.checked), true);
+  assert.equal(await page.$eval('#gabarito', (key) => key.hidden), true);
+  if (shots) {
+    await page.screenshot({ path: join(shots, 'lista-tela.png'), fullPage: true });
+  }
+  await close(page);
+});
+
+test('an address whose count or seed is not one says so, and shows no sheet', async () => {
+  const cases = [
+    ['?lista=0', 'lista=0; uma lista tem de 1 a 100 exercícios'],
+    ['?lista=101', 'lista=101; uma lista tem de 1 a 100 exercícios'],
+    ['?lista=-5', 'lista=-5; uma lista tem de 1 a 100 exercícios'],
+    ['?lista=1e2', 'lista=1e2; uma lista tem de 1 a 100 exercícios'],
+    ['?lista=10&semente=-1', 'semente=-1; a semente é um inteiro de 0 a 18446744073709551615'],
+    ['?lista=10&semente=7.', 'semente=7.; a semente é um inteiro de 0 a 18446744073709551615'],
+    ['?lista=%3Cimg%20src%3Dx%3E', 'lista=<img src=x>; uma lista'],
+  ];
+  for (const [query, said] of cases) {
+    const page = await visit(`lista.html${query}`);
+    await page.waitForFunction(() => !document.getElementById('aviso').hidden);
+    const seen = await page.evaluate(() => ({
+      warning: document.getElementById('aviso').textContent,
+      sheet: document.getElementById('exercicios').hidden,
+      exercises: document.querySelectorAll('#questoes li').length,
+      images: document.images.length,
+      search: window.location.search,
+    }));
+    assert.ok(seen.warning.startsWith(`Endereço inválido: ${said}`), `${query}: ${seen.warning}`);
+    assert.deepEqual([seen.sheet, seen.exercises, seen.images], [true, 0, 0], query);
+    assert.equal(seen.search, query, 'the address is left as it was');
+    await close(page);
+  }
+});
+
+test("the main page's fields: the count and the seed for the sheet and the round", async () => {
+  const page = await open('?geral');
+  await page.click('#quantos', { clickCount: 3 });
+  await page.keyboard.type('5');
+  await page.type('#semente', '7');
+  await page.click('#naturais');
+  // Clicked, the link is written; the test's own listener, after the
+  // page's, keeps it from opening.
+  await page.$eval('#lista', (link) => link.addEventListener('click', (e) => e.preventDefault()));
+  const href = () =>
+    page.$eval('#lista', (link) => {
+      link.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
+      return link.getAttribute('href');
+    });
+  // (The one file holds the worksheet page: its link is the file's own query.)
+  assert.match(await href(), /^(lista\.html)?\?lista=5&semente=7&naturais$/);
+  // A value that is not one is said beside the fields, and opens nothing.
+  await page.click('#semente', { clickCount: 3 });
+  await page.keyboard.type('-1');
+  const link = await href();
+  assert.match(link, /semente=7&/, 'the link is left as it was');
+  assert.equal(
+    await page.$eval('#aviso-turma', (w) => (w.hidden ? '' : w.textContent)),
+    'Semente inválida: -1; a semente é um inteiro de 0 a 18446744073709551615, ou fica em branco para sortear uma.',
+  );
+  // Left blank, a seed of 1 to 99999 is drawn.
+  await page.click('#semente', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  const drawn = Number(/semente=([0-9]+)/.exec(await href())[1]);
+  assert.ok(drawn >= 1 && drawn <= 99999, String(drawn));
+  assert.equal(await page.$eval('#aviso-turma', (w) => w.hidden), true);
+  // The round of the seed typed.
+  await page.type('#semente', '7');
+  await page.click('#treino');
+  await until(page, 'Exercício 1 de 10: 16X + 23Y = 97', 1);
+  assert.ok((await screen(page)).some((line) => line.startsWith('Semente 7: ')));
+  await close(page);
+});
