@@ -98,7 +98,7 @@ class Rows {
     const std::string text = whole(b, e);
     const std::size_t width = columns_of(text);
     const Gap before = words_[b].before;
-    const std::size_t gap = used_ == 0 ? 0 : gap_before(before);
+    const std::size_t gap = row_.empty() ? 0 : gap_before(before);
     if (used_ + gap + width <= columns_) {
       put(gap == 0 ? std::string_view{} : before == Gap::kTab ? "\t" : " ", gap, text, width);
       return;
@@ -126,28 +126,33 @@ class Rows {
     used_ += gap + width;
   }
 
-  // A word longer than a row, in rows of `columns_` letters.
+  // A part that never breaks but is longer than a row, in rows of
+  // `columns_` letters; a blank where a row ends is left out.
   void cut(std::string_view text) {
-    std::size_t at = 0;
-    std::size_t letters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if ((text[i] & 0xC0) != 0x80) {
-        if (letters == columns_) {
-          row_.append(text.substr(at, i - at));
-          used_ = letters;
-          new_row();
-          at = i;
-          letters = 0;
-        }
-        ++letters;
+      const bool letter = (static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U;
+      if (letter && used_ == columns_) {
+        trim();
+        new_row();
       }
+      if (text[i] == ' ' && (row_.empty() || used_ == columns_)) {
+        continue;
+      }
+      row_ += text[i];
+      used_ += letter ? 1 : 0;
     }
-    row_.append(text.substr(at));
-    used_ = letters;
+    trim();
+  }
+
+  void trim() {
+    while (row_.ends_with(' ')) {
+      row_.pop_back();
+      --used_;
+    }
   }
 
   void new_row() {
-    if (used_ > 0) {
+    if (!row_.empty()) {
       rows_.push_back(std::move(row_));
       row_.clear();
       used_ = 0;

@@ -40,6 +40,9 @@ TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
        {"3. Voltando:", "1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7),", "ou seja"}},
       // Only a part longer than the row is cut.
       {"um 123456789012 dois", 5, {"um", "12345", "67890", "12", "dois"}},
+      // Words glued, longer than the row: cut where the row ends, no blank
+      // left at either end of a row.
+      {"um (a bb c dd e f) dois", 5, {"um", "(a bb", "c dd", "e f)", "dois"}},
       // A tab moves to the next multiple of 8, and breaks as a clause does.
       {"X = 14 + 5t\tY = -7 - 3t", 40, {"X = 14 + 5t\tY = -7 - 3t"}},
       {"X = 14 + 5t\tY = -7 - 3t", 15, {"X = 14 + 5t", "Y = -7 - 3t"}},

@@ -106,7 +106,16 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
   // page's last control; the ESC button is disabled, Recomeçar hidden.
   await page.keyboard.type('3 5');
   const forward = await tour(page, []);
-  const controls = ['passos', 'geral', 'naturais', 'explicar', 'treino', 'quantos', 'lista'];
+  const controls = [
+    'passos',
+    'geral',
+    'naturais',
+    'explicar',
+    'treino',
+    'quantos',
+    'lista',
+    'semente',
+  ];
   assert.deepEqual(forward.seen, controls, 'Tab');
   const backward = await tour(page, ['Shift']);
   assert.deepEqual(backward.seen, controls.toReversed(), 'Shift+Tab');
@@ -141,7 +150,7 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
   await solve(page, lines('solutions')[1], 2);
   await chord(page, ['Shift'], 'Tab');
   await until(page, PROMPT_A, 3);
-  assert.equal(await focused(page), 'lista');
+  assert.equal(await focused(page), 'semente');
   await page.keyboard.press('Tab');
   assert.equal(await focused(page), 'terminal');
 
@@ -192,7 +201,7 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   const checked = (id) => page.$eval(`#${id}`, (box) => box.checked);
   // Shift+Tab past the class's controls to each toggle, Space sets it, and
   // the focus stays there.
-  for (const id of ['lista', 'quantos', 'treino']) {
+  for (const id of ['semente', 'lista', 'quantos', 'treino']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
     assertOutline(await outline(page, `#${id}`), id);
@@ -214,7 +223,7 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   await solve(page, '3 5 7', 1);
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
-  for (const id of ['lista', 'quantos', 'treino', 'recomecar']) {
+  for (const id of ['semente', 'lista', 'quantos', 'treino', 'recomecar']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
   }
@@ -330,6 +339,12 @@ test('A screen reader: prompts, verdict, a live region; controls and rows named 
     ['#treino', 'button', 'Treino', 'dez exercícios, as respostas conferidas (--treino)'],
     ['#quantos', 'spinbutton', 'Lista de'],
     ['#lista', 'link', 'exercícios para imprimir, com gabarito (--lista)'],
+    [
+      '#semente',
+      'textbox',
+      'Semente',
+      '(a mesma semente dá os mesmos exercícios, no Treino e na Lista; em branco, uma é sorteada)',
+    ],
     [TEXTAREA, 'textbox', 'Entrada do terminal: digite os números e tecle Enter'],
     ['.xterm-accessibility-tree', 'list', 'Saída do terminal'],
   ];
