@@ -97,9 +97,8 @@ int run(const diofantina::CommandLine& line) {
 // The worksheet of --lista; 1 if it could not be written.
 int worksheet(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
-  diofantina::write_worksheet(
-      out, diofantina::Sheet(line.seeded ? line.seed : seed_from_clock(), line.worksheet,
-                             line.options));
+  diofantina::write_worksheet(out, diofantina::Sheet(line.seeded ? line.seed : seed_from_clock(),
+                                                     line.worksheet, line.options));
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 

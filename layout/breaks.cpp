@@ -76,7 +76,9 @@ class Rows {
   }
 
  private:
+  // (box and mark call themselves once a level: at most four deep.)
   template <typename Place>
+  // NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
   static void for_each_part(const Parts& p, std::size_t e, Place place) {
     for (std::size_t i = 0; i < p.starts.size(); ++i) {
       place(p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e);
@@ -94,6 +96,7 @@ class Rows {
 
   // Words[b, e): whole where it fits, else whole on a row of its own, else
   // from a row of its own by its parts, and then the row ends.
+  // NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
   void box(std::size_t b, std::size_t e) {
     const std::string text = whole(b, e);
     const std::size_t width = columns_of(text);
@@ -112,6 +115,7 @@ class Rows {
     if (p.level == 0) {
       cut(text);
     } else {
+      // NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
       for_each_part(p, e, [this](std::size_t pb, std::size_t pe) { box(pb, pe); });
     }
     new_row();
@@ -129,16 +133,16 @@ class Rows {
   // A part that never breaks but is longer than a row, in rows of
   // `columns_` letters; a blank where a row ends is left out.
   void cut(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const bool letter = (static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U;
+    for (const char c : text) {
+      const bool letter = (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
       if (letter && used_ == columns_) {
         trim();
         new_row();
       }
-      if (text[i] == ' ' && (row_.empty() || used_ == columns_)) {
+      if (c == ' ' && (row_.empty() || used_ == columns_)) {
         continue;
       }
-      row_ += text[i];
+      row_ += c;
       used_ += letter ? 1 : 0;
     }
     trim();
@@ -171,6 +175,7 @@ bool held(const std::vector<Word>& words, std::size_t b, std::size_t e) {
   return e - b > 1 || words[b].text.find_first_of("=+-*/<>()") != std::string_view::npos;
 }
 
+// NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
 void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool boxed,
           std::string& out) {
   const Parts p = parts(words, b, e);

@@ -181,7 +181,7 @@ TEST(CommandLine, EachKindOfLinePrintsItsTextWhereItBelongsWithItsStatus) {
 TEST(CommandLine, ADrawnSeedIsShortAndGivesItsExercisesAgain) {
   const struct {
     std::vector<std::string> args;
-    std::string before;  // the seed's line, up to the seed
+    std::string before;    // the seed's line, up to the seed
     bool seed_line_stays;  // whether the seed's line is written with --semente too
   } cases[] = {
       {{"--lista", "3"}, "Lista de 3 exercicios, semente ", true},

@@ -116,7 +116,8 @@ std::string exercises_and_key(const std::string& sheet) {
   std::string kept;
   for (const std::string& line : lines(sheet)) {
     const std::string_view l = std::string_view(line).substr(line.starts_with('\f') ? 1 : 0);
-    if (!l.empty() && (std::isdigit(static_cast<unsigned char>(l[0])) != 0 || l.starts_with("   "))) {
+    if (!l.empty() &&
+        (std::isdigit(static_cast<unsigned char>(l[0])) != 0 || l.starts_with("   "))) {
       kept.append(l).append("\n");
     }
   }
@@ -135,7 +136,9 @@ TEST(Worksheet, TheSameSeedGivesTheSameExercisesAndKeysAsEver) {
       {7, 100, {}, 18048735749677164642U},
       {2026, 37, {.naturais = true}, 5399624118420512679U},
       {7734866397050954351U, 10, {}, 17821989500430590475U},
-      {16264957729494677251U, 10, {.passos = true, .naturais = true, .explicar = true},
+      {16264957729494677251U,
+       10,
+       {.passos = true, .naturais = true, .explicar = true},
        16169254210447091776U},
       {0, 10, {}, 2856871588935003145U},
       {UINT64_MAX, 20, {.naturais = true}, 16079649143331941809U},
@@ -158,13 +161,20 @@ TEST(Worksheet, TheSheetIsTitledAndFitsItsColumns) {
     std::string first;
     std::string last;
   } cases[] = {
-      {10, {}, "Lista de 10 exercicios, semente 7",
+      {10,
+       {},
+       "Lista de 10 exercicios, semente 7",
        "diofantina --lista 10 --semente 7 imprime a mesma lista"},
-      {1, {}, "Lista de 1 exercicio, semente 7",
+      {1,
+       {},
+       "Lista de 1 exercicio, semente 7",
        "diofantina --lista 1 --semente 7 imprime a mesma lista"},
-      {100, {.naturais = true}, "Lista de 100 exercicios, semente 7",
+      {100,
+       {.naturais = true},
+       "Lista de 100 exercicios, semente 7",
        "diofantina --lista 100 --semente 7 --naturais imprime a mesma lista"},
-      {3, {.passos = true, .geral = true, .naturais = true, .explicar = true},
+      {3,
+       {.passos = true, .geral = true, .naturais = true, .explicar = true},
        "Lista de 3 exercicios, semente 7",
        "diofantina --lista 3 --semente 7 --passos --naturais --explicar imprime a mesma lista"},
   };
@@ -178,16 +188,17 @@ TEST(Worksheet, TheSheetIsTitledAndFitsItsColumns) {
     EXPECT_EQ(sheet[sheet.size() - 2], "");
     const std::size_t key = text.find('\f');
     ASSERT_NE(key, std::string::npos);
-    EXPECT_EQ(text.find("diofantina"), text.rfind("diofantina --lista")) << "only on the key's page";
+    EXPECT_EQ(text.find("diofantina"), text.rfind("diofantina --lista"))
+        << "only on the key's page";
     for (const std::string& line : lines(text.substr(0, key))) {
       EXPECT_LE(line.size(), kSheetColumns) << line;
     }
-    const std::string task = c.options.naturais
-                                 ? "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
-                                   "a seguinte, ou mostre que nao ha solucao;\ne diga quantas "
-                                   "solucoes sao naturais (X >= 0 e Y >= 0).\n\n1) "
-                                 : "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
-                                   "a seguinte, ou mostre que nao ha solucao.\n\n1) ";
+    const std::string task =
+        c.options.naturais ? "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
+                             "a seguinte, ou mostre que nao ha solucao;\ne diga quantas "
+                             "solucoes sao naturais (X >= 0 e Y >= 0).\n\n1) "
+                           : "Resolva em inteiros cada equacao:\nde uma solucao e o passo ate "
+                             "a seguinte, ou mostre que nao ha solucao.\n\n1) ";
     EXPECT_EQ(text.substr(sheet.front().size(), task.size() + 2), "\n\n" + task);
   }
 }
@@ -250,7 +261,8 @@ TEST(Worksheet, TheKeyShowsTheStepsAndTheSentencesAsked) {
   } cases[] = {
       {{.passos = true},
        {"\n   Euclides estendido, em cada linha r = 16*u + 23*v:\n   linha\tr\tq\tu\tv\n"}},
-      {{.explicar = true}, {"\n   1. Dividindo com resto: 23 = 1*16 + 7", "\n   7. Conferindo com t = 1"}},
+      {{.explicar = true},
+       {"\n   1. Dividindo com resto: 23 = 1*16 + 7", "\n   7. Conferindo com t = 1"}},
       {{.passos = true, .geral = true, .naturais = true, .explicar = true},
        {"\n   Euclides", "\n   Em naturais", "\n   1. Dividindo"}},
   };

@@ -1,11 +1,11 @@
 // Where a line breaks: the rows a line takes in a given width, and the marks
 // the page lays it out by.
-#include "layout/breaks.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "layout/breaks.h"
 
 namespace diofantina::layout {
 namespace {
@@ -20,7 +20,9 @@ TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
   } cases[] = {
       // Whole where it fits; at a blank where it does not.
       {"d = 1 divide c = 97", 40, {"d = 1 divide c = 97"}},
-      {"nenhum t serve e nao ha solucao natural", 20, {"nenhum t serve e nao", "ha solucao natural"}},
+      {"nenhum t serve e nao ha solucao natural",
+       20,
+       {"nenhum t serve e nao", "ha solucao natural"}},
       // Rather after , ; : than at a blank further on.
       {"Resolva em inteiros cada equacao: de uma solucao e o passo ate a seguinte, ou mostre que "
        "nao ha solucao.",
@@ -28,15 +30,23 @@ TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
        {"Resolva em inteiros cada equacao:",
         "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao."}},
       // Nothing inside parentheses, and a row never ends with an operator.
-      {"diga quantas sao naturais (X >= 0 e Y >= 0).", 30, {"diga quantas sao naturais", "(X >= 0 e Y >= 0)."}},
-      {"o maior c sem nenhuma e 7565 = 79*98 - 79 - 98", 30, {"o maior c sem nenhuma e", "7565 = 79*98 - 79 - 98"}},
+      {"diga quantas sao naturais (X >= 0 e Y >= 0).",
+       30,
+       {"diga quantas sao naturais", "(X >= 0 e Y >= 0)."}},
+      {"o maior c sem nenhuma e 7565 = 79*98 - 79 - 98",
+       30,
+       {"o maior c sem nenhuma e", "7565 = 79*98 - 79 - 98"}},
       // A family's X and Y stay whole.
-      {"toda solucao e X = 1 + 11t, Y = 66 - 62t", 20, {"toda solucao e", "X = 1 + 11t,", "Y = 66 - 62t"}},
+      {"toda solucao e X = 1 + 11t, Y = 66 - 62t",
+       20,
+       {"toda solucao e", "X = 1 + 11t,", "Y = 66 - 62t"}},
       // A chain longer than the row breaks before an =.
-      {"1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7) = -3*16 + 7*7", 24,
+      {"1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7) = -3*16 + 7*7",
+       24,
        {"1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7)", "= -3*16 + 7*7"}},
       // After a part that took rows of its own, the next begins a row.
-      {"3. Voltando: 1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7), ou seja", 24,
+      {"3. Voltando: 1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7), ou seja",
+       24,
        {"3. Voltando:", "1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7),", "ou seja"}},
       // Only a part longer than the row is cut.
       {"um 123456789012 dois", 5, {"um", "12345", "67890", "12", "dois"}},
@@ -66,7 +76,8 @@ TEST(Layout, NoRowEndsWantingMore) {
   for (std::size_t columns = 30; columns <= 100; ++columns) {
     for (const std::string& row : wrap(line, columns)) {
       EXPECT_LE(row.size(), columns) << row;
-      EXPECT_EQ(std::string("=+-*/(").find(row.back()), std::string::npos) << columns << ": " << row;
+      EXPECT_EQ(std::string("=+-*/(").find(row.back()), std::string::npos)
+          << columns << ": " << row;
       EXPECT_FALSE(row.starts_with(' ') || row.ends_with(' ')) << row;
     }
   }

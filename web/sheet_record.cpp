@@ -11,7 +11,7 @@ namespace diofantina::sheet_record {
 
 namespace {
 
-constexpr std::string_view kEnd{"", 1};  // the NUL after each entry
+constexpr std::string_view kEnd{"\0", 1};  // the NUL after each entry
 
 void entry(TextOutput& out, Kind kind, std::string_view text) {
   const char letter = kind;
