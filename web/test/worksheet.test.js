@@ -59,27 +59,15 @@ function printed(pdf) {
 
 const collapsed = (line) => line.replace(/\s+/g, ' ').trim();
 
-const SHEETS = [
-  { count: 1, flags: '&naturais', code: 'lista 1, semente 7, -n', title: 'Lista de 1 exercício' },
-  {
-    count: 10,
-    flags: '&naturais',
-    code: 'lista 10, semente 7, -n',
-    title: 'Lista de 10 exercícios',
-  },
-  {
-    count: 10,
-    flags: '&explicar',
-    code: 'lista 10, semente 7, -e',
-    title: 'Lista de 10 exercícios',
-  },
-  {
-    count: 40,
-    flags: '&explicar',
-    code: 'lista 40, semente 7, -e',
-    title: 'Lista de 40 exercícios',
-  },
-];
+// Each count with each key: -n's lines are short, -e's sentences long.
+const SHEETS = [1, 10, 40].flatMap((count) =>
+  ['n', 'e'].map((flag) => ({
+    count,
+    flags: flag === 'n' ? '&naturais' : '&explicar',
+    code: `lista ${count}, semente 7, -${flag}`,
+    title: count === 1 ? 'Lista de 1 exercício' : `Lista de ${count} exercícios`,
+  })),
+);
 
 for (const format of ['A4', 'Letter']) {
   test(`printed on ${format}: a header to fill, whole lines, the key on its own pages, the code on each`, async () => {
