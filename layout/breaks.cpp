@@ -22,6 +22,12 @@ bool ends_clause(std::string_view word) {
   return std::string_view(",;:").find(word.back()) != std::string_view::npos;
 }
 
+// The blank written before `word` where it stays on the row: its tabs, or
+// one space.
+std::string blank(const Word& word) {
+  return word.before == Gap::kTab ? std::string(static_cast<std::size_t>(word.tabs), '\t') : " ";
+}
+
 // How early a gap breaks: 0 never, then kChain, kWord, kClause and kTab.
 int level(Gap gap) {
   return gap == Gap::kTab ? static_cast<int>(Gap::kClause) : static_cast<int>(gap);
@@ -100,10 +106,9 @@ class Rows {
   void box(std::size_t b, std::size_t e) {
     const std::string text = whole(b, e);
     const std::size_t width = columns_of(text);
-    const Gap before = words_[b].before;
-    const std::size_t gap = row_.empty() ? 0 : gap_before(before);
+    const std::size_t gap = row_.empty() ? 0 : gap_before(words_[b]);
     if (used_ + gap + width <= columns_) {
-      put(gap == 0 ? std::string_view{} : before == Gap::kTab ? "\t" : " ", gap, text, width);
+      put(gap == 0 ? std::string{} : blank(words_[b]), gap, text, width);
       return;
     }
     new_row();
@@ -121,12 +126,14 @@ class Rows {
     new_row();
   }
 
-  [[nodiscard]] std::size_t gap_before(Gap gap) const {
-    return gap == Gap::kTab ? 8 - used_ % 8 : 1;
+  // Columns from the row's end to `word` on the same row: a tab moves to the
+  // next multiple of 8, each further one 8 more.
+  [[nodiscard]] std::size_t gap_before(const Word& word) const {
+    return word.before == Gap::kTab ? 8 * static_cast<std::size_t>(word.tabs) - used_ % 8 : 1;
   }
 
-  void put(std::string_view blank, std::size_t gap, const std::string& text, std::size_t width) {
-    row_.append(blank).append(text);
+  void put(const std::string& before, std::size_t gap, const std::string& text, std::size_t width) {
+    row_.append(before).append(text);
     used_ += gap + width;
   }
 
@@ -198,7 +205,7 @@ void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool box
   }
   for (std::size_t i = 0; i < p.starts.size(); ++i) {
     if (i > 0) {
-      out.push_back(words[p.starts[i]].before == Gap::kTab ? '\t' : ' ');
+      out.append(blank(words[p.starts[i]]));
     }
     mark(words, p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e, true, out);
   }
@@ -212,12 +219,12 @@ void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool box
 std::vector<Word> words(std::string_view line) {
   std::vector<Word> all;
   int depth = 0;  // parentheses open
-  bool tab = false;
+  int tabs = 0;
   std::size_t at = 0;
   while (at < line.size()) {
     const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
     if (end == at) {
-      tab = tab || line[at] == '\t';
+      tabs += line[at] == '\t' ? 1 : 0;
       ++at;
       continue;
     }
@@ -225,7 +232,7 @@ std::vector<Word> words(std::string_view line) {
     Gap gap = Gap::kClause;
     if (!all.empty()) {
       const std::string_view last = all.back().text;
-      if (tab) {
+      if (tabs > 0) {
         gap = Gap::kTab;
       } else if (depth > 0 || wants_more(last) || (is_operator(word) && word != "=")) {
         gap = Gap::kGlued;
@@ -235,11 +242,11 @@ std::vector<Word> words(std::string_view line) {
         gap = ends_clause(last) ? Gap::kClause : Gap::kWord;
       }
     }
-    all.push_back({word, gap});
+    all.push_back({word, gap, tabs});
     depth += static_cast<int>(std::count(word.begin(), word.end(), '(')) -
              static_cast<int>(std::count(word.begin(), word.end(), ')'));
     depth = std::max(depth, 0);
-    tab = false;
+    tabs = 0;
     at = end;
   }
   return all;

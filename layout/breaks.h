@@ -30,11 +30,12 @@ enum class Gap : unsigned char {
 
 struct Word {
   std::string_view text;
-  Gap before;  // for the line's first word, kClause
+  Gap before;    // for the line's first word, kClause
+  int tabs = 0;  // for kTab, how many: a table's empty cell is a tab more
 };
 
-// The words of `line`, split at its blanks and tabs (a run of them counts as
-// one), each with what comes before it.
+// The words of `line`, split at its blanks and tabs (a run of blanks counts
+// as one, a run of tabs as its tabs), each with what comes before it.
 std::vector<Word> words(std::string_view line);
 
 // `line` in rows of at most `columns` columns (a letter of UTF-8 takes one,

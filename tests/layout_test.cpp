@@ -56,6 +56,8 @@ TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
       // A tab moves to the next multiple of 8, and breaks as a clause does.
       {"X = 14 + 5t\tY = -7 - 3t", 40, {"X = 14 + 5t\tY = -7 - 3t"}},
       {"X = 14 + 5t\tY = -7 - 3t", 15, {"X = 14 + 5t", "Y = -7 - 3t"}},
+      // An empty cell of a table is a tab more, kept.
+      {"0\t16\t\t1\t0", 40, {"0\t16\t\t1\t0"}},
       // Accented letters take one column each; blanks at the ends go.
       {"não há solução ", 9, {"não há", "solução"}},
       {"", 10, {}},
@@ -110,6 +112,7 @@ TEST(Layout, ThePageGetsTheSamePartsMarked) {
       {"X = 14 + 5t\tY = -7 - 3t", "{X {=_14_+_5t}}\t{Y {=_-7_-_3t}}"},
       // A word a browser might break, after its * or its -, is a box.
       {"ou seja 16*(-10) + 23*7 = 1", "ou seja {{16*(-10)_+_23*7} {=_1}}"},
+      {"0\t16\t\t1\t0", "0\t16\t\t1\t0"},
       {"Gabarito", "Gabarito"},
   };
   for (const auto& c : cases) {

@@ -116,6 +116,8 @@ test("the worksheet's record holds its parts, marked, with accents", { skip: !du
   assert.equal(one.code, 'lista 1, semente 7, -p, -e');
   assert.equal(plain(one.key[0][1]), 'Euclides estendido, em cada linha r = 16*u + 23*v:');
   assert.equal(plain(one.key[0][2]), 'linha\tr\tq\tu\tv');
+  // An empty cell is a tab more, as the console prints it.
+  assert.equal(plain(one.key[0][3]), '0\t16\t\t1\t0');
   // Every mark opens and closes in turn, and nothing else is a control.
   for (const text of [one.task, ...one.exercises, ...one.key.flat()]) {
     let depth = 0;
