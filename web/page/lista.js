@@ -59,9 +59,7 @@ if (asked.error) {
     printErr: () => {},
   });
   // The program wrote the whole record before its main returned.
-  const bytes = new Uint8Array(written.reduce((n, piece) => n + piece.length, 0));
-  written.reduce((at, piece) => (bytes.set(piece, at), at + piece.length), 0);
-  show(decode(bytes));
+  show(decode(new Uint8Array(await new Blob(written).arrayBuffer())));
 }
 
 function item(lines) {
