@@ -166,6 +166,20 @@ test('on the screen the key waits behind a button; the box decides whether it pr
   await close(page);
 });
 
+// The program's memory is fixed (web/CMakeLists.txt): the largest sheet,
+// with every option, fits in it.
+test('the largest sheet, with every option, is shown whole', async () => {
+  const page = await sheetPage('?lista=100&semente=18446744073709551615&passos&naturais&explicar');
+  const { exercises, key } = await shown(page);
+  assert.deepEqual([exercises.length, key.length], [100, 100]);
+  assert.ok(key.every((lines) => lines.length > 5));
+  assert.equal(
+    await page.$eval('#codigo', (code) => code.textContent),
+    'lista 100, semente 18446744073709551615, -p, -n, -e',
+  );
+  await close(page);
+});
+
 test('an address whose count or seed is not one says so, and shows no sheet', async () => {
   const cases = [
     ['?lista=0', 'lista=0; uma lista tem de 1 a 100 exercícios'],
