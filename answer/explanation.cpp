@@ -188,7 +188,7 @@ void simplest_sentence(Sentences& s, const Judgement& j) {
 // The family printed at t = 1, and the equation for it.
 void check_sentence(Sentences& s, const Judgement& j, const Family& f) {
   s.next().put(texts::kCheckingWith, Sum{f.x0, f.xt}, texts::kEquals, f.x0 + f.xt, texts::kCommaY,
-               Sum{f.y0, f.yt}, texts::kEquals, f.y0 + f.yt, texts::kAndTheEquation,
+               Sum{f.y0, f.yt}, texts::kEquals, f.y0 + f.yt, texts::kCommaAnd,
                Products{j.a, f.x0 + f.xt, j.b, f.y0 + f.yt}, texts::kEquals, j.c);
 }
 

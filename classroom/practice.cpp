@@ -94,7 +94,7 @@ struct FamilyStep {
   char letter;
   std::int64_t dx, dy;
   void write(TextOutput& out) const {
-    out.put(texts::kFromP, Parameter{letter}, texts::kToP, Parameter{letter}, texts::kPlusOne,
+    out.put(texts::kFromP, Parameter{letter}, texts::kTo, Parameter{letter}, texts::kPlusOne,
             Pair{dx, dy});
   }
 };
@@ -346,7 +346,7 @@ bool Questions::family(const Judgement& j, const TypedAnswer& answer, int tries)
       return false;
     case StepJudged::Kind::kOneSignWrong:
     case StepJudged::Kind::kOffTheLine:
-      out_.put(texts::kNotYet, from_p, texts::kAndIt, OffTheLine{j, step}, texts::kNewLine);
+      out_.put(texts::kNotYet, from_p, texts::kCommaAnd, OffTheLine{j, step}, texts::kNewLine);
       return false;
     case StepJudged::Kind::kMultiple:
       out_.put(texts::kNotYet, from_p, texts::kComma, step.times, texts::kTimesOf,

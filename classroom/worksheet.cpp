@@ -40,6 +40,15 @@ Options key_options(Options options) {
   return options;
 }
 
+// The key's options, each in its text of `steps`, `naturals` and `explain`,
+// in the order --help lists them; --geral changes nothing here.
+void write_options(TextOutput& out, const Sheet& sheet, std::string_view steps,
+                   std::string_view naturals, std::string_view explain) {
+  const Options& o = sheet.options;
+  out.put(o.passos ? steps : std::string_view{}, o.naturais ? naturals : std::string_view{},
+          o.explicar ? explain : std::string_view{});
+}
+
 }  // namespace
 
 Sheet::Sheet(std::uint64_t seed, int count, Options options)
@@ -77,20 +86,13 @@ void write_key(TextOutput& out, const Sheet& sheet, std::size_t i) {
 }
 
 void write_command(TextOutput& out, const Sheet& sheet) {
-  const Options& o = sheet.options;
-  // The options in the order --help lists them; --geral changes nothing here.
-  out.put(texts::kListCommand, sheet.exercises.size(), texts::kListSeed, sheet.seed,
-          o.passos ? texts::kListSteps : std::string_view{},
-          o.naturais ? texts::kListNaturals : std::string_view{},
-          o.explicar ? texts::kListExplain : std::string_view{});
+  out.put(texts::kListCommand, sheet.exercises.size(), texts::kListSeed, sheet.seed);
+  write_options(out, sheet, texts::kListSteps, texts::kListNaturals, texts::kListExplain);
 }
 
 void write_code(TextOutput& out, const Sheet& sheet) {
-  const Options& o = sheet.options;
-  out.put(texts::kCodeList, sheet.exercises.size(), texts::kCommaSeed, sheet.seed,
-          o.passos ? texts::kCodeSteps : std::string_view{},
-          o.naturais ? texts::kCodeNaturals : std::string_view{},
-          o.explicar ? texts::kCodeExplain : std::string_view{});
+  out.put(texts::kCodeList, sheet.exercises.size(), texts::kCommaSeed, sheet.seed);
+  write_options(out, sheet, texts::kCodeSteps, texts::kCodeNaturals, texts::kCodeExplain);
 }
 
 void write_worksheet(TextOutput& out, const Sheet& sheet) {

@@ -224,7 +224,7 @@ inline constexpr Said kBackwardsT =
     " (como b < 0, t conta ao contrário, para X crescer com t)"_said;
 inline constexpr std::string_view kCheckingWith = "Conferindo com t = 1: X = ";
 inline constexpr std::string_view kCommaY = ", Y = ";  // X's part, then Y's, in a sentence
-inline constexpr std::string_view kAndTheEquation = ", e ";
+inline constexpr std::string_view kCommaAnd = ", e ";
 inline constexpr std::string_view kEveryDthPlain = "O programa escreve ";
 inline constexpr std::string_view kWithStepsB = ", com os passos b = ";
 inline constexpr std::string_view kAndStepA = " e a = ";
@@ -309,16 +309,14 @@ inline constexpr Said kOppositeSigns = "sinais opostos dx e dy têm o mesmo sina
 // A family typed as the answer, in p: right, kRight kAreTheSolutions, the
 // program's family, kWithT and t in p (p written p' when it is t itself);
 // its member at p = 0 wrong, kWith p kIsZero and the pair's value; its step
-// wrong, kFromP p kToP p kPlusOne, the step, and what is wrong with it.
+// wrong, kFromP p kTo p kPlusOne, the step, and what is wrong with it.
 inline constexpr Said kAreTheSolutions = "são as soluções "_said;
 inline constexpr std::string_view kWithT = ", com t = ";
 inline constexpr std::string_view kPrime = "'";
 inline constexpr std::string_view kWith = "com ";
 inline constexpr std::string_view kIsZero = " = 0, ";
 inline constexpr std::string_view kFromP = "de ";
-inline constexpr std::string_view kToP = " a ";
 inline constexpr Said kPlusOne = " + 1 o passo é "_said;
-inline constexpr std::string_view kAndIt = ", e ";
 // "..., 2 vezes (11, -62): essa familia da so uma solucao em 2, e falta (12, -66)"
 inline constexpr Said kOnlyOneSolutionIn = ": essa família dá só uma solução em "_said;
 inline constexpr std::string_view kAndMisses = ", e falta ";

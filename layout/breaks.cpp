@@ -62,6 +62,16 @@ Parts parts(const std::vector<Word>& words, std::size_t b, std::size_t e) {
   return p;
 }
 
+// Calls place(begin, end) for each of the parts of a group ending at `e`.
+// (box and mark call themselves through it once a level: four deep at most.)
+template <typename Place>
+// NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
+void for_each_part(const Parts& p, std::size_t e, Place place) {
+  for (std::size_t i = 0; i < p.starts.size(); ++i) {
+    place(p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e);
+  }
+}
+
 class Rows {
  public:
   Rows(const std::vector<Word>& words, std::size_t columns)
@@ -70,28 +80,15 @@ class Rows {
   // The line: its parts in the flow of the rows.
   std::vector<std::string> line() {
     if (!words_.empty()) {
-      const Parts p = parts(words_, 0, words_.size());
-      if (p.level == 0) {
-        box(0, words_.size());
-      } else {
-        for_each_part(p, words_.size(), [this](std::size_t b, std::size_t e) { box(b, e); });
-      }
+      for_each_part(parts(words_, 0, words_.size()), words_.size(),
+                    [this](std::size_t b, std::size_t e) { box(b, e); });
     }
     new_row();
     return std::move(rows_);
   }
 
  private:
-  // (box and mark call themselves once a level: at most four deep.)
-  template <typename Place>
-  // NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
-  static void for_each_part(const Parts& p, std::size_t e, Place place) {
-    for (std::size_t i = 0; i < p.starts.size(); ++i) {
-      place(p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e);
-    }
-  }
-
-  // The text of words[b, e) as it stands whole on a row, and its columns.
+  // The text of words[b, e) as it stands whole on a row.
   [[nodiscard]] std::string whole(std::size_t b, std::size_t e) const {
     std::string text(words_[b].text);
     for (std::size_t i = b + 1; i < e; ++i) {
@@ -203,12 +200,13 @@ void mark(const std::vector<Word>& words, std::size_t b, std::size_t e, bool box
   if (boxed) {
     out.push_back(kOpen);
   }
-  for (std::size_t i = 0; i < p.starts.size(); ++i) {
-    if (i > 0) {
-      out.append(blank(words[p.starts[i]]));
+  // NOLINTNEXTLINE(misc-no-recursion): four levels deep at most
+  for_each_part(p, e, [&](std::size_t pb, std::size_t pe) {
+    if (pb > b) {
+      out.append(blank(words[pb]));
     }
-    mark(words, p.starts[i], i + 1 < p.starts.size() ? p.starts[i + 1] : e, true, out);
-  }
+    mark(words, pb, pe, true, out);
+  });
   if (boxed) {
     out.push_back(kClose);
   }

@@ -28,7 +28,7 @@ const SEED_MAX = 2n ** 64n - 1n;
 export const WORKSHEET_MAX = 100;
 // A seed drawn here, as one the program draws (classroom/exercises.h), is 1
 // to SEED_DRAWN_MAX: short enough to read aloud and type.
-export const SEED_DRAWN_MAX = 99999;
+const SEED_DRAWN_MAX = 99999;
 const SEED_ALLOWED = 'a semente é um inteiro de 0 a 18446744073709551615';
 
 // The toggles an address asks for.
