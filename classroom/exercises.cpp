@@ -1,5 +1,7 @@
 #include "classroom/exercises.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 
@@ -26,7 +28,7 @@ std::int64_t Random::between(std::int64_t low, std::int64_t high) {
 
 namespace {
 
-enum class Kind { kNoSolution, kCommonFactor, kNegative, kZero, kCoprime };
+using Kind = ExerciseKind;
 
 constexpr int kLargest = 99;  // |a| and |b|
 constexpr int kLargestC = 999;
@@ -93,20 +95,59 @@ Exercise exercise(Random& random, Kind kind) {
 
 }  // namespace
 
-Round Exercises::next_round() {
+Round Exercises::next_round(RoundKinds* kinds) {
   constexpr Kind kMix[] = {
       Kind::kNoSolution, Kind::kNoSolution, Kind::kCommonFactor, Kind::kNegative, Kind::kZero,
       Kind::kCoprime,    Kind::kCoprime,    Kind::kCoprime,      Kind::kCoprime,  Kind::kCoprime};
   Round round{};
+  RoundKinds mix{};
   for (std::size_t i = 0; i < round.size(); ++i) {
     round[i] = exercise(random_, kMix[i]);
+    mix[i] = kMix[i];
   }
   // Shuffled (Fisher and Yates), so that the mix shows no pattern.
   for (std::size_t i = round.size() - 1; i > 0; --i) {
     const auto j = static_cast<std::size_t>(random_.between(0, static_cast<std::int64_t>(i)));
     std::swap(round[i], round[j]);
+    std::swap(mix[i], mix[j]);
+  }
+  if (kinds != nullptr) {
+    *kinds = mix;
   }
   return round;
+}
+
+std::vector<std::vector<Exercise>> draw_versions(std::uint64_t seed, int count, int versions) {
+  const auto n = static_cast<std::size_t>(count);
+  std::vector<std::vector<Exercise>> drawn(static_cast<std::size_t>(versions));
+  std::vector<Kind> kinds;
+  kinds.reserve(n);
+  drawn[0].reserve(n);
+  Exercises rounds(seed);
+  while (drawn[0].size() < n) {
+    RoundKinds mix{};
+    const Round round = rounds.next_round(&mix);
+    for (std::size_t i = 0; i < round.size() && drawn[0].size() < n; ++i) {
+      drawn[0].push_back(round[i]);
+      kinds.push_back(mix[i]);
+    }
+  }
+  // Each later version draws from a generator of its own, seeded in turn
+  // by one of another generator's numbers: none is another's, shifted.
+  Random seeds(seed ^ 0x76657273616F0000U);  // "versao"
+  for (std::size_t v = 1; v < drawn.size(); ++v) {
+    Random random(seeds.next());
+    drawn[v].reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      Exercise e{};
+      do {
+        e = exercise(random, kinds[i]);
+      } while (std::any_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(v),
+                           [&](const std::vector<Exercise>& earlier) { return earlier[i] == e; }));
+      drawn[v].push_back(e);
+    }
+  }
+  return drawn;
 }
 
 }  // namespace diofantina

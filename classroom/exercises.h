@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "dialogue/command_line.h"
 
@@ -33,19 +34,42 @@ constexpr std::uint64_t drawn_seed(std::uint64_t entropy) {
 // a.X + b.Y = c, as the command line gives one.
 using Exercise = GivenEquation;
 
+// What an exercise asks for.
+enum class ExerciseKind {
+  kNoSolution,    // d does not divide c
+  kCommonFactor,  // d > 1, and it divides c
+  kNegative,      // a and b coprime, one of them negative or both
+  kZero,          // a and b coprime and positive, c = 0
+  kCoprime,       // a and b coprime and positive, c from 1
+};
+
 // Ten exercises, shuffled, with 1 <= |a|, |b| <= 99 and |c| <= 999: exactly
 // two with no solution, one with d > 1 and a solution, one with a negative
 // coefficient, one with c = 0, and five with a and b coprime and positive.
 using Round = std::array<Exercise, 10>;
+using RoundKinds = std::array<ExerciseKind, 10>;
 
 // The rounds of a seed, one after another: the first is the practice's.
 class Exercises {
  public:
   explicit Exercises(std::uint64_t seed) : random_(seed) {}
-  Round next_round();
+  // With each exercise's kind in `kinds` when it is given.
+  Round next_round(RoundKinds* kinds = nullptr);
 
  private:
   Random random_;
 };
+
+// The most versions of a worksheet (--versoes K).
+inline constexpr int kLargestVersionCount = 40;
+
+// The exercises of versions 1 to `versions` of a worksheet of `count`:
+// version 1's are the first `count` of the seed's rounds; each later
+// version has, at each position, an exercise of the same kind as version
+// 1's there, drawn from a generator of its own (seed and version alone
+// decide it), and none that an earlier version has at that position. So
+// the first `count` of a longer sheet, and the first versions of more,
+// are the same.
+std::vector<std::vector<Exercise>> draw_versions(std::uint64_t seed, int count, int versions);
 
 }  // namespace diofantina

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "answer/judge.h"
 #include "answer/wording.h"
@@ -52,24 +54,47 @@ void write_options(TextOutput& out, const Sheet& sheet, std::string_view steps,
 }  // namespace
 
 Sheet::Sheet(std::uint64_t seed, int count, Options options)
-    : seed(seed), options(key_options(options)) {
-  const auto n = static_cast<std::size_t>(count);
-  exercises.reserve(n);
-  key.reserve(n);
-  Exercises draws(seed);
-  while (exercises.size() < n) {
-    for (const Exercise& e : draws.next_round()) {
-      if (exercises.size() < n) {
-        exercises.push_back(e);
-        key.emplace_back(e.a, e.b, e.c, this->options);
-      }
-    }
+    : Sheet(seed, std::move(draw_versions(seed, count, 1)[0]), options, 1, 1) {}
+
+Sheet::Sheet(std::uint64_t seed, std::vector<Exercise> exercises, Options options, int version,
+             int versions)
+    : seed(seed),
+      options(key_options(options)),
+      version(version),
+      versions(versions),
+      exercises(std::move(exercises)) {
+  key.reserve(this->exercises.size());
+  for (const Exercise& e : this->exercises) {
+    key.emplace_back(e.a, e.b, e.c, this->options);
   }
+}
+
+std::vector<Sheet> versions_of(std::uint64_t seed, int count, Options options, int versions) {
+  std::vector<std::vector<Exercise>> drawn = draw_versions(seed, count, versions);
+  std::vector<Sheet> sheets;
+  sheets.reserve(drawn.size());
+  for (std::size_t v = 0; v < drawn.size(); ++v) {
+    sheets.emplace_back(seed, std::move(drawn[v]), options, static_cast<int>(v) + 1, versions);
+  }
+  return sheets;
 }
 
 void write_title(TextOutput& out, const Sheet& sheet) {
   const std::size_t count = sheet.exercises.size();
   out.put(texts::kListOf, count, count == 1 ? texts::kExerciseWord : texts::kExercisesWord);
+}
+
+void write_version(TextOutput& out, const Sheet& sheet) {
+  if (sheet.versions > 1) {
+    out.put(texts::kVersion, sheet.version);
+  }
+}
+
+void write_key_title(TextOutput& out, const Sheet& sheet) {
+  out.text(texts::kKeyTitle);
+  if (sheet.versions > 1) {
+    out.put(texts::kCommaVersion, sheet.version);
+  }
 }
 
 void write_task(TextOutput& out, const Sheet& sheet) {
@@ -87,15 +112,29 @@ void write_key(TextOutput& out, const Sheet& sheet, std::size_t i) {
 
 void write_command(TextOutput& out, const Sheet& sheet) {
   out.put(texts::kListCommand, sheet.exercises.size(), texts::kListSeed, sheet.seed);
+  if (sheet.versions > 1) {
+    out.put(texts::kListVersions, sheet.versions);
+  }
   write_options(out, sheet, texts::kListSteps, texts::kListNaturals, texts::kListExplain);
 }
 
-void write_code(TextOutput& out, const Sheet& sheet) {
+void write_code(TextOutput& out, const Sheet& sheet, bool with_version) {
   out.put(texts::kCodeList, sheet.exercises.size(), texts::kCommaSeed, sheet.seed);
+  if (with_version && sheet.versions > 1) {
+    out.put(texts::kCommaVersion, sheet.version);
+  }
   write_options(out, sheet, texts::kCodeSteps, texts::kCodeNaturals, texts::kCodeExplain);
 }
 
-void write_worksheet(TextOutput& out, const Sheet& sheet) {
+namespace {
+
+// A version's sheet: its heading, the title with its seed, the task in
+// rows of kSheetColumns, the exercises numbered.
+void write_exercises(TextOutput& out, const Sheet& sheet) {
+  if (sheet.versions > 1) {
+    write_version(out, sheet);
+    out.text(texts::kNewLine);
+  }
   write_title(out, sheet);
   out.put(texts::kCommaSeed, sheet.seed, texts::kNewLine, texts::kNewLine);
   KeptText task(out.accented());
@@ -109,15 +148,36 @@ void write_worksheet(TextOutput& out, const Sheet& sheet) {
     write_exercise(out, sheet, i);
     out.text(texts::kNewLine);
   }
-  out.put(texts::kFormFeed, texts::kKeyTitle, texts::kNewLine, texts::kNewLine);
+}
+
+// A version's key, after its form feed: its title, then each exercise's
+// lines under its number.
+void write_keys(TextOutput& out, const Sheet& sheet) {
+  out.text(texts::kFormFeed);
+  write_key_title(out, sheet);
+  out.put(texts::kNewLine, texts::kNewLine);
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     out.put(i + 1, texts::kItem);
     Indented lines(out);
     write_key(lines, sheet, i);
     out.text(texts::kNewLine);
   }
+}
+
+}  // namespace
+
+void write_worksheet(TextOutput& out, const std::vector<Sheet>& versions) {
+  for (const Sheet& sheet : versions) {
+    if (&sheet != &versions.front()) {
+      out.text(texts::kFormFeed);
+    }
+    write_exercises(out, sheet);
+  }
+  for (const Sheet& sheet : versions) {
+    write_keys(out, sheet);
+  }
   out.text(texts::kNewLine);
-  write_command(out, sheet);
+  write_command(out, versions.back());
   out.text(texts::kPrintsTheSameList);
 }
 

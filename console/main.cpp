@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "answer/judge.h"
 #include "classroom/exercises.h"
@@ -18,6 +19,8 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
+#include "formats/latex.h"
+#include "formats/moodle.h"
 
 namespace {
 
@@ -94,11 +97,23 @@ int run(const diofantina::CommandLine& line) {
   return end.status;
 }
 
-// The worksheet of --lista; 1 if it could not be written.
+// The worksheet of --lista, in its versions and its format; 1 if it could
+// not be written.
 int worksheet(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
-  diofantina::write_worksheet(out, diofantina::Sheet(line.seeded ? line.seed : seed_from_clock(),
-                                                     line.worksheet, line.options));
+  const std::vector<diofantina::Sheet> versions = diofantina::versions_of(
+      line.seeded ? line.seed : seed_from_clock(), line.worksheet, line.options, line.versions);
+  switch (line.format) {
+    case diofantina::Format::kText:
+      diofantina::write_worksheet(out, versions);
+      break;
+    case diofantina::Format::kMoodle:
+      diofantina::write_moodle(out, versions);
+      break;
+    case diofantina::Format::kLatex:
+      diofantina::write_latex(out, versions);
+      break;
+  }
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }
 

@@ -17,8 +17,8 @@ namespace {
 using Action = CommandLine::Action;
 
 // What a flag takes after it: nothing, or a value of its own (--semente N,
-// --lista N, or --semente=N).
-enum class Value { kNone, kSeed, kCount };
+// --lista N, --versoes K, --formato F, or --semente=N).
+enum class Value { kNone, kSeed, kCount, kVersions, kFormat };
 
 // A flag sets an option, or asks for a round of practice, or takes a value,
 // or else decides the action. A letter 0 has no short form.
@@ -29,7 +29,7 @@ struct Flag {
   Action action;
   Value value = Value::kNone;
 };
-constexpr std::array<Flag, 9> kFlags = {{
+constexpr std::array<Flag, 11> kFlags = {{
     {'p', "passos", &Options::passos, Action::kRun},
     {'g', "geral", &Options::geral, Action::kRun},
     {'n', "naturais", &Options::naturais, Action::kRun},
@@ -37,6 +37,8 @@ constexpr std::array<Flag, 9> kFlags = {{
     {0, "treino", nullptr, Action::kPractice},
     {0, "lista", nullptr, Action::kWorksheet, Value::kCount},
     {0, "semente", nullptr, Action::kRun, Value::kSeed},
+    {0, "versoes", nullptr, Action::kRun, Value::kVersions},
+    {0, "formato", nullptr, Action::kRun, Value::kFormat},
     {'h', "help", nullptr, Action::kHelp},
     {'V', "version", nullptr, Action::kVersion},
 }};
@@ -89,14 +91,52 @@ bool parse_seed(std::string_view text, std::uint64_t& seed) {
   return true;
 }
 
-// How many exercises: 1 to kLargestWorksheet, in decimal.
-bool parse_count(std::string_view text, int& count) {
+// A count from 1 to `largest`, in decimal.
+bool parse_count(std::string_view text, int largest, int& count) {
   std::uint64_t n = 0;
-  if (!parse_seed(text, n) || n < 1 || n > static_cast<std::uint64_t>(kLargestWorksheet)) {
+  if (!parse_seed(text, n) || n < 1 || n > static_cast<std::uint64_t>(largest)) {
     return false;
   }
   count = static_cast<int>(n);
   return true;
+}
+
+// A format's name, in full.
+bool parse_format(std::string_view text, Format& format) {
+  constexpr std::array<std::pair<std::string_view, Format>, 3> kFormats = {{
+      {"texto", Format::kText},
+      {"moodle", Format::kMoodle},
+      {"latex", Format::kLatex},
+  }};
+  for (const auto& [name, value] : kFormats) {
+    if (text == name) {
+      format = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Reads a flag's value into `line`; false, with what is wrong after the
+// option in `after`, when it is not one.
+bool parse_value(Value value, std::string_view text, CommandLine& line, std::string_view& after) {
+  switch (value) {
+    case Value::kSeed:
+      after = texts::kSeedRange;
+      return parse_seed(text, line.seed);
+    case Value::kCount:
+      after = texts::kCountRange;
+      return parse_count(text, kLargestWorksheet, line.worksheet);
+    case Value::kVersions:
+      after = texts::kVersionsRange;
+      return parse_count(text, kLargestVersions, line.versions);
+    case Value::kFormat:
+      after = texts::kFormats;
+      return parse_format(text, line.format);
+    case Value::kNone:
+      break;
+  }
+  return false;
 }
 
 // The flag named by `name`, in full or by a prefix no other name shares.
@@ -216,6 +256,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
   int operands = 0;
   bool options_ended = false;
   bool seeded = false;
+  bool versioned = false;  // --versoes given
+  bool formatted = false;  // --formato given
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!options_ended && arg == "--") {
@@ -269,13 +311,16 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         error.after = texts::kNeedsAValue;
         return fail(line, error);
       }
-      if (flag->value == Value::kSeed ? !parse_seed(value, line.seed)
-                                      : !parse_count(value, line.worksheet)) {
-        UsageError error = of_flag;
-        error.after = flag->value == Value::kSeed ? texts::kSeedRange : texts::kCountRange;
+      if (UsageError error = of_flag; !parse_value(flag->value, value, line, error.after)) {
+        // A count of versions or a format is named as given.
+        if (flag->value == Value::kVersions || flag->value == Value::kFormat) {
+          error.more = value;
+        }
         return fail(line, error);
       }
       seeded = seeded || flag->value == Value::kSeed;
+      versioned = versioned || flag->value == Value::kVersions;
+      formatted = formatted || flag->value == Value::kFormat;
     } else {
       for (std::size_t k = 1; k < arg.size(); ++k) {
         const Flag* flag = find_short(arg[k]);
@@ -327,6 +372,15 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                          .dashes = texts::kLongDashes,
                          .name = flag.name,
                          .after = texts::kNotWithPractice});
+    }
+  }
+  // The versions and the format are the worksheet's.
+  for (const auto& [given, name] : {std::pair{versioned, "versoes"}, std::pair{formatted, "formato"}}) {
+    if (given && !worksheet) {
+      return fail(line, {.what = texts::kTheOption,
+                         .dashes = texts::kLongDashes,
+                         .name = name,
+                         .after = line.practice ? texts::kNotWithPractice : texts::kOnlyWithAList});
     }
   }
   if (seeded && !line.practice && !worksheet) {

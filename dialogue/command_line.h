@@ -13,8 +13,14 @@
 
 namespace diofantina {
 
-// The most exercises a worksheet (--lista N) has.
+// The most exercises a worksheet (--lista N) has, and the most versions of
+// it (--versoes K).
 inline constexpr int kLargestWorksheet = 100;
+inline constexpr int kLargestVersions = 40;
+
+// How a worksheet is written (--formato): the console's plain text, a quiz
+// for Moodle's XML import, or a LaTeX document.
+enum class Format { kText, kMoodle, kLatex };
 
 // A wrong command line, said on standard error: kErrorStart, `what`, then
 // the argument or option quoted (`dashes` and `name`, and `more` and
@@ -52,6 +58,8 @@ struct CommandLine {
   std::vector<GivenEquation> equations;  // for kSolve and kPractice, in the order given
   bool practice = false;                 // --treino seen
   int worksheet = 0;                     // --lista's count, 0 for none
+  int versions = 1;                      // --versoes's count
+  Format format = Format::kText;         // --formato's
   bool seeded = false;                   // whether --semente gave the seed
   std::uint64_t seed = 0;
   UsageError error;  // for kError
@@ -67,6 +75,7 @@ struct CommandLine {
 // first operand that is not a whole number of 32 bits, then a count of
 // operands that is not a multiple of three, is an error. With --treino the
 // equations are the round's, each with a and b not 0, and no --semente.
+// --versoes and --formato go with --lista alone.
 CommandLine parse_command_line(int argc, const char* const* argv);
 
 // Writes the line for standard error of a kError command line, ending in

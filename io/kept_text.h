@@ -23,4 +23,13 @@ class KeptText final : public TextOutput {
   std::string kept_;
 };
 
+// What `write` writes on a KeptText with accents, for a writer of a file
+// for import or print.
+template <typename Write>
+std::string accented_text(Write write) {
+  KeptText text(true);
+  write(text);
+  return text.kept();
+}
+
 }  // namespace diofantina

@@ -369,6 +369,15 @@ inline constexpr Said kTaskNaturals =
 inline constexpr std::string_view kItem = ") ";
 inline constexpr std::string_view kFormFeed = "\f";
 inline constexpr std::string_view kKeyTitle = "Gabarito";
+// Of several versions (--versoes K): each sheet headed kVersion and its
+// number, each key titled kKeyTitle kCommaVersion and its number, and the
+// command with kListVersions K after the seed.
+inline constexpr Said kVersion = "Versão "_said;
+inline constexpr Said kCommaVersion = ", versão "_said;
+inline constexpr std::string_view kListVersions = " --versoes ";
+// The command of a file for import or print ends with its format.
+inline constexpr std::string_view kListMoodle = " --formato moodle";
+inline constexpr std::string_view kListLatex = " --formato latex";
 inline constexpr std::string_view kListCommand = "diofantina --lista ";
 inline constexpr std::string_view kListSeed = " --semente ";
 inline constexpr std::string_view kListSteps = " --passos";
@@ -376,13 +385,45 @@ inline constexpr std::string_view kListNaturals = " --naturais";
 inline constexpr std::string_view kListExplain = " --explicar";
 inline constexpr std::string_view kPrintsTheSameList = " imprime a mesma lista\n";
 // The sheet's code, which the page prints at the foot of each page:
-// kCodeList N kCommaSeed seed, then kCodeSteps, kCodeNaturals and
+// kCodeList N kCommaSeed seed, of one of several versions kCommaVersion
+// and its number, then kCodeSteps, kCodeNaturals and
 // kCodeExplain for the options given.
 inline constexpr std::string_view kCodeList = "lista ";
 inline constexpr std::string_view kCodeSteps = ", -p";
 inline constexpr std::string_view kCodeNaturals = ", -n";
 inline constexpr std::string_view kCodeExplain = ", -e";
 inline constexpr std::string_view kKeyIndent = "   ";
+
+// ---- The sheet for Moodle and for LaTeX -------------------------------------
+
+// Files for import and print, written with accents (--formato moodle,
+// --formato latex). The header of a printed sheet: kName, kClass, kDate,
+// each before a line to write on.
+inline constexpr std::string_view kName = "Nome:";
+inline constexpr std::string_view kClass = "Turma:";
+inline constexpr std::string_view kDate = "Data:";
+// A Moodle question, each of its lines a paragraph with its blanks:
+// kSolveThe and the equation, kPeriod; kGcd a, kComma, b, kGcdBlank and d's;
+// kHasSolutions and Sim or Não; kLeastXBlank, X's blank, kCommaY, Y's; kStepP,
+// p's blank, kStepQ, q's; kIfNone. Without a solution each of the four last
+// blanks takes kNoneAnswer. Its name is kQuestion, the position, of several
+// versions kCommaVersion and its number, kColon and the equation; its
+// category the code's (kCodeList...) and kQuestion, the position.
+inline constexpr Said kQuestion = "Exercício "_said;
+inline constexpr Said kSolveThe = "Resolva em inteiros a equação "_said;
+inline constexpr std::string_view kPeriod = ".";
+inline constexpr std::string_view kGcd = "d = mdc(";
+inline constexpr std::string_view kGcdBlank = ") = ";
+inline constexpr Said kHasSolutions = "Tem soluções inteiras? "_said;
+inline constexpr std::string_view kYes = "Sim";
+inline constexpr Said kNo = "Não"_said;
+inline constexpr Said kLeastXBlank = "A solução com o menor X >= 0: X = "_said;
+inline constexpr Said kStepP =
+    "O passo até a seguinte, com X crescendo: a seguinte é (X + p, Y + q), com p = "_said;
+inline constexpr std::string_view kStepQ = " e q = ";
+inline constexpr Said kIfNone =
+    "Se não houver solução inteira, responda N em cada uma das quatro últimas lacunas."_said;
+inline constexpr std::string_view kNoneAnswer = "N";
 
 // ---- An equation written out, for the page's figure -----------------------
 
@@ -409,6 +450,9 @@ inline constexpr std::string_view kTheArgument = "o argumento";
 inline constexpr std::string_view kNeedsAValue = " precisa de um valor";
 inline constexpr std::string_view kSeedRange = " precisa de um inteiro de 0 a 18446744073709551615";
 inline constexpr std::string_view kCountRange = " precisa de um numero de 1 a 100";
+inline constexpr std::string_view kVersionsRange = " precisa de um numero de 1 a 40";
+inline constexpr std::string_view kFormats = " precisa de texto, moodle ou latex";
+inline constexpr std::string_view kOnlyWithAList = " so vale com --lista";
 inline constexpr std::string_view kNotWithPractice = " nao vale com --treino";
 inline constexpr std::string_view kNotWithEquations = " nao vale com equacoes na linha de comando";
 inline constexpr std::string_view kOnlyWithARound = " so vale com --treino ou --lista";

@@ -255,6 +255,22 @@ std::vector<std::string> wrap(std::string_view line, std::size_t columns) {
   return Rows(all, columns).line();
 }
 
+std::string untabbed(std::string_view row) {
+  std::string out;
+  std::size_t column = 0;
+  for (const char c : row) {
+    if (c == '\t') {
+      const std::size_t next = (column / 8 + 1) * 8;
+      out.append(next - column, ' ');
+      column = next;
+    } else {
+      out.push_back(c);
+      column += (c & 0xC0) != 0x80 ? 1 : 0;
+    }
+  }
+  return out;
+}
+
 std::string marked(std::string_view line) {
   const std::vector<Word> all = words(line);
   std::string out;

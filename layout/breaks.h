@@ -45,6 +45,10 @@ std::vector<Word> words(std::string_view line);
 // is cut. The blank where a row breaks is left out.
 std::vector<std::string> wrap(std::string_view line, std::size_t columns);
 
+// A row of wrap() with each tab as the blanks up to the next multiple of 8
+// columns, for a writer that has no tabs (in a monospaced font).
+std::string untabbed(std::string_view row);
+
 // `line` marked for a page that lays it out by the same rule: between
 // kOpen and kClose each part that may break inside (a clause, a chain), and
 // each that never does but where it is longer than the line (words glued,

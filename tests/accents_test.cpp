@@ -194,7 +194,7 @@ TEST(Accents, PracticeAndWorksheetsSayTheSameWords) {
        {Options{}, Options{.passos = true, .naturais = true, .explicar = true}}) {
     StringOutput plain;
     StringOutput accented(true);
-    const Sheet sheet(2026, 30, options);
+    const std::vector<Sheet> sheet = versions_of(2026, 30, options, 3);
     write_worksheet(plain, sheet);
     write_worksheet(accented, sheet);
     EXPECT_EQ(without_accents(accented.out), plain.out);

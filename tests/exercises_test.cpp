@@ -86,7 +86,7 @@ TEST(Exercises, EachRoundHoldsItsMix) {
 
 std::string worksheet(std::uint64_t seed, int count, Options options = {}) {
   StringOutput out;
-  write_worksheet(out, Sheet(seed, count, options));
+  write_worksheet(out, {Sheet(seed, count, options)});
   return out.out;
 }
 

@@ -7,6 +7,7 @@
 #   answer/      the verdicts' writers
 #   dialogue/    the cycle, the number reader and the command line
 #   classroom/   the exercises, the round of practice and the worksheet
+#   formats/     the worksheet as files for import and print: Moodle, LaTeX
 #   console/ and web/, the front ends, which never include each other.
 #   tests/layers.sh SOURCE_DIR
 set -eu
@@ -22,12 +23,13 @@ check() {  # FOLDER FORBIDDEN...
     fi
   done
 }
-check euclid layout io answer dialogue classroom console web
-check layout euclid io answer dialogue classroom console web
-check io answer dialogue classroom console web
-check answer dialogue classroom console web
-check dialogue classroom console web
-check classroom console web
+check euclid layout io answer dialogue classroom formats console web
+check layout euclid io answer dialogue classroom formats console web
+check io answer dialogue classroom formats console web
+check answer dialogue classroom formats console web
+check dialogue classroom formats console web
+check classroom formats console web
+check formats console web
 check console web
 check web console
 exit $status

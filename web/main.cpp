@@ -13,14 +13,17 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
+#include "formats/latex.h"
+#include "formats/moodle.h"
 #include "io/texts.h"
 #include "web/page_io.h"
 #include "web/sheet_record.h"
 
 namespace {
 
-// The record of the worksheet the page asks for, on the command line as
-// the console's --lista takes it; 2 if the command line asks for anything
+// The worksheet the page asks for, on the command line as the console's
+// --lista takes it: its record for the page to lay out, or the file of
+// --formato for the page to save; 2 if the command line asks for anything
 // else.
 int worksheet(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
@@ -28,7 +31,19 @@ int worksheet(int argc, char** argv) {
     return 2;
   }
   diofantina::PageOutput out;
-  diofantina::sheet_record::write(out, diofantina::Sheet(line.seed, line.worksheet, line.options));
+  const std::vector<diofantina::Sheet> versions =
+      diofantina::versions_of(line.seed, line.worksheet, line.options, line.versions);
+  switch (line.format) {
+    case diofantina::Format::kText:
+      diofantina::sheet_record::write(out, versions);
+      break;
+    case diofantina::Format::kMoodle:
+      diofantina::write_moodle(out, versions);
+      break;
+    case diofantina::Format::kLatex:
+      diofantina::write_latex(out, versions);
+      break;
+  }
   out.flush();
   return 0;
 }

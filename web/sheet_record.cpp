@@ -1,6 +1,7 @@
 #include "web/sheet_record.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "io/kept_text.h"
@@ -22,33 +23,34 @@ void marked(TextOutput& out, Kind kind, std::string_view line) {
   entry(out, kind, layout::marked(line));
 }
 
-// A part as the writers write it, with accents, kept.
-template <typename Write>
-KeptText kept(Write write) {
-  KeptText text(true);
-  write(text);
-  return text;
-}
-
-}  // namespace
-
-void write(TextOutput& out, const Sheet& sheet) {
-  entry(out, kTitle, kept([&](TextOutput& t) { write_title(t, sheet); }).kept());
-  marked(out, kTask, kept([&](TextOutput& t) { write_task(t, sheet); }).kept());
-  for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
-    marked(out, kExercise, kept([&](TextOutput& t) { write_exercise(t, sheet, i); }).kept());
+void write_sheet(TextOutput& out, const Sheet& sheet) {
+  if (sheet.versions > 1) {
+    entry(out, kVersion, accented_text([&](TextOutput& t) { write_version(t, sheet); }));
   }
-  entry(out, kKeyTitle, texts::kKeyTitle);
+  entry(out, kTitle, accented_text([&](TextOutput& t) { write_title(t, sheet); }));
+  marked(out, kTask, accented_text([&](TextOutput& t) { write_task(t, sheet); }));
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
-    const KeptText key = kept([&](TextOutput& t) { write_key(t, sheet, i); });
-    std::string_view lines = key.kept();
+    marked(out, kExercise, accented_text([&](TextOutput& t) { write_exercise(t, sheet, i); }));
+  }
+  entry(out, kKeyTitle, accented_text([&](TextOutput& t) { write_key_title(t, sheet); }));
+  for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
+    const std::string key = accented_text([&](TextOutput& t) { write_key(t, sheet, i); });
+    std::string_view lines = key;
     for (Kind kind = kKey; !lines.empty(); kind = kKeyMore) {
       const std::size_t end = lines.find('\n');
       marked(out, kind, lines.substr(0, end));
       lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
     }
   }
-  entry(out, kCode, kept([&](TextOutput& t) { write_code(t, sheet); }).kept());
+  entry(out, kCode, accented_text([&](TextOutput& t) { write_code(t, sheet); }));
+}
+
+}  // namespace
+
+void write(TextOutput& out, const std::vector<Sheet>& versions) {
+  for (const Sheet& sheet : versions) {
+    write_sheet(out, sheet);
+  }
 }
 
 }  // namespace diofantina::sheet_record

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   if (line.action == diofantina::CommandLine::Action::kWorksheet) {
     Hex out;
-    diofantina::sheet_record::write(out,
-                                    diofantina::Sheet(line.seed, line.worksheet, line.options));
+    diofantina::sheet_record::write(
+        out, diofantina::versions_of(line.seed, line.worksheet, line.options, line.versions));
     std::printf("\n");
     return 0;
   }
