@@ -139,12 +139,14 @@ bool parse_value(Value value, std::string_view text, CommandLine& line, std::str
   return false;
 }
 
-// The flag named by `name`, in full or by a prefix no other name shares.
-const Flag* find_long(std::string_view name) {
+// The flag named by `name`, in full or by a prefix no other name shares;
+// `prefixed` counts the names it begins (more than one: it is ambiguous).
+const Flag* find_long(std::string_view name, int& prefixed) {
   const Flag* found = nullptr;
-  int prefixed = 0;
+  prefixed = 0;
   for (const Flag& flag : kFlags) {
     if (flag.name == name) {
+      prefixed = 1;
       return &flag;
     }
     if (!name.empty() && flag.name.starts_with(name)) {
@@ -283,9 +285,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       // No substr: its range check could throw, and would link that code in.
       const std::string_view body(arg.data() + 2, arg.size() - 2);
       const std::size_t equals = body.find('=');
-      const Flag* flag = find_long({body.data(), std::min(equals, body.size())});
+      int prefixed = 0;
+      const Flag* flag = find_long({body.data(), std::min(equals, body.size())}, prefixed);
       if (flag == nullptr) {
-        return fail(line, {.what = texts::kUnknownOption, .name = arg});
+        return fail(line, {.what = prefixed > 1 ? texts::kAmbiguousOption : texts::kUnknownOption,
+                           .name = arg});
       }
       const UsageError of_flag{
           .what = texts::kTheOption, .dashes = texts::kLongDashes, .name = flag->name};

@@ -444,6 +444,8 @@ inline constexpr std::string_view kErrorStart = "diofantina: ";
 // kQuoteOpen, the option (its dashes, its name) or argument, kQuoteClose,
 // anything more, kSeeHelp.
 inline constexpr std::string_view kUnknownOption = "opcao desconhecida";
+// The start of more than one option's name: --vers, of --versoes and --version.
+inline constexpr std::string_view kAmbiguousOption = "opcao ambigua";
 inline constexpr std::string_view kTheOption = "a opcao";
 inline constexpr std::string_view kTakesNoValue = " nao aceita argumento";
 inline constexpr std::string_view kTheArgument = "o argumento";

@@ -48,7 +48,7 @@ const Case kCases[] = {
     {{"foo", "-h"}, "3 5 7\n", kUsage, "", 0},
     {{"--version"}, "3 5 7\n", kVersion, "", 0},
     {{"-pgV"}, "", kVersion, "", 0},
-    {{"--vers"}, "", kVersion, "", 0},
+    {{"--versi"}, "", kVersion, "", 0},
     {{}, "4 6 10\n", kPlain, "", 0},
     {{"--"}, "4 6 10\n", kPlain, "", 0},
     {{"--geral"}, "4 6 10\n", kGeneral, "", 0},
@@ -279,6 +279,8 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
       input = command.substr(5, bar - 5) + "\n";
       command = command.substr(bar + 3);
     }
+    // "diofantina ARGS > FILE": the file is standard output.
+    command = command.substr(0, command.find(" > "));
     ASSERT_TRUE(command.starts_with("diofantina")) << command;
     std::vector<std::string> args;
     for (std::size_t at = command.find(' '); at != std::string::npos;) {
@@ -313,7 +315,7 @@ TEST(CommandLine, TheHelpsExamplesPrintWhatTheHelpShows) {
     }
     EXPECT_EQ(printed, shown) << command;
   }
-  EXPECT_EQ(examples, 6);
+  EXPECT_EQ(examples, 9);
 }
 
 TEST(CommandLine, HelpOrVersionThatCannotBeWrittenSaysWhyAndFails) {

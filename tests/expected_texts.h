@@ -149,7 +149,7 @@ inline const std::string kAnswerOutOfRange = "tem um numero fora do intervalo";
 inline const std::string kUsage =
     "Uso: diofantina [OPCAO]... [A B C]...\n"
     "  ou: diofantina --treino [--semente N | A B C...]\n"
-    "  ou: diofantina --lista N [--semente N] [-p] [-n] [-e]\n"
+    "  ou: diofantina --lista N [--semente N] [--versoes K] [--formato F] [-pne]\n"
     "Resolve a equacao diofantina linear a.X + b.Y = c: pede os inteiros a, b e c,\n"
     "diz se ha solucoes inteiras e, se ha, mostra uma familia delas num inteiro t.\n"
     "Com numeros A B C depois do comando, resolve cada equacao A.X + B.Y = C e sai,\n"
@@ -177,6 +177,11 @@ inline const std::string kUsage =
     "                  com -p, -n ou -e, o gabarito mostra tambem o que eles mostram\n"
     "      --semente N a rodada ou a lista da semente N (sem ela, uma de 1 a 99999,\n"
     "                  que o programa mostra)\n"
+    "      --versoes K K versoes da lista (de 1 a 40), com o mesmo tipo de exercicio\n"
+    "                  em cada posicao e numeros proprios: uma para cada fileira\n"
+    "      --formato F a lista em texto (o padrao), moodle (um questionario em XML\n"
+    "                  para importar no Moodle) ou latex (um documento para o\n"
+    "                  pdflatex); esses dois arquivos tem acentos\n"
     "  -h, --help      mostra esta ajuda e sai\n"
     "  -V, --version   mostra a versao e sai\n"
     "\n"
@@ -222,6 +227,15 @@ inline const std::string kUsage =
     "  Lista de 20 exercicios, semente 7\n"
     "  ...\n"
     "\n"
+    "Exemplo, tres versoes de uma lista de 10, uma para cada fileira:\n"
+    "  diofantina --lista 10 --semente 7 --versoes 3\n"
+    "\n"
+    "Exemplo, as mesmas tres versoes num arquivo para importar no Moodle:\n"
+    "  diofantina --lista 10 --semente 7 --versoes 3 --formato moodle > lista.xml\n"
+    "\n"
+    "Exemplo, a lista em LaTeX, para compilar com pdflatex:\n"
+    "  diofantina --lista 10 --semente 7 --formato latex > lista.tex\n"
+    "\n"
     "Codigos de saida: 0 (ESC, Ctrl+D ou fim da entrada; equacoes na linha de\n"
     "comando; --lista, --help, --version), 1 (valor ou resposta ilegivel com a\n"
     "entrada de um arquivo ou pipe; erro de entrada ou de saida), 2 (opcao ou\n"
@@ -241,6 +255,9 @@ inline std::string version_text(std::string_view version) {
 // The lines for standard error, an option or argument named as given.
 inline std::string unknown_option(std::string_view option) {
   return "diofantina: opcao desconhecida '" + std::string(option) + "'; veja 'diofantina --help'\n";
+}
+inline std::string ambiguous_option(std::string_view option) {
+  return "diofantina: opcao ambigua '" + std::string(option) + "'; veja 'diofantina --help'\n";
 }
 inline std::string takes_no_value(std::string_view option) {
   return "diofantina: a opcao '" + std::string(option) +

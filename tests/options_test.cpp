@@ -28,6 +28,7 @@ std::string said(const CommandLine& line) {
 }
 
 using testing::argument_not_a_number;
+using testing::ambiguous_option;
 using testing::argument_out_of_range;
 using testing::incomplete_equation;
 using testing::takes_no_value;
@@ -65,7 +66,11 @@ const Case kCases[] = {
     {{"--he"}, Action::kHelp, {}, ""},
     {{"-V"}, Action::kVersion, {}, ""},
     {{"--version"}, Action::kVersion, {}, ""},
-    {{"--vers"}, Action::kVersion, {}, ""},
+    {{"--versi"}, Action::kVersion, {}, ""},
+    // The start of two names, --versoes and --version, names neither.
+    {{"--vers"}, Action::kError, {}, ambiguous_option("--vers")},
+    {{"--v"}, Action::kError, {}, ambiguous_option("--v")},
+    {{"--vers=2"}, Action::kError, {}, ambiguous_option("--vers=2")},
     // Together, in either order, and repeated.
     {{"-pg"}, Action::kRun, kBoth, ""},
     {{"-gp"}, Action::kRun, kBoth, ""},
@@ -139,7 +144,7 @@ const Case kCases[] = {
     {{"--g="}, Action::kError, {}, takes_no_value("--geral")},
     {{"--na=sim"}, Action::kError, {}, takes_no_value("--naturais")},
     {{"--help=x"}, Action::kError, {}, takes_no_value("--help")},
-    {{"--vers=2"}, Action::kError, {}, takes_no_value("--version")},
+    {{"--versi=2"}, Action::kError, {}, takes_no_value("--version")},
     // The first error, --help or --version decides; an argument only counts
     // when none of them came.
     {{"--help", "--bogus"}, Action::kHelp, {}, ""},
@@ -238,6 +243,8 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
     bool seeded;
     std::uint64_t seed;
     int count;
+    int versions = 1;
+    Format format = Format::kText;
   } cases[] = {
       {{"--treino"}, Action::kPractice, false, 0, 0},
       {{"--treino", "--semente", "7"}, Action::kPractice, true, 7, 0},
@@ -247,6 +254,19 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
       {{"--lista=100", "--semente", "0", "-n"}, Action::kWorksheet, true, 0, 100},
       {{"-pge", "--lista", "3"}, Action::kWorksheet, false, 0, 3},
       {{"-e"}, Action::kRun, false, 0, 0},
+      {{"--lista", "10", "--versoes", "3"}, Action::kWorksheet, false, 0, 10, 3},
+      {{"--versoes=40", "--lista=2"}, Action::kWorksheet, false, 0, 2, 40},
+      {{"--lista", "10", "--versoes", "1"}, Action::kWorksheet, false, 0, 10, 1},
+      {{"--lista", "1", "--formato", "moodle"}, Action::kWorksheet, false, 0, 1, 1, Format::kMoodle},
+      {{"--lista", "1", "--form=latex", "--vers", "2"}, Action::kError, false, 0, 1, 1},
+      {{"--lista", "1", "--form=latex", "--versoe", "2"},
+       Action::kWorksheet,
+       false,
+       0,
+       1,
+       2,
+       Format::kLatex},
+      {{"--formato", "texto", "--lista", "4"}, Action::kWorksheet, false, 0, 4},
   };
   for (const auto& c : cases) {
     const CommandLine line = parsed(c.args);
@@ -254,6 +274,10 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
     EXPECT_EQ(line.seeded, c.seeded) << shown(c.args);
     EXPECT_EQ(line.seed, c.seed) << shown(c.args);
     EXPECT_EQ(line.worksheet, c.count) << shown(c.args);
+    if (line.action == Action::kWorksheet) {
+      EXPECT_EQ(line.versions, c.versions) << shown(c.args);
+      EXPECT_EQ(line.format, c.format) << shown(c.args);
+    }
   }
   EXPECT_TRUE(parsed({"-pe"}).options.explicar);
   EXPECT_TRUE(parsed({"--explicar"}).options.explicar);
@@ -280,6 +304,21 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
        wrong("lista", " nao vale com equacoes na linha de comando")},
       {{"--lista", "5", "--treino"}, wrong("lista", " nao vale com --treino")},
       {{"--treino=1"}, wrong("treino", " nao aceita argumento")},
+      // The versions and the format: a value out of range named as given.
+      {{"--lista", "5", "--versoes", "0"}, wrong("versoes 0", " precisa de um numero de 1 a 40")},
+      {{"--lista", "5", "--versoes", "41"}, wrong("versoes 41", " precisa de um numero de 1 a 40")},
+      {{"--lista", "5", "--versoes=x"}, wrong("versoes x", " precisa de um numero de 1 a 40")},
+      {{"--lista", "5", "--versoes"}, wrong("versoes", " precisa de um valor")},
+      {{"--versoes", "3"}, wrong("versoes", " so vale com --lista")},
+      {{"--versoes", "3", "3", "5", "7"}, wrong("versoes", " so vale com --lista")},
+      {{"--treino", "--versoes", "3"}, wrong("versoes", " nao vale com --treino")},
+      {{"--lista", "5", "--formato", "pdf"},
+       wrong("formato pdf", " precisa de texto, moodle ou latex")},
+      {{"--lista", "5", "--formato", "Moodle"},
+       wrong("formato Moodle", " precisa de texto, moodle ou latex")},
+      {{"--lista", "5", "--formato="}, wrong("formato", " precisa de texto, moodle ou latex")},
+      {{"--formato", "moodle"}, wrong("formato", " so vale com --lista")},
+      {{"--treino", "--formato", "latex"}, wrong("formato", " nao vale com --treino")},
       // A round asks for its own answers; a worksheet's key takes the options.
       {{"--treino", "-e"}, wrong("explicar", " nao vale com --treino")},
       {{"-pg", "--treino"}, wrong("passos", " nao vale com --treino")},
@@ -342,7 +381,7 @@ TEST(HelpText, NamesEveryOptionInBothForms) {
   const std::string_view help = console_texts::kUsage;
   for (const char* option :
        {"-p, --passos", "-g, --geral", "-n, --naturais", "-e, --explicar", "--treino", "--lista N",
-        "--semente N", "-h, --help", "-V, --version"}) {
+        "--semente N", "--versoes K", "--formato F", "-h, --help", "-V, --version"}) {
     EXPECT_NE(help.find(option), std::string_view::npos) << option;
   }
 }
