@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <numeric>
+#include <regex>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +87,13 @@ TEST(Exercises, EachRoundHoldsItsMix) {
 
 // ---- The worksheet -----------------------------------------------------------
 
-std::string worksheet(std::uint64_t seed, int count, Options options = {}) {
+std::string worksheet(std::uint64_t seed, int count, Options options = {}, int versions = 0) {
   StringOutput out;
-  write_worksheet(out, {Sheet(seed, count, options)});
+  if (versions == 0) {
+    write_worksheet(out, {Sheet(seed, count, options)});
+  } else {
+    write_worksheet(out, versions_of(seed, count, options, versions));
+  }
   return out.out;
 }
 
@@ -132,6 +139,7 @@ TEST(Worksheet, TheSameSeedGivesTheSameExercisesAndKeysAsEver) {
     int count;
     Options options;
     std::uint64_t digest;
+    int versions = 0;
   } cases[] = {
       {7, 100, {}, 18048735749677164642U},
       {2026, 37, {.naturais = true}, 5399624118420512679U},
@@ -142,13 +150,167 @@ TEST(Worksheet, TheSameSeedGivesTheSameExercisesAndKeysAsEver) {
        16169254210447091776U},
       {0, 10, {}, 2856871588935003145U},
       {UINT64_MAX, 20, {.naturais = true}, 16079649143331941809U},
+      // Versions: each a sheet of its own, always the same.
+      {7, 10, {}, 13468154100650552894U, 3},
+      {2026, 37, {.naturais = true}, 3309921295097645891U, 40},
   };
   for (const auto& c : cases) {
-    const std::string sheet = worksheet(c.seed, c.count, c.options);
+    const std::string sheet = worksheet(c.seed, c.count, c.options, c.versions);
     EXPECT_EQ(digest(exercises_and_key(sheet)), c.digest) << c.seed << "\n" << sheet;
   }
   EXPECT_EQ(worksheet(7, 100), worksheet(7, 100));
   EXPECT_NE(worksheet(7, 10), worksheet(8, 10));
+}
+
+// ---- Versions ----------------------------------------------------------------
+
+// What an exercise asks for, from its numbers alone.
+enum class Asks { kNoSolution, kCommonFactor, kNegative, kZero, kCoprime };
+Asks asks(const Exercise& e) {
+  const int d = std::gcd(e.a, e.b);
+  if (e.c % d != 0) {
+    return Asks::kNoSolution;
+  }
+  if (d > 1) {
+    return Asks::kCommonFactor;
+  }
+  if (e.a < 0 || e.b < 0) {
+    return Asks::kNegative;
+  }
+  return e.c == 0 ? Asks::kZero : Asks::kCoprime;
+}
+
+// v0 + vt*t read from the key's "19 + 23t", "-19t", "8 - 5t", "t", "2".
+bool read_in_t(const std::string& text, long long& v0, long long& vt) {
+  static const std::regex kInT(R"((?:(-?\d+)( [+-] ))?(-?)(\d*)t|(-?\d+))");
+  std::smatch m;
+  if (!std::regex_match(text, m, kInT)) {
+    return false;
+  }
+  if (m[5].matched) {
+    v0 = std::stoll(m[5]);
+    vt = 0;
+    return true;
+  }
+  v0 = m[1].matched ? std::stoll(m[1]) : 0;
+  vt = m[4].length() > 0 ? std::stoll(m[4]) : 1;
+  if (m[2] == " - " || m[3] == "-") {
+    vt = -vt;
+  }
+  return true;
+}
+
+// Each exercise of a version, and its key's line, as the console writes them.
+struct Written {
+  std::vector<std::vector<Exercise>> exercises;
+  std::vector<std::vector<std::string>> keys;
+};
+Written read_versions(const std::string& text) {
+  static const std::regex kExercise(R"((\d+)\) (-?\d*)X ([+-]) (\d*)Y = (-?\d+))");
+  Written w;
+  bool in_key = false;
+  for (std::string line : lines(text)) {
+    if (line.starts_with('\f')) {
+      line.erase(0, 1);
+      in_key = line.starts_with("Gabarito");
+      if (in_key) {
+        w.keys.emplace_back();
+      } else {
+        w.exercises.emplace_back();
+      }
+      continue;
+    }
+    if (line.starts_with("Versao 1")) {
+      w.exercises.emplace_back();
+    }
+    std::smatch m;
+    if (in_key && !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) != 0) {
+      w.keys.back().push_back(line.substr(line.find(") ") + 2));
+    } else if (!in_key && std::regex_match(line, m, kExercise)) {
+      const auto coefficient = [](const std::string& s) {
+        return s.empty() ? 1 : s == "-" ? -1 : std::stoi(s);
+      };
+      const int b = coefficient(m[4]);
+      w.exercises.back().push_back({coefficient(m[2]), m[3] == "-" ? -b : b, std::stoi(m[5])});
+    }
+  }
+  return w;
+}
+
+// Every version has, at each position, an exercise that asks what version
+// 1's asks, with numbers of its own; each key is right, worked out here.
+TEST(Versions, TheSameKindAtEachPositionWithNumbersOfItsOwnAndItsKey) {
+  for (const auto& [seed, count, versions] : {std::tuple{std::uint64_t{7}, 10, 3},
+                                              std::tuple{std::uint64_t{2026}, 4, 40},
+                                              std::tuple{UINT64_MAX, 37, 12}}) {
+    const std::string text = worksheet(seed, count, {}, versions);
+    const Written w = read_versions(text);
+    ASSERT_EQ(w.exercises.size(), static_cast<std::size_t>(versions)) << text;
+    ASSERT_EQ(w.keys.size(), static_cast<std::size_t>(versions)) << text;
+    EXPECT_EQ(w.exercises.front(), Sheet(seed, count, {}).exercises);
+    for (std::size_t v = 0; v < w.exercises.size(); ++v) {
+      ASSERT_EQ(w.exercises[v].size(), static_cast<std::size_t>(count)) << v;
+      ASSERT_EQ(w.keys[v].size(), static_cast<std::size_t>(count)) << v;
+      for (std::size_t i = 0; i < w.exercises[v].size(); ++i) {
+        const Exercise& e = w.exercises[v][i];
+        EXPECT_EQ(asks(e), asks(w.exercises[0][i])) << "version " << v + 1 << ", " << i + 1;
+        for (std::size_t u = 0; u < v; ++u) {
+          EXPECT_NE(w.exercises[u][i], e) << "versions " << u + 1 << " and " << v + 1;
+        }
+        const std::string& key = w.keys[v][i];
+        const long long d = std::gcd(e.a, e.b);
+        if (e.c % d != 0) {
+          EXPECT_EQ(key, "Nao possui solucao DIOFANTINA ") << e.a << " " << e.b << " " << e.c;
+          continue;
+        }
+        const std::size_t tab = key.find("\tY = ");
+        long long x0 = 0;
+        long long xt = 0;
+        long long y0 = 0;
+        long long yt = 0;
+        ASSERT_TRUE(key.starts_with("X = ") && tab != std::string::npos &&
+                    read_in_t(key.substr(4, tab - 4), x0, xt) &&
+                    read_in_t(key.substr(tab + 5), y0, yt))
+            << key;
+        EXPECT_EQ(e.a * x0 + e.b * y0, e.c) << key;
+        EXPECT_EQ(e.a * xt + e.b * yt, 0) << key;
+        EXPECT_EQ(xt, std::abs(e.b) / d) << key;  // every solution, X growing
+        EXPECT_TRUE(0 <= x0 && x0 < xt) << key;   // the least X >= 0
+      }
+    }
+    const std::string command = "diofantina --lista " + std::to_string(count) + " --semente " +
+                                std::to_string(seed) + " --versoes " + std::to_string(versions) +
+                                " imprime a mesma lista\n";
+    EXPECT_TRUE(text.ends_with("\n\n" + command)) << text.substr(text.size() - 200);
+  }
+}
+
+// A version is the same whatever the count of versions, and its first
+// exercises are those of a shorter sheet; one version is the sheet alone.
+TEST(Versions, ASeedAndAVersionAlwaysGiveTheSameSheet) {
+  const std::vector<Sheet> three = versions_of(7, 10, {}, 3);
+  const std::vector<Sheet> forty = versions_of(7, 23, {}, 40);
+  for (std::size_t v = 0; v < three.size(); ++v) {
+    EXPECT_EQ(three[v].exercises,
+              std::vector<Exercise>(forty[v].exercises.begin(), forty[v].exercises.begin() + 10))
+        << v + 1;
+  }
+  EXPECT_NE(versions_of(7, 10, {}, 2)[1].exercises, versions_of(8, 10, {}, 2)[1].exercises);
+  for (const Options options : {Options{}, Options{.passos = true, .explicar = true}}) {
+    EXPECT_EQ(worksheet(7, 12, options, 1), worksheet(7, 12, options));
+  }
+  // Each version's sheet, then each key, a form feed between two.
+  const std::string text = worksheet(7, 3, {}, 3);
+  std::vector<std::string> parts;
+  for (const std::string& line : lines(text)) {
+    if (line.starts_with('\f') || parts.empty()) {
+      parts.push_back(line.substr(line.starts_with('\f') ? 1 : 0));
+    }
+  }
+  EXPECT_EQ(parts, (std::vector<std::string>{"Versao 1", "Versao 2", "Versao 3",
+                                             "Gabarito, versao 1", "Gabarito, versao 2",
+                                             "Gabarito, versao 3"}));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 5);
 }
 
 // The sheet's own lines: its title with the seed (one exercise is one, not
