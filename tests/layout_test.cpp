@@ -120,5 +120,25 @@ TEST(Layout, ThePageGetsTheSamePartsMarked) {
   }
 }
 
+// A row without tabs, for a monospaced font: each tab as the blanks to the
+// next multiple of 8, a letter of UTF-8 one column, a table's empty cell a
+// tab more.
+TEST(Layout, ARowUntabbedKeepsItsColumns) {
+  const struct {
+    std::string_view row, untabbed;
+  } cases[] = {
+      {"X = 19 + 23t\tY = -9 - 16t", "X = 19 + 23t    Y = -9 - 16t"},
+      {"X = 61t\tY = -19t", "X = 61t Y = -19t"},
+      {"12345678\tx", "12345678        x"},
+      {"0\t73\t\t1\t0", "0       73              1       0"},
+      {"ção\tY", "ção     Y"},
+      {"\t", "        "},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(untabbed(c.row), c.untabbed) << c.row;
+  }
+}
+
 }  // namespace
 }  // namespace diofantina::layout
