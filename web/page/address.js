@@ -10,6 +10,8 @@
 //                           (equacao is the page's one way to write an
 //                           equation: a, b and c in decimal, with commas)
 //   ?lista=20&semente=7     the worksheet page: 20 exercises of seed 7
+//   ?lista=20&semente=7&versoes=3
+//                           and 3 versions of them
 //
 // A value that is not one the key allows is said, in words that name it and
 // what is allowed, and never replaced by another.
@@ -26,6 +28,7 @@ export const DEFAULTS = Object.freeze({
 
 const SEED_MAX = 2n ** 64n - 1n;
 export const WORKSHEET_MAX = 100;
+export const VERSIONS_MAX = 40;
 // A seed drawn here, as one the program draws (classroom/exercises.h), is 1
 // to SEED_DRAWN_MAX: short enough to read aloud and type.
 const SEED_DRAWN_MAX = 99999;
@@ -105,10 +108,9 @@ export function practiceOf(search) {
   return new URLSearchParams(search).has('treino');
 }
 
-// Whether a count of exercises is one a worksheet may have, 1 to
-// WORKSHEET_MAX in decimal digits.
-function isCount(text) {
-  return /^[0-9]{1,10}$/.test(text) && Number(text) >= 1 && Number(text) <= WORKSHEET_MAX;
+// Whether `text` is a count from 1 to `max` in decimal digits.
+function isCount(text, max = WORKSHEET_MAX) {
+  return /^[0-9]{1,10}$/.test(text) && Number(text) >= 1 && Number(text) <= max;
 }
 
 // The sentence for a count that is not one, in the address or typed.
@@ -116,9 +118,14 @@ function countError(text, where = 'Endereço inválido: lista=', example = 'list
   return `${where}${text}; uma lista tem de 1 a ${WORKSHEET_MAX} exercícios, como ${example}.`;
 }
 
-// The worksheet an address asks for: { count, seed, options } (seed null
-// when it names none, for the page to draw one), or { error } in words;
-// null when it names no count.
+// The same for a count of versions.
+function versionsError(text, where = 'Endereço inválido: versoes=', example = 'versoes=3') {
+  return `${where}${text}; uma lista tem de 1 a ${VERSIONS_MAX} versões, como ${example}.`;
+}
+
+// The worksheet an address asks for: { count, seed, versions, options }
+// (seed null when it names none, for the page to draw one), or { error } in
+// words; null when it names no count.
 export function worksheetOf(search) {
   const asked = new URLSearchParams(search);
   if (!asked.has('lista')) {
@@ -135,7 +142,16 @@ export function worksheetOf(search) {
       error: `Endereço inválido: semente=${seedText}; ${SEED_ALLOWED}, como semente=7.`,
     };
   }
-  return { count: Number(text), seed, options: worksheetOptionsOf(search) };
+  const versionsText = asked.get('versoes');
+  if (versionsText !== null && !isCount(versionsText, VERSIONS_MAX)) {
+    return { error: versionsError(versionsText) };
+  }
+  return {
+    count: Number(text),
+    seed,
+    versions: versionsText === null ? 1 : Number(versionsText),
+    options: worksheetOptionsOf(search),
+  };
 }
 
 // The count typed in the page's field: { count } or { error } in words.
@@ -144,6 +160,14 @@ export function typedCount(text) {
   return isCount(typed)
     ? { count: Number(typed) }
     : { error: countError(typed, 'Número de exercícios inválido: ', '10') };
+}
+
+// The versions typed in the page's field: { versions } or { error }.
+export function typedVersions(text) {
+  const typed = text.trim();
+  return isCount(typed, VERSIONS_MAX)
+    ? { versions: Number(typed) }
+    : { error: versionsError(typed, 'Número de versões inválido: ', '3') };
 }
 
 // The search part of the address for `options`, and the round being
@@ -162,11 +186,12 @@ export function searchFor(options, practiceSeed = null, equations = null) {
 // The options a worksheet's key may show (--geral is always on there).
 const WORKSHEET_OPTIONS = ['passos', 'naturais', 'explicar'];
 
-// The worksheet page's search: its count, its seed, and the options its
-// key shows.
-export function worksheetSearch(count, seed, options) {
+// The worksheet page's search: its count, its seed, its versions (when
+// more than one), and the options its key shows.
+export function worksheetSearch(count, seed, options, versions = 1) {
   const shown = WORKSHEET_OPTIONS.filter((name) => options[name]);
-  return `?${[`lista=${count}`, `semente=${seed}`, ...shown].join('&')}`;
+  const several = versions > 1 ? [`versoes=${versions}`] : [];
+  return `?${[`lista=${count}`, `semente=${seed}`, ...several, ...shown].join('&')}`;
 }
 
 // The options a worksheet's address asks its key to show.

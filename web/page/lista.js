@@ -1,23 +1,33 @@
-// The worksheet page: the program, given --lista N --semente S (and -p, -n,
-// -e for its key), hands over the sheet's record (sheet_record.js); the
-// page lays it out as a document: the title, lines for the name, the class
-// and the date, the task, the exercises with room to work, and the key,
-// hidden on the screen until asked for and printed on a page of its own if
-// the box says so. The sheet's code goes at the foot of every printed page.
-// Its address holds the count, the seed and the options, so that it prints
-// the same sheet again; a value there that is not one is said, and no sheet
-// is shown.
+// The worksheet page: the program, given --lista N --semente S (and
+// --versoes K, and -p, -n, -e for its key), hands over the sheet's record
+// (sheet_record.js); the page lays it out as a document: for each version
+// the title, lines for the name, the class and the date, the task, the
+// exercises with room to work; then each version's key, hidden on the
+// screen until asked for and printed on pages of its own if the box says
+// so. Each sheet's code goes at the foot of its printed pages. The same
+// sheet for Moodle and for LaTeX is the program's too, given --formato.
+// The address holds the count, the seed, the versions and the options, so
+// that it prints the same sheet again; a value there that is not one is
+// said, and no sheet is shown.
 
 import { freshSeed, worksheetOf, worksheetOptionsOf, worksheetSearch } from './address.js';
 import { startProgram } from './program.js';
 import { decode, laidOut, plain } from './sheet_record.js';
 
 const search = window.location.search;
-const asked = worksheetOf(search) ?? { count: 10, seed: null, options: worksheetOptionsOf(search) };
-const sheetPart = document.getElementById('exercicios');
-const key = document.getElementById('gabarito');
+const asked = worksheetOf(search) ?? {
+  count: 10,
+  seed: null,
+  versions: 1,
+  options: worksheetOptionsOf(search),
+};
+const firstSheet = document.getElementById('exercicios');
+const firstKey = document.getElementById('gabarito');
 const showKey = document.getElementById('mostrar-gabarito');
 const printKey = document.getElementById('imprimir-gabarito');
+const actions = ['imprimir', 'baixar-moodle', 'baixar-latex'].map((id) =>
+  document.getElementById(id),
+);
 
 document.getElementById('imprimir').addEventListener('click', () => window.print());
 // Ticked on every load: a box left unticked the last time is not kept.
@@ -26,40 +36,72 @@ printKey.addEventListener('change', () => {
   document.body.classList.toggle('sem-gabarito', !printKey.checked);
 });
 showKey.addEventListener('click', () => {
-  key.hidden = !key.hidden;
-  showKey.setAttribute('aria-expanded', String(!key.hidden));
-  showKey.textContent = key.hidden ? 'Mostrar gabarito' : 'Esconder gabarito';
+  const hidden = !firstKey.hidden;
+  for (const key of document.querySelectorAll('.gabarito')) {
+    key.hidden = hidden;
+  }
+  showKey.setAttribute('aria-expanded', String(!hidden));
+  showKey.textContent = hidden ? 'Mostrar gabarito' : 'Esconder gabarito';
 });
 
 if (asked.error) {
   const warning = document.getElementById('aviso');
   warning.textContent = asked.error;
   warning.hidden = false;
-  sheetPart.hidden = true;
-  showKey.disabled = true;
-  printKey.disabled = true;
-  document.getElementById('imprimir').disabled = true;
-  sheetPart.removeAttribute('aria-busy');
+  firstSheet.hidden = true;
+  for (const control of [showKey, printKey, ...actions]) {
+    control.disabled = true;
+  }
+  firstSheet.removeAttribute('aria-busy');
 } else {
   const seed = asked.seed ?? freshSeed();
-  window.history.replaceState(null, '', worksheetSearch(asked.count, seed, asked.options));
-  const written = [];
+  window.history.replaceState(
+    null,
+    '',
+    worksheetSearch(asked.count, seed, asked.options, asked.versions),
+  );
+  const commandLine = [
+    '--lista',
+    String(asked.count),
+    '--semente',
+    seed,
+    ...(asked.versions > 1 ? ['--versoes', String(asked.versions)] : []),
+    ...(asked.options.passos ? ['-p'] : []),
+    ...(asked.options.naturais ? ['-n'] : []),
+    ...(asked.options.explicar ? ['-e'] : []),
+  ];
+  const name = `lista-${asked.count}-${seed}${asked.versions > 1 ? `-v${asked.versions}` : ''}`;
+  download('baixar-moodle', commandLine, 'moodle', `${name}.xml`, 'application/xml');
+  download('baixar-latex', commandLine, 'latex', `${name}.tex`, 'application/x-tex');
+  show(decode(await written(commandLine)));
+}
+
+// What the program writes, given `commandLine`: all of it, once its main
+// has returned.
+async function written(commandLine) {
+  const pieces = [];
   await startProgram({
-    arguments: [
-      '--lista',
-      String(asked.count),
-      '--semente',
-      seed,
-      ...(asked.options.passos ? ['-p'] : []),
-      ...(asked.options.naturais ? ['-n'] : []),
-      ...(asked.options.explicar ? ['-e'] : []),
-    ],
-    page: { write: (bytes) => written.push(bytes) },
+    arguments: commandLine,
+    page: { write: (bytes) => pieces.push(bytes) },
     print: () => {},
     printErr: () => {},
   });
-  // The program wrote the whole record before its main returned.
-  show(decode(new Uint8Array(await new Blob(written).arrayBuffer())));
+  return new Uint8Array(await new Blob(pieces).arrayBuffer());
+}
+
+// The button `id` saves the file that the program writes in `format`.
+function download(id, commandLine, format, fileName, type) {
+  const button = document.getElementById(id);
+  button.addEventListener('click', async () => {
+    button.disabled = true;
+    const bytes = await written([...commandLine, '--formato', format]);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href));
+    button.disabled = false;
+  });
 }
 
 function item(lines) {
@@ -72,24 +114,80 @@ function item(lines) {
   return li;
 }
 
-function show(sheet) {
-  document.title = `${sheet.title}: diofantina`;
-  document.getElementById('titulo').textContent = sheet.title;
-  document.getElementById('tarefa').append(laidOut(document, sheet.task));
-  document.getElementById('questoes').replaceChildren(
+// The first sheet's or key's elements for version `n` (from 2): a copy,
+// each id and each reference to one given the version's number.
+function copyFor(element, n) {
+  const copy = element.cloneNode(true);
+  for (const node of [copy, ...copy.querySelectorAll('*')]) {
+    for (const attribute of ['id', 'aria-labelledby', 'aria-controls']) {
+      if (node.hasAttribute(attribute)) {
+        const ids = node.getAttribute(attribute).split(' ');
+        node.setAttribute(attribute, ids.map((id) => `${id}-${n}`).join(' '));
+      }
+    }
+  }
+  return copy;
+}
+
+// Version `n`'s sheet and key, laid out in `article` and `section`; its
+// code at the foot of their printed pages, a page style of their own.
+function fill(article, section, sheet, n) {
+  article.querySelector('h1').textContent = sheet.title;
+  const version = article.querySelector('.versao');
+  version.textContent = sheet.version;
+  version.hidden = sheet.version === '';
+  if (sheet.version !== '') {
+    article.setAttribute('aria-labelledby', `${version.id} ${article.querySelector('h1').id}`);
+  }
+  article.querySelector('.tarefa').replaceChildren(laidOut(document, sheet.task));
+  article.querySelector('.questoes').replaceChildren(
     ...sheet.exercises.map((exercise) => {
       const li = document.createElement('li');
       li.append(laidOut(document, exercise));
       return li;
     }),
   );
-  document.getElementById('gabarito-titulo').textContent = `${sheet.keyTitle}: ${sheet.title}`;
-  document.getElementById('respostas').replaceChildren(...sheet.key.map(item));
+  section.querySelector('h2').textContent = `${sheet.keyTitle}: ${sheet.title}`;
+  section.querySelector('.respostas').replaceChildren(...sheet.key.map(item));
   const code = plain(sheet.code);
-  document.getElementById('codigo').textContent = code;
-  // At the foot of every printed page, whole.
+  const pageName = `versao-${n}`;
+  article.style.setProperty('page', pageName);
+  section.style.setProperty('page', pageName);
   const style = document.createElement('style');
-  style.textContent = `@page { @bottom-right { content: ${JSON.stringify(code)}; font-size: 8pt; white-space: nowrap; } }`;
+  style.textContent = `@page ${pageName} { @bottom-right { content: ${JSON.stringify(code)}; font-size: 8pt; white-space: nowrap; } }`;
   document.head.append(style);
-  sheetPart.removeAttribute('aria-busy');
+  return code;
+}
+
+function show(versions) {
+  const [first] = versions;
+  document.title = `${first.title}: diofantina`;
+  const codes = versions.map((sheet, i) => {
+    const n = i + 1;
+    const article = n === 1 ? firstSheet : copyFor(firstSheet, n);
+    const section = n === 1 ? firstKey : copyFor(firstKey, n);
+    if (n > 1) {
+      document.getElementById('folhas').append(article);
+      document.getElementById('gabaritos').append(section);
+    }
+    return fill(article, section, sheet, n);
+  });
+  showKey.setAttribute(
+    'aria-controls',
+    [...document.querySelectorAll('.gabarito')].map((key) => key.id).join(' '),
+  );
+  // On the screen a sheet alone has its code at the foot of the page, and
+  // each of several at the end of its own.
+  if (versions.length === 1) {
+    document.getElementById('codigo').textContent = codes[0];
+  } else {
+    for (const [i, article] of document.querySelectorAll('.folha').entries()) {
+      const code = article.querySelector('.codigo-versao');
+      code.textContent = codes[i];
+      code.hidden = false;
+    }
+  }
+  for (const article of document.querySelectorAll('.folha')) {
+    article.removeAttribute('aria-busy');
+  }
 }

@@ -14,6 +14,7 @@ import {
   seedOf,
   typedCount,
   typedSeed,
+  typedVersions,
   worksheetSearch,
 } from './address.js';
 import { FitAddon } from './fit.js';
@@ -29,6 +30,7 @@ const worksheet = document.getElementById('lista');
 const count = document.getElementById('quantos');
 count.max = String(WORKSHEET_MAX);
 const seedField = document.getElementById('semente');
+const versionsField = document.getElementById('versoes');
 const classWarning = document.getElementById('aviso-turma');
 
 // The toggles as they are now.
@@ -334,15 +336,21 @@ restart.addEventListener('click', () => {
 for (const toggle of Object.values(toggles)) {
   toggle.addEventListener('change', writeAddress);
 }
-// What the classroom's fields ask for: { count, seed } (the seed typed, or
-// one drawn), or null, with what is wrong said beside them. A round reads
-// the seed only.
+// What the classroom's fields ask for: { count, seed, versions } (the seed
+// typed, or one drawn), or null, with what is wrong said beside them. A
+// round reads the seed only.
 function classroomAsks(withCount) {
-  const typed = [withCount ? typedCount(count.value) : {}, typedSeed(seedField.value)];
+  const typed = [
+    withCount ? typedCount(count.value) : {},
+    typedSeed(seedField.value),
+    withCount ? typedVersions(versionsField.value) : {},
+  ];
   const wrong = typed.find((field) => field.error);
   classWarning.textContent = wrong?.error ?? '';
   classWarning.hidden = !wrong;
-  return wrong ? null : { count: typed[0].count, seed: typed[1].seed ?? freshSeed() };
+  return wrong
+    ? null
+    : { count: typed[0].count, seed: typed[1].seed ?? freshSeed(), versions: typed[2].versions };
 }
 // A new round, of the seed typed or of one of its own: its address hands
 // it on.
@@ -363,7 +371,7 @@ function worksheetAddress(event) {
   }
   // The one file holds the worksheet page too (entry.js).
   const page = document.getElementById('folha') ? '' : 'lista.html';
-  worksheet.href = `${page}${worksheetSearch(asks.count, asks.seed, options())}`;
+  worksheet.href = `${page}${worksheetSearch(asks.count, asks.seed, options(), asks.versions)}`;
 }
 worksheet.addEventListener('click', worksheetAddress);
 worksheet.addEventListener('auxclick', worksheetAddress);

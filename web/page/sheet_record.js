@@ -4,6 +4,7 @@
 //   Each entry: its kind (a letter), its text in UTF-8, a NUL.
 
 export const KINDS = {
+  V: 'version',
   T: 'title',
   A: 'task',
   E: 'exercise',
@@ -17,28 +18,49 @@ export const KINDS = {
 export const OPEN = '\u0001';
 export const CLOSE = '\u0002';
 
-// The sheet in a record's bytes: { title, task, exercises: [text],
-// keyTitle, key: [[line]] (each exercise's lines), code }; the marked texts
-// as they came.
+// The versions of a sheet in a record's bytes, each { version, title,
+// task, exercises: [text], keyTitle, key: [[line]] (each exercise's lines),
+// code }, version '' for a sheet alone; the marked texts as they came. A
+// version's entries begin with its version, or else its title.
 export function decode(bytes) {
-  const sheet = { title: '', task: '', exercises: [], keyTitle: '', key: [], code: '' };
+  const versions = [];
+  let version = null;
   const text = new TextDecoder().decode(bytes);
   for (const entry of text.split('\0').slice(0, -1)) {
     const kind = KINDS[entry[0]];
     const value = entry.slice(1);
+    if (kind === 'version') {
+      version = value;
+      continue;
+    }
+    if (kind === 'title') {
+      versions.push({
+        version: version ?? '',
+        title: value,
+        task: '',
+        exercises: [],
+        keyTitle: '',
+        key: [],
+        code: '',
+      });
+      version = null;
+      continue;
+    }
+    const sheet = versions.at(-1);
+    if (kind === undefined || sheet === undefined) {
+      throw new Error(`the worksheet's record has an entry out of place: ${JSON.stringify(entry)}`);
+    }
     if (kind === 'exercise') {
       sheet.exercises.push(value);
     } else if (kind === 'key') {
       sheet.key.push([value]);
     } else if (kind === 'keyMore') {
       sheet.key.at(-1).push(value);
-    } else if (kind !== undefined) {
-      sheet[kind] = value;
     } else {
-      throw new Error(`the worksheet's record has an entry of no kind: ${JSON.stringify(entry)}`);
+      sheet[kind] = value;
     }
   }
-  return sheet;
+  return versions;
 }
 
 // A marked text as the page shows it: each part between OPEN and CLOSE a

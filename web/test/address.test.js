@@ -13,6 +13,7 @@ import {
   seedOf,
   typedCount,
   typedSeed,
+  typedVersions,
   worksheetOf,
   worksheetOptionsOf,
   worksheetSearch,
@@ -123,17 +124,20 @@ test('a seed is 0 to 2^64 - 1 in decimal digits', () => {
 test('a worksheet is 1 to 100 exercises of a seed given or none; a wrong value is said', () => {
   const none = { passos: false, naturais: false, explicar: false };
   const cases = [
-    ['?lista=1', { count: 1, seed: null, options: none }],
-    ['?lista=100&semente=7', { count: 100, seed: '7', options: none }],
-    ['?lista=010&semente=007', { count: 10, seed: '7', options: none }],
+    ['?lista=1', { count: 1, seed: null, versions: 1, options: none }],
+    ['?lista=100&semente=7', { count: 100, seed: '7', versions: 1, options: none }],
+    ['?lista=010&semente=007', { count: 10, seed: '7', versions: 1, options: none }],
     [
       '?lista=12&semente=18446744073709551615&naturais',
       {
         count: 12,
         seed: '18446744073709551615',
+        versions: 1,
         options: { ...none, naturais: true },
       },
     ],
+    ['?lista=10&semente=7&versoes=3', { count: 10, seed: '7', versions: 3, options: none }],
+    ['?lista=10&versoes=040', { count: 10, seed: null, versions: 40, options: none }],
     ['', null],
     ['?treino', null],
   ];
@@ -151,19 +155,39 @@ test('a worksheet is 1 to 100 exercises of a seed given or none; a wrong value i
     ['?lista=10&semente=18446744073709551616', 'semente=18446744073709551616'],
     ['?lista=10&semente=7.', 'semente=7.'],
     ['?lista=10&semente=%3Cb%3E', 'semente=<b>'],
+    ['?lista=10&versoes=0', 'versoes=0'],
+    ['?lista=10&versoes=41', 'versoes=41'],
+    ['?lista=10&semente=7&versoes=3.', 'versoes=3.'],
+    ['?lista=10&versoes', 'versoes='],
   ];
+  const allowed = {
+    lista: /de 1 a 100 exercícios/,
+    semente: /de 0 a 18446744073709551615/,
+    versoes: /de 1 a 40 versões, como versoes=3\.$/,
+  };
   for (const [search, named] of wrong) {
     const { error } = worksheetOf(search) ?? {};
     assert.ok(error?.startsWith(`Endereço inválido: ${named}; `), `${search}: ${error}`);
-    assert.match(
-      error,
-      named.startsWith('lista') ? /de 1 a 100 exercícios/ : /de 0 a 18446744073709551615/,
-    );
+    assert.match(error, allowed[named.split('=')[0]]);
   }
+  // The address written for a worksheet names its versions when they are several.
+  assert.equal(worksheetSearch(10, '7', none, 1), '?lista=10&semente=7');
+  assert.equal(
+    worksheetSearch(10, '7', { ...none, explicar: true }, 3),
+    '?lista=10&semente=7&versoes=3&explicar',
+  );
 });
 
 test("the classroom's fields: a count of 1 to 100, a seed or none; a wrong one said", () => {
   assert.deepEqual(typedCount(' 12 '), { count: 12 });
+  assert.deepEqual(typedVersions(' 3 '), { versions: 3 });
+  for (const text of ['0', '41', '1.5', '']) {
+    assert.match(
+      typedVersions(text).error,
+      /^Número de versões inválido: .*de 1 a 40 versões/,
+      text,
+    );
+  }
   assert.deepEqual(typedSeed(''), { seed: null });
   assert.deepEqual(typedSeed(' 00042 '), { seed: '42' });
   for (const text of ['0', '101', '-1', '2.5', '']) {

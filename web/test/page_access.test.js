@@ -114,6 +114,7 @@ test('Tab and Shift+Tab at a number prompt move the focus and type nothing', asy
     'treino',
     'quantos',
     'lista',
+    'versoes',
     'semente',
   ];
   assert.deepEqual(forward.seen, controls, 'Tab');
@@ -201,7 +202,7 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   const checked = (id) => page.$eval(`#${id}`, (box) => box.checked);
   // Shift+Tab past the class's controls to each toggle, Space sets it, and
   // the focus stays there.
-  for (const id of ['semente', 'lista', 'quantos', 'treino']) {
+  for (const id of ['semente', 'versoes', 'lista', 'quantos', 'treino']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
     assertOutline(await outline(page, `#${id}`), id);
@@ -223,7 +224,7 @@ test('The keyboard alone: a toggle keeps the focus, all four options run, Recome
   await solve(page, '3 5 7', 1);
   await page.keyboard.press('Escape');
   await until(page, END_LINE, 1);
-  for (const id of ['semente', 'lista', 'quantos', 'treino', 'recomecar']) {
+  for (const id of ['semente', 'versoes', 'lista', 'quantos', 'treino', 'recomecar']) {
     await chord(page, ['Shift'], 'Tab');
     assert.equal(await focused(page), id);
   }

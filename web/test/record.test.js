@@ -74,12 +74,19 @@ test('numbers past 2^53 and the longest texts, whole', { skip: !dump }, () => {
 // The worksheet's record (web/sheet_record.cpp, page/sheet_record.js): the
 // sheet's parts, each where the page looks for it, marked by the rule of
 // where a line breaks, and read back as the console writes them.
-function sheet(args) {
+function sheets(args) {
   const [command, commandArgs] = dump.endsWith('.js')
     ? [process.execPath, [dump, ...args]]
     : [dump, args];
   const hex = execFileSync(command, commandArgs, { encoding: 'utf8' }).trim();
   return decodeSheet(Uint8Array.from(Buffer.from(hex, 'hex')));
+}
+// The sheet alone of a record without versions.
+function sheet(args) {
+  const versions = sheets(args);
+  assert.equal(versions.length, 1);
+  assert.equal(versions[0].version, '');
+  return versions[0];
 }
 
 test("the worksheet's record holds its parts, marked, with accents", { skip: !dump }, () => {
@@ -128,4 +135,31 @@ test("the worksheet's record holds its parts, marked, with accents", { skip: !du
     assert.equal(depth, 0, text);
     assert.doesNotMatch(plain(text), /[\u0000-\u0008\u000a-\u001f]/, text);
   }
+});
+
+test("a record of versions holds each version's parts, in turn", { skip: !dump }, () => {
+  const versions = sheets(['--lista', '3', '--semente', '7', '--versoes', '3', '-e']);
+  assert.deepEqual(
+    versions.map((v) => [v.version, v.title, v.keyTitle, v.code]),
+    [1, 2, 3].map((n) => [
+      `Versão ${n}`,
+      'Lista de 3 exercícios',
+      `Gabarito, versão ${n}`,
+      `lista 3, semente 7, versão ${n}, -e`,
+    ]),
+  );
+  assert.deepEqual(versions[0].exercises, sheet(['--lista', '3', '--semente', '7']).exercises);
+  assert.deepEqual(versions[1].exercises.map(plain), [
+    '95X + 6Y = 554',
+    '32X + 16Y = 759',
+    '98X + 45Y = 536',
+  ]);
+  for (const v of versions) {
+    assert.equal(v.key.length, 3);
+    assert.ok(
+      v.key.every((lines) => lines.length > 1),
+      'each key with its sentences',
+    );
+  }
+  assert.throws(() => decodeSheet(new TextEncoder().encode('Eolá\0')), /out of place/);
 });

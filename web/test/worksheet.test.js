@@ -180,7 +180,141 @@ test('the largest sheet, with every option, is shown whole', async () => {
   await close(page);
 });
 
-test('an address whose count or seed is not one says so, and shows no sheet', async () => {
+// Three versions, as a teacher prints them for three rows of desks.
+test('printed versions: each sheet and each key on pages of their own, with their own code', async () => {
+  const page = await sheetPage('?lista=10&semente=7&versoes=3&naturais');
+  const versions = await page.evaluate(() =>
+    [...document.querySelectorAll('.folha')].map((sheet) => ({
+      heading: sheet.querySelector('.versao').textContent,
+      exercises: [...sheet.querySelectorAll('.questoes li')].map((li) =>
+        li.textContent.replace(/\u00a0/g, ' '),
+      ),
+    })),
+  );
+  assert.deepEqual(
+    versions.map((v) => v.heading),
+    ['Versão 1', 'Versão 2', 'Versão 3'],
+  );
+  assert.deepEqual(versions[0].exercises, (await shown(page)).exercises);
+  assert.notDeepEqual(versions[1].exercises, versions[0].exercises);
+  assert.deepEqual(await violations(page), [], 'axe-core, three versions');
+  const pdf = join(folder, 'versoes.pdf');
+  writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+  const pages = printed(pdf);
+  // Whose each page is: the version of the code at its foot.
+  const owner = pages.map((rows) => {
+    const [, n] = /^lista 10, semente 7, versão ([123]), -n$/.exec(rows.at(-1)) ?? [];
+    return Number(n);
+  });
+  assert.ok(
+    owner.every((n) => n >= 1),
+    JSON.stringify(pages.map((rows) => rows.at(-1))),
+  );
+  const starts = pages.map((rows) => rows[0]);
+  const sheetsAt = [1, 2, 3].map((n) => starts.indexOf(`Lista de 10 exercícios Versão ${n}`));
+  const keysAt = [1, 2, 3].map((n) =>
+    starts.indexOf(`Gabarito, versão ${n}: Lista de 10 exercícios`),
+  );
+  assert.ok(
+    [...sheetsAt, ...keysAt].every((at, i, all) => at >= 0 && (i === 0 || at > all[i - 1])),
+    JSON.stringify(starts),
+  );
+  for (const [v, at] of sheetsAt.entries()) {
+    const end = v < 2 ? sheetsAt[v + 1] : keysAt[0];
+    const rows = pages.slice(at, end).flat();
+    assert.ok(
+      owner.slice(at, end).every((n) => n === v + 1),
+      `version ${v + 1}'s pages`,
+    );
+    for (const [i, exercise] of versions[v].exercises.entries()) {
+      assert.ok(rows.includes(`${i + 1}. ${exercise}`), `version ${v + 1}: ${exercise}`);
+    }
+  }
+  assert.ok(
+    owner.slice(keysAt[1], keysAt[2]).every((n) => n === 2),
+    "version 2's key",
+  );
+  if (shots) {
+    execFileSync('pdftoppm', [
+      '-png',
+      '-r',
+      '60',
+      '-f',
+      '1',
+      '-l',
+      '1',
+      pdf,
+      join(shots, 'versoes'),
+    ]);
+    const key = String(keysAt[0] + 1);
+    execFileSync('pdftoppm', [
+      '-png',
+      '-r',
+      '60',
+      '-f',
+      key,
+      '-l',
+      key,
+      pdf,
+      join(shots, 'versoes-gabarito'),
+    ]);
+  }
+  await close(page);
+});
+
+// The program writes the files; the page hands them over, named by the sheet.
+test('the buttons save the sheet for Moodle and for LaTeX, as the program writes them', async () => {
+  for (const [query, name] of [
+    ['?lista=10&semente=7&versoes=3&naturais', 'lista-10-7-v3'],
+    ['?lista=5&semente=2026', 'lista-5-2026'],
+  ]) {
+    const page = await sheetPage(query);
+    // What a click on a download link would save: its name and its bytes.
+    await page.evaluate(() => {
+      globalThis.saved = [];
+      const blobs = new Map();
+      const create = URL.createObjectURL;
+      URL.createObjectURL = (blob) => {
+        const url = create(blob);
+        blobs.set(url, blob);
+        return url;
+      };
+      HTMLAnchorElement.prototype.click = function save() {
+        const blob = blobs.get(this.href);
+        blob
+          .text()
+          .then((text) => globalThis.saved.push({ name: this.download, type: blob.type, text }));
+      };
+    });
+    const exercises = (await shown(page)).exercises;
+    for (const id of ['#baixar-moodle', '#baixar-latex']) {
+      await page.click(id);
+    }
+    await page.waitForFunction(() => globalThis.saved.length === 2);
+    const saved = await page.evaluate(() => globalThis.saved);
+    saved.sort((a, b) => a.name.localeCompare(b.name));
+    const [tex, xml] = saved;
+    assert.deepEqual(
+      saved.map((file) => [file.name, file.type]),
+      [
+        [`${name}.tex`, 'application/x-tex'],
+        [`${name}.xml`, 'application/xml'],
+      ],
+    );
+    assert.ok(xml.text.startsWith('<?xml version="1.0" encoding="UTF-8"?>\n<quiz>\n'), query);
+    assert.equal(xml.text.split('<question type="category">').length - 1, exercises.length);
+    assert.ok(xml.text.includes(`Resolva em inteiros a equação ${exercises[0]}.`), query);
+    const command = `% diofantina --lista ${exercises.length} --semente ${name.split('-')[2]}`;
+    assert.ok(tex.text.startsWith(command), tex.text.slice(0, 80));
+    assert.ok(tex.text.includes(`$${exercises[0]}$`) && tex.text.endsWith('\\end{document}\n'));
+    if (shots && name === 'lista-10-7-v3') {
+      writeFileSync(join(folder, 'lista.tex'), tex.text);
+    }
+    await close(page);
+  }
+});
+
+test('an address whose count, seed or versions are not ones says so, and shows no sheet', async () => {
   const cases = [
     ['?lista=0', 'lista=0; uma lista tem de 1 a 100 exercícios'],
     ['?lista=101', 'lista=101; uma lista tem de 1 a 100 exercícios'],
@@ -189,6 +323,8 @@ test('an address whose count or seed is not one says so, and shows no sheet', as
     ['?lista=10&semente=-1', 'semente=-1; a semente é um inteiro de 0 a 18446744073709551615'],
     ['?lista=10&semente=7.', 'semente=7.; a semente é um inteiro de 0 a 18446744073709551615'],
     ['?lista=%3Cimg%20src%3Dx%3E', 'lista=<img src=x>; uma lista'],
+    ['?lista=10&versoes=0', 'versoes=0; uma lista tem de 1 a 40 versões'],
+    ['?lista=10&versoes=41', 'versoes=41; uma lista tem de 1 a 40 versões'],
   ];
   for (const [query, said] of cases) {
     const page = await visit(`lista.html${query}`);
@@ -202,12 +338,14 @@ test('an address whose count or seed is not one says so, and shows no sheet', as
     }));
     assert.ok(seen.warning.startsWith(`Endereço inválido: ${said}`), `${query}: ${seen.warning}`);
     assert.deepEqual([seen.sheet, seen.exercises, seen.images], [true, 0, 0], query);
+    const enabled = await page.$$eval('#acoes button', (all) => all.filter((b) => !b.disabled));
+    assert.deepEqual(enabled, [], `${query}: nothing to print or save`);
     assert.equal(seen.search, query, 'the address is left as it was');
     await close(page);
   }
 });
 
-test("the main page's fields: the count and the seed for the sheet and the round", async () => {
+test("the main page's fields: the count, the versions and the seed for the sheet and the round", async () => {
   const page = await open('?geral');
   await page.click('#quantos', { clickCount: 3 });
   await page.keyboard.type('5');
@@ -222,6 +360,19 @@ test("the main page's fields: the count and the seed for the sheet and the round
       return link.getAttribute('href');
     });
   // (The one file holds the worksheet page: its link is the file's own query.)
+  assert.match(await href(), /^(lista\.html)?\?lista=5&semente=7&naturais$/);
+  await page.click('#versoes', { clickCount: 3 });
+  await page.keyboard.type('3');
+  assert.match(await href(), /^(lista\.html)?\?lista=5&semente=7&versoes=3&naturais$/);
+  await page.click('#versoes', { clickCount: 3 });
+  await page.keyboard.type('41');
+  assert.match(await href(), /versoes=3&/, 'the link is left as it was');
+  assert.equal(
+    await page.$eval('#aviso-turma', (w) => (w.hidden ? '' : w.textContent)),
+    'Número de versões inválido: 41; uma lista tem de 1 a 40 versões, como 3.',
+  );
+  await page.click('#versoes', { clickCount: 3 });
+  await page.keyboard.type('1');
   assert.match(await href(), /^(lista\.html)?\?lista=5&semente=7&naturais$/);
   // A value that is not one is said beside the fields, and opens nothing.
   await page.click('#semente', { clickCount: 3 });
