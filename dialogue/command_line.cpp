@@ -379,7 +379,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
   }
   // The versions and the format are the worksheet's.
-  for (const auto& [given, name] : {std::pair{versioned, "versoes"}, std::pair{formatted, "formato"}}) {
+  for (const auto& [given, name] :
+       {std::pair{versioned, "versoes"}, std::pair{formatted, "formato"}}) {
     if (given && !worksheet) {
       return fail(line, {.what = texts::kTheOption,
                          .dashes = texts::kLongDashes,

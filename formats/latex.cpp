@@ -63,8 +63,8 @@ void write_sheet(TextOutput& out, const Sheet& sheet, bool first) {
     out.put("\\hfill{\\Large ", escaped([&](TextOutput& t) { write_version(t, sheet); }), "}");
   }
   out.put("\n\n", texts::kName, " \\hrulefill\n\n", texts::kClass, " \\hrulefill\\qquad ",
-          texts::kDate, " \\hrulefill\n\n",
-          escaped([&](TextOutput& t) { write_task(t, sheet); }), "\n\n\\begin{enumerate}\n");
+          texts::kDate, " \\hrulefill\n\n", escaped([&](TextOutput& t) { write_task(t, sheet); }),
+          "\n\n\\begin{enumerate}\n");
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     out.put("\\item \\parbox[t][", kRoom, "][t]{\\linewidth}{$",
             escaped([&](TextOutput& t) { write_exercise(t, sheet, i); }), "$}\n");

@@ -25,7 +25,7 @@ struct NumberBlank {
 };
 
 struct NoneBlank {
-  void write(TextOutput& out) const {
+  static void write(TextOutput& out) {
     out.put("{1:SHORTANSWER:=", markup::cloze(texts::kNoneAnswer), "}");
   }
 };
@@ -109,8 +109,9 @@ void write_category(TextOutput& out, const std::vector<Sheet>& versions, std::si
     write_command(t, first);
     t.text(texts::kListMoodle);
   });
-  const std::string position =
-      accented_text([&](TextOutput& t) { t.put(Position{i, first.exercises.size()}); });
+  const std::string position = accented_text([&](TextOutput& t) {
+    t.put(Position{i, first.exercises.size()});
+  });
   out.put("  <question type=\"category\">\n    <category>\n      <text>$course$/top/",
           markup::xml(list), "/", markup::xml(position),
           "</text>\n    </category>\n    <info format=\"html\">\n      <text>",

@@ -11,9 +11,9 @@
 #include <deque>
 #include <numeric>
 #include <regex>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "answer/judge.h"
@@ -240,9 +240,9 @@ Written read_versions(const std::string& text) {
 // Every version has, at each position, an exercise that asks what version
 // 1's asks, with numbers of its own; each key is right, worked out here.
 TEST(Versions, TheSameKindAtEachPositionWithNumbersOfItsOwnAndItsKey) {
-  for (const auto& [seed, count, versions] : {std::tuple{std::uint64_t{7}, 10, 3},
-                                              std::tuple{std::uint64_t{2026}, 4, 40},
-                                              std::tuple{UINT64_MAX, 37, 12}}) {
+  for (const auto& [seed, count, versions] :
+       {std::tuple{std::uint64_t{7}, 10, 3}, std::tuple{std::uint64_t{2026}, 4, 40},
+        std::tuple{UINT64_MAX, 37, 12}}) {
     const std::string text = worksheet(seed, count, {}, versions);
     const Written w = read_versions(text);
     ASSERT_EQ(w.exercises.size(), static_cast<std::size_t>(versions)) << text;
@@ -307,9 +307,9 @@ TEST(Versions, ASeedAndAVersionAlwaysGiveTheSameSheet) {
       parts.push_back(line.substr(line.starts_with('\f') ? 1 : 0));
     }
   }
-  EXPECT_EQ(parts, (std::vector<std::string>{"Versao 1", "Versao 2", "Versao 3",
-                                             "Gabarito, versao 1", "Gabarito, versao 2",
-                                             "Gabarito, versao 3"}));
+  EXPECT_EQ(parts,
+            (std::vector<std::string>{"Versao 1", "Versao 2", "Versao 3", "Gabarito, versao 1",
+                                      "Gabarito, versao 2", "Gabarito, versao 3"}));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 5);
 }
 

@@ -73,8 +73,8 @@ TEST(Markup, ClozeEscapesWhatItsBlanksReserve) {
       {"/", "\\/"},
       {"\"", "\\\""},
       {"\\", "\\\\"},
-      {"a}b#c~d", "a\\}b\\#c\\~d"},
-      {"\\}", "\\\\\\}"},
+      {"a}b#c~d", R"(a\}b\#c\~d)"},
+      {R"(\})", R"(\\\})"},
       {"{1:NUMERICAL:=3}", "{1:NUMERICAL:=3\\}"},
   };
   for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST(Markup, LatexPrintsItsSpecialCharactersAsThemselves) {
       {"X >= 0 e Y <= 3", "X $\\geq$ 0 e Y $\\leq$ 3"},
       {"\\", "\\textbackslash{}"},
       {"{x}", "\\{x\\}"},
-      {"# $ % & _", "\\# \\$ \\% \\& \\_"},
+      {"# $ % & _", R"(\# \$ \% \& \_)"},
       {"~", "\\textasciitilde{}"},
       {"^", "\\textasciicircum{}"},
       {"mdc(|a|, |b|) = 1", "mdc(|a|, |b|) = 1"},

@@ -27,8 +27,8 @@ std::string said(const CommandLine& line) {
   return err.out;
 }
 
-using testing::argument_not_a_number;
 using testing::ambiguous_option;
+using testing::argument_not_a_number;
 using testing::argument_out_of_range;
 using testing::incomplete_equation;
 using testing::takes_no_value;
@@ -257,7 +257,13 @@ TEST(ParseCommandLine, PracticeAndWorksheetsTakeASeedAndACount) {
       {{"--lista", "10", "--versoes", "3"}, Action::kWorksheet, false, 0, 10, 3},
       {{"--versoes=40", "--lista=2"}, Action::kWorksheet, false, 0, 2, 40},
       {{"--lista", "10", "--versoes", "1"}, Action::kWorksheet, false, 0, 10, 1},
-      {{"--lista", "1", "--formato", "moodle"}, Action::kWorksheet, false, 0, 1, 1, Format::kMoodle},
+      {{"--lista", "1", "--formato", "moodle"},
+       Action::kWorksheet,
+       false,
+       0,
+       1,
+       1,
+       Format::kMoodle},
       {{"--lista", "1", "--form=latex", "--vers", "2"}, Action::kError, false, 0, 1, 1},
       {{"--lista", "1", "--form=latex", "--versoe", "2"},
        Action::kWorksheet,
