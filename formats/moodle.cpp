@@ -16,12 +16,11 @@ namespace diofantina {
 namespace {
 
 // A blank of the cloze syntax, its answers escaped for it: written into a
-// paragraph that is then escaped for HTML, which leaves its syntax alone.
+// paragraph that is then escaped for HTML, which leaves its syntax alone. A
+// number's digits and sign are nothing the syntax reserves.
 struct NumberBlank {
   std::int64_t right;
-  void write(TextOutput& out) const {
-    out.put("{1:NUMERICAL:=", markup::cloze(std::to_string(right)), ":0}");
-  }
+  void write(TextOutput& out) const { out.put("{1:NUMERICAL:=", right, ":0}"); }
 };
 
 struct NoneBlank {
