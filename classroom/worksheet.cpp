@@ -62,11 +62,11 @@ Sheet::Sheet(std::uint64_t seed, std::vector<Exercise> exercises, Options option
       options(key_options(options)),
       version(version),
       versions(versions),
-      exercises(std::move(exercises)) {
-  key.reserve(this->exercises.size());
-  for (const Exercise& e : this->exercises) {
-    key.emplace_back(e.a, e.b, e.c, this->options);
-  }
+      exercises(std::move(exercises)) {}
+
+Judgement key_judgement(const Sheet& sheet, std::size_t i) {
+  const Exercise& e = sheet.exercises[i];
+  return {e.a, e.b, e.c, sheet.options};
 }
 
 std::vector<Sheet> versions_of(std::uint64_t seed, int count, Options options, int versions) {
@@ -106,8 +106,8 @@ void write_exercise(TextOutput& out, const Sheet& sheet, std::size_t i) {
   out.put(Equation{e.a, e.b, e.c});
 }
 
-void write_key(TextOutput& out, const Sheet& sheet, std::size_t i) {
-  write_judgement(out, sheet.key[i], sheet.options, Start::kKey);
+void write_key(TextOutput& out, const Sheet& sheet, const Judgement& judgement) {
+  write_judgement(out, judgement, sheet.options, Start::kKey);
 }
 
 void write_command(TextOutput& out, const Sheet& sheet) {
@@ -159,7 +159,7 @@ void write_keys(TextOutput& out, const Sheet& sheet) {
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     out.put(i + 1, texts::kItem);
     Indented lines(out);
-    write_key(lines, sheet, i);
+    write_key(lines, sheet, key_judgement(sheet, i));
     out.text(texts::kNewLine);
   }
 }

@@ -1,6 +1,8 @@
-// --lista: a worksheet of exercises with its key. The sheet is drawn and
-// its exercises judged once; each writer reads it: the console's text, the
-// page's record (web/sheet_record.h).
+// --lista: a worksheet of exercises with its key. The sheet is drawn once;
+// each writer reads it, and judges each exercise once, as it writes its
+// key: the console's text, the page's record (web/sheet_record.h), the
+// files for Moodle and LaTeX (formats/). The judgements are not kept: 40
+// versions of 100 exercises would hold 7 MB of them.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +31,11 @@ struct Sheet {
   int version = 1;  // 1 to `versions`
   int versions = 1;
   std::vector<Exercise> exercises;
-  std::vector<Judgement> key;
 };
+
+// Exercise i judged for the key: as --geral judges it, with the sheet's
+// options.
+Judgement key_judgement(const Sheet& sheet, std::size_t i);
 
 // Versions 1 to `versions` (1 to kLargestVersionCount) of the sheet of
 // `count` exercises: the first is Sheet(seed, count, options); each has at
@@ -48,8 +53,9 @@ void write_key_title(TextOutput& out, const Sheet& sheet);
 void write_task(TextOutput& out, const Sheet& sheet);
 // "16X + 23Y = 97".
 void write_exercise(TextOutput& out, const Sheet& sheet, std::size_t i);
-// The lines the key gives for exercise i, as -g, -p, -n and -e print them.
-void write_key(TextOutput& out, const Sheet& sheet, std::size_t i);
+// The lines the key gives for exercise i, as -g, -p, -n and -e print them:
+// the judgement's, with the sheet's options.
+void write_key(TextOutput& out, const Sheet& sheet, const Judgement& judgement);
 // "diofantina --lista 10 --semente 7 --naturais", and "--versoes 3" after
 // the seed for several versions.
 void write_command(TextOutput& out, const Sheet& sheet);

@@ -57,8 +57,7 @@ std::string paragraph(const Pieces&... pieces) {
   return "<p>" + markup::html(accented_text([&](TextOutput& t) { t.put(pieces...); })) + "</p>";
 }
 
-std::string question_text(const Sheet& sheet, std::size_t i) {
-  const Judgement& j = sheet.key[i];
+std::string question_text(const Judgement& j) {
   const Family& f = j.solution.family;
   return paragraph(texts::kSolveThe, Equation{j.a, j.b, j.c}, texts::kPeriod) +
          paragraph(texts::kGcd, j.a, texts::kComma, j.b, texts::kGcdBlank,
@@ -71,11 +70,11 @@ std::string question_text(const Sheet& sheet, std::size_t i) {
 
 // The key's lines and the sentences of --explicar, each a paragraph that
 // keeps its tabs.
-std::string feedback(const Sheet& sheet, std::size_t i) {
+std::string feedback(const Sheet& sheet, const Judgement& j) {
   Options options = sheet.options;
   options.explicar = true;
   const std::string lines =
-      accented_text([&](TextOutput& t) { write_judgement(t, sheet.key[i], options, Start::kKey); });
+      accented_text([&](TextOutput& t) { write_judgement(t, j, options, Start::kKey); });
   std::string html;
   for (std::string_view rest = lines; !rest.empty();) {
     const std::size_t end = rest.find('\n');
@@ -118,7 +117,7 @@ void write_category(TextOutput& out, const std::vector<Sheet>& versions, std::si
 }
 
 void write_question(TextOutput& out, const Sheet& sheet, std::size_t i) {
-  const Judgement& j = sheet.key[i];
+  const Judgement j = key_judgement(sheet, i);
   const std::string name = accented_text([&](TextOutput& t) {
     t.text(texts::kQuestion);
     t.number(i + 1);
@@ -129,9 +128,9 @@ void write_question(TextOutput& out, const Sheet& sheet, std::size_t i) {
   });
   out.put("  <question type=\"cloze\">\n    <name>\n      <text>", markup::xml(name),
           "</text>\n    </name>\n    <questiontext format=\"html\">\n      <text>",
-          markup::cdata(question_text(sheet, i)),
+          markup::cdata(question_text(j)),
           "</text>\n    </questiontext>\n    <generalfeedback format=\"html\">\n      <text>",
-          markup::cdata(feedback(sheet, i)),
+          markup::cdata(feedback(sheet, j)),
           "</text>\n    </generalfeedback>\n    <penalty>0.3333333</penalty>\n"
           "    <hidden>0</hidden>\n  </question>\n");
 }

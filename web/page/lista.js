@@ -45,14 +45,7 @@ showKey.addEventListener('click', () => {
 });
 
 if (asked.error) {
-  const warning = document.getElementById('aviso');
-  warning.textContent = asked.error;
-  warning.hidden = false;
-  firstSheet.hidden = true;
-  for (const control of [showKey, printKey, ...actions]) {
-    control.disabled = true;
-  }
-  firstSheet.removeAttribute('aria-busy');
+  warn(asked.error);
 } else {
   const seed = asked.seed ?? freshSeed();
   window.history.replaceState(
@@ -73,7 +66,24 @@ if (asked.error) {
   const name = `lista-${asked.count}-${seed}${asked.versions > 1 ? `-v${asked.versions}` : ''}`;
   download('baixar-moodle', commandLine, 'moodle', `${name}.xml`, 'application/xml');
   download('baixar-latex', commandLine, 'latex', `${name}.tex`, 'application/x-tex');
-  show(decode(await written(commandLine)));
+  const versions = await written(commandLine).then(decode, () => []);
+  if (versions.length > 0) {
+    show(versions);
+  } else {
+    warn('A lista não pôde ser escrita: recarregue a página.');
+  }
+}
+
+// Says `what` is wrong, in place of a sheet, and offers nothing to do.
+function warn(what) {
+  const warning = document.getElementById('aviso');
+  warning.textContent = what;
+  warning.hidden = false;
+  firstSheet.hidden = true;
+  for (const control of [showKey, printKey, ...actions]) {
+    control.disabled = true;
+  }
+  firstSheet.removeAttribute('aria-busy');
 }
 
 // What the program writes, given `commandLine`: all of it, once its main

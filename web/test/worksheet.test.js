@@ -167,12 +167,20 @@ test('on the screen the key waits behind a button; the box decides whether it pr
 });
 
 // The program's memory is fixed (web/CMakeLists.txt): the largest sheet,
-// with every option, fits in it.
-test('the largest sheet, with every option, is shown whole', async () => {
+// in the most versions, with every option, fits in it.
+test('the largest sheet, in 40 versions with every option, is shown whole', async () => {
   const page = await sheetPage('?lista=100&semente=18446744073709551615&passos&naturais&explicar');
   const { exercises, key } = await shown(page);
   assert.deepEqual([exercises.length, key.length], [100, 100]);
   assert.ok(key.every((lines) => lines.length > 5));
+  const most = await sheetPage('?lista=100&semente=7&versoes=40&passos&naturais&explicar');
+  assert.deepEqual(
+    await most.evaluate(() =>
+      ['.folha', '.questoes li', '.respostas li'].map((s) => document.querySelectorAll(s).length),
+    ),
+    [40, 4000, 4000],
+  );
+  await close(most);
   assert.equal(
     await page.$eval('#codigo', (code) => code.textContent),
     'lista 100, semente 18446744073709551615, -p, -n, -e',
