@@ -243,29 +243,11 @@ test('printed versions: each sheet and each key on pages of their own, with thei
     "version 2's key",
   );
   if (shots) {
-    execFileSync('pdftoppm', [
-      '-png',
-      '-r',
-      '60',
-      '-f',
-      '1',
-      '-l',
-      '1',
-      pdf,
-      join(shots, 'versoes'),
-    ]);
-    const key = String(keysAt[0] + 1);
-    execFileSync('pdftoppm', [
-      '-png',
-      '-r',
-      '60',
-      '-f',
-      key,
-      '-l',
-      key,
-      pdf,
-      join(shots, 'versoes-gabarito'),
-    ]);
+    // One page each, named as given.
+    const shot = (at, name) =>
+      execFileSync('pdftoppm', ['-png', '-r', '60', '-f', at, '-l', at, '-singlefile', pdf, name]);
+    shot('1', join(shots, 'versoes-1'));
+    shot(String(keysAt[0] + 1), join(shots, 'versoes-gabarito'));
   }
   await close(page);
 });
@@ -315,9 +297,6 @@ test('the buttons save the sheet for Moodle and for LaTeX, as the program writes
     const command = `% diofantina --lista ${exercises.length} --semente ${name.split('-')[2]}`;
     assert.ok(tex.text.startsWith(command), tex.text.slice(0, 80));
     assert.ok(tex.text.includes(`$${exercises[0]}$`) && tex.text.endsWith('\\end{document}\n'));
-    if (shots && name === 'lista-10-7-v3') {
-      writeFileSync(join(folder, 'lista.tex'), tex.text);
-    }
     await close(page);
   }
 });
