@@ -8,7 +8,7 @@ build=$1
 seconds=${2:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
-for target in number_reader terminal_keys command_line answer_forms layout dialogue; do
+for target in number_reader terminal_keys command_line answer_forms layout markup dialogue; do
   mkdir -p "$scratch/$target"
   log="$scratch/$target.log"
   if ! "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
