@@ -105,6 +105,41 @@ const Case kCases[] = {
      "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n",
      "",
      0},
+    // Of one version, the sheet alone; a count of versions or a format
+    // that is not one, or either without --lista, is named, and nothing is written.
+    {{"--lista", "2", "--semente", "7", "--versoes", "1", "--formato", "texto"},
+     "",
+     "Lista de 2 exercicios, semente 7\n"
+     "\nResolva em inteiros cada equacao:\n"
+     "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao.\n\n"
+     "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
+     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n"
+     "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n",
+     "",
+     0},
+    {{"--lista", "2", "--versoes", "41"},
+     "",
+     "",
+     "diofantina: a opcao '--versoes 41' precisa de um numero de 1 a 40; veja 'diofantina "
+     "--help'\n",
+     2},
+    {{"--lista", "2", "--formato", "pdf"},
+     "",
+     "",
+     "diofantina: a opcao '--formato pdf' precisa de texto, moodle ou latex; veja 'diofantina "
+     "--help'\n",
+     2},
+    {{"--versoes", "3", "--semente", "7"},
+     "",
+     "",
+     "diofantina: a opcao '--versoes' so vale com --lista; veja 'diofantina --help'\n",
+     2},
+    {{"--treino", "--formato", "moodle"},
+     "",
+     "",
+     "diofantina: a opcao '--formato' nao vale com --treino; veja 'diofantina --help'\n",
+     2},
+    {{"--vers"}, "", "", ambiguous_option("--vers"), 2},
     // Each line end ends an answer.
     {{"--treino", "--semente", "7"}, "19 -9\n23 -16\n", kRoundOfTwo, "", 0},
     {{"--treino", "--semente", "7"}, "19 -9\r23 -16\r", kRoundOfTwo, "", 0},
