@@ -51,10 +51,11 @@ struct ValueBlank {
   }
 };
 
-// A paragraph of `pieces`, with accents, escaped for HTML.
+// A paragraph of `pieces`, with accents, escaped for HTML, on a line of
+// its own for whoever reads the file.
 template <typename... Pieces>
 std::string paragraph(const Pieces&... pieces) {
-  return "<p>" + markup::html(accented_text([&](TextOutput& t) { t.put(pieces...); })) + "</p>";
+  return "<p>" + markup::html(accented_text([&](TextOutput& t) { t.put(pieces...); })) + "</p>\n";
 }
 
 std::string question_text(const Judgement& j) {
@@ -78,7 +79,7 @@ std::string feedback(const Sheet& sheet, const Judgement& j) {
   std::string html;
   for (std::string_view rest = lines; !rest.empty();) {
     const std::size_t end = rest.find('\n');
-    html += "<p style=\"white-space: pre-wrap\">" + markup::html(rest.substr(0, end)) + "</p>";
+    html += "<p style=\"white-space: pre-wrap\">" + markup::html(rest.substr(0, end)) + "</p>\n";
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
   return html;
