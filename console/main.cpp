@@ -19,8 +19,7 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
-#include "formats/latex.h"
-#include "formats/moodle.h"
+#include "formats/files.h"
 
 namespace {
 
@@ -103,16 +102,8 @@ int worksheet(const diofantina::CommandLine& line) {
   diofantina::FdOutput out(diofantina::kStandardOutput);
   const std::vector<diofantina::Sheet> versions = diofantina::versions_of(
       line.seeded ? line.seed : seed_from_clock(), line.worksheet, line.options, line.versions);
-  switch (line.format) {
-    case diofantina::Format::kText:
-      diofantina::write_worksheet(out, versions);
-      break;
-    case diofantina::Format::kMoodle:
-      diofantina::write_moodle(out, versions);
-      break;
-    case diofantina::Format::kLatex:
-      diofantina::write_latex(out, versions);
-      break;
+  if (!diofantina::write_file(out, versions, line.format)) {
+    diofantina::write_worksheet(out, versions);
   }
   return diofantina::flush_or_say_why(out) ? 0 : 1;
 }

@@ -32,6 +32,15 @@ const std::string kRoundOfTwo =
     "23t, Y = -9 - 16t\nTecle ESC para sair ou outra tecla para continuar\nExercicio 2 de 10: "
     "40X + 92Y = 689\nUma solucao X Y (ou N, se nao ha):\t\nAcertos: 1 de 2\n";
 
+// The worksheet of two exercises of seed 7.
+const std::string kSheetOfTwo =
+    "Lista de 2 exercicios, semente 7\n"
+    "\nResolva em inteiros cada equacao:\n"
+    "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao.\n\n"
+    "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
+    "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n"
+    "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n";
+
 struct Case {
   std::vector<std::string> args;
   const char* input;
@@ -95,26 +104,12 @@ const Case kCases[] = {
      kStepOfX},
     {{"3", "5"}, "3 5 7\n", "", incomplete_equation("3 5"), 2},
     // A worksheet, and a round of practice answered from a pipe.
-    {{"--lista", "2", "--semente", "7"},
-     "3 5 7\n",
-     "Lista de 2 exercicios, semente 7\n"
-     "\nResolva em inteiros cada equacao:\n"
-     "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao.\n\n"
-     "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
-     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n"
-     "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n",
-     "",
-     0},
+    {{"--lista", "2", "--semente", "7"}, "3 5 7\n", kSheetOfTwo, "", 0},
     // Of one version, the sheet alone; a count of versions or a format
     // that is not one, or either without --lista, is named, and nothing is written.
     {{"--lista", "2", "--semente", "7", "--versoes", "1", "--formato", "texto"},
      "",
-     "Lista de 2 exercicios, semente 7\n"
-     "\nResolva em inteiros cada equacao:\n"
-     "de uma solucao e o passo ate a seguinte, ou mostre que nao ha solucao.\n\n"
-     "1) 16X + 23Y = 97\n2) 40X + 92Y = 689\n\fGabarito\n\n"
-     "1) X = 19 + 23t\tY = -9 - 16t\n2) Nao possui solucao DIOFANTINA \n"
-     "\ndiofantina --lista 2 --semente 7 imprime a mesma lista\n",
+     kSheetOfTwo,
      "",
      0},
     {{"--lista", "2", "--versoes", "41"},

@@ -13,8 +13,7 @@
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
-#include "formats/latex.h"
-#include "formats/moodle.h"
+#include "formats/files.h"
 #include "io/texts.h"
 #include "web/page_io.h"
 #include "web/sheet_record.h"
@@ -33,16 +32,8 @@ int worksheet(int argc, char** argv) {
   diofantina::PageOutput out;
   const std::vector<diofantina::Sheet> versions =
       diofantina::versions_of(line.seed, line.worksheet, line.options, line.versions);
-  switch (line.format) {
-    case diofantina::Format::kText:
-      diofantina::sheet_record::write(out, versions);
-      break;
-    case diofantina::Format::kMoodle:
-      diofantina::write_moodle(out, versions);
-      break;
-    case diofantina::Format::kLatex:
-      diofantina::write_latex(out, versions);
-      break;
+  if (!diofantina::write_file(out, versions, line.format)) {
+    diofantina::sheet_record::write(out, versions);
   }
   out.flush();
   return 0;
