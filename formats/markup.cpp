@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 namespace diofantina::markup {
@@ -13,8 +14,7 @@ using Replacement = std::pair<std::string_view, std::string_view>;
 
 // `text` with each text of `table` that starts at a place replaced, the
 // first of the table that matches there.
-template <std::size_t N>
-std::string replaced(std::string_view text, const std::array<Replacement, N>& table) {
+std::string replaced(std::string_view text, std::span<const Replacement> table) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
