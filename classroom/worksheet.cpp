@@ -106,8 +106,8 @@ void write_exercise(TextOutput& out, const Sheet& sheet, std::size_t i) {
   out.put(Equation{e.a, e.b, e.c});
 }
 
-void write_key(TextOutput& out, const Sheet& sheet, const Judgement& judgement) {
-  write_judgement(out, judgement, sheet.options, Start::kKey);
+void write_key(TextOutput& out, const Sheet& sheet, std::size_t i) {
+  write_judgement(out, key_judgement(sheet, i), sheet.options, Start::kKey);
 }
 
 void write_command(TextOutput& out, const Sheet& sheet) {
@@ -159,7 +159,7 @@ void write_keys(TextOutput& out, const Sheet& sheet) {
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     out.put(i + 1, texts::kItem);
     Indented lines(out);
-    write_key(lines, sheet, key_judgement(sheet, i));
+    write_key(lines, sheet, i);
     out.text(texts::kNewLine);
   }
 }

@@ -54,8 +54,8 @@ void write_task(TextOutput& out, const Sheet& sheet);
 // "16X + 23Y = 97".
 void write_exercise(TextOutput& out, const Sheet& sheet, std::size_t i);
 // The lines the key gives for exercise i, as -g, -p, -n and -e print them:
-// the judgement's, with the sheet's options.
-void write_key(TextOutput& out, const Sheet& sheet, const Judgement& judgement);
+// its key_judgement's, with the sheet's options.
+void write_key(TextOutput& out, const Sheet& sheet, std::size_t i);
 // "diofantina --lista 10 --semente 7 --naturais", and "--versoes 3" after
 // the seed for several versions.
 void write_command(TextOutput& out, const Sheet& sheet);

@@ -90,15 +90,12 @@ void write_key_part(TextOutput& out, const Sheet& sheet) {
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
     // Each exercise's lines in rows that fit, kept together on a page.
     out.text("\\item \\begin{minipage}[t]{\\linewidth}\\small\\ttfamily\n");
-    const std::string lines =
-        accented_text([&](TextOutput& t) { write_key(t, sheet, key_judgement(sheet, i)); });
-    for (std::string_view rest = lines; !rest.empty();) {
-      const std::size_t end = rest.find('\n');
-      for (const std::string& row : layout::wrap(rest.substr(0, end), kSheetColumns)) {
-        out.put("\\mbox{}", key_row(row), "\\par\n");
-      }
-      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    }
+    for_each_line(accented_text([&](TextOutput& t) { write_key(t, sheet, i); }),
+                  [&](std::string_view line) {
+                    for (const std::string& row : layout::wrap(line, kSheetColumns)) {
+                      out.put("\\mbox{}", key_row(row), "\\par\n");
+                    }
+                  });
     out.text("\\end{minipage}\n");
   }
   out.text("\\end{enumerate}\n");

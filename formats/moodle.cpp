@@ -74,14 +74,11 @@ std::string question_text(const Judgement& j) {
 std::string feedback(const Sheet& sheet, const Judgement& j) {
   Options options = sheet.options;
   options.explicar = true;
-  const std::string lines =
-      accented_text([&](TextOutput& t) { write_judgement(t, j, options, Start::kKey); });
   std::string html;
-  for (std::string_view rest = lines; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
-    html += "<p style=\"white-space: pre-wrap\">" + markup::html(rest.substr(0, end)) + "</p>\n";
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  }
+  for_each_line(accented_text([&](TextOutput& t) { write_judgement(t, j, options, Start::kKey); }),
+                [&](std::string_view line) {
+                  html += "<p style=\"white-space: pre-wrap\">" + markup::html(line) + "</p>\n";
+                });
   return html;
 }
 

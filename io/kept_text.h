@@ -2,6 +2,7 @@
 // page's records hold it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ class KeptText final : public TextOutput {
 
   std::string kept_;
 };
+
+// Calls `each` with each line of `text`, without its line feed.
+template <typename Each>
+void for_each_line(std::string_view text, Each each) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    each(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+}
 
 // What `write` writes on a KeptText with accents, for a writer of a file
 // for import or print.

@@ -34,14 +34,12 @@ void write_sheet(TextOutput& out, const Sheet& sheet) {
   }
   entry(out, kKeyTitle, accented_text([&](TextOutput& t) { write_key_title(t, sheet); }));
   for (std::size_t i = 0; i < sheet.exercises.size(); ++i) {
-    const std::string key =
-        accented_text([&](TextOutput& t) { write_key(t, sheet, key_judgement(sheet, i)); });
-    std::string_view lines = key;
-    for (Kind kind = kKey; !lines.empty(); kind = kKeyMore) {
-      const std::size_t end = lines.find('\n');
-      marked(out, kind, lines.substr(0, end));
-      lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
-    }
+    Kind kind = kKey;
+    for_each_line(accented_text([&](TextOutput& t) { write_key(t, sheet, i); }),
+                  [&](std::string_view line) {
+                    marked(out, kind, line);
+                    kind = kKeyMore;
+                  });
   }
   entry(out, kCode, accented_text([&](TextOutput& t) { write_code(t, sheet); }));
 }
