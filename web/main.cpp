@@ -42,7 +42,7 @@ int worksheet(int argc, char** argv) {
 // The round of the equations the page's address gave, read as the
 // console's command line reads them after --treino; a command line the
 // console would refuse is said on the page, in its words, and the run ends.
-void homework(std::string words, diofantina::NumberInput& in, diofantina::PageOutput& out,
+void homework(std::string words, diofantina::NumberInput& in, diofantina::PageTerminal& out,
               diofantina::KeySource& keys, diofantina::VerdictObserver& observer) {
   // Each word ended in place, as the C runtime hands argv over.
   std::vector<const char*> argv = {"diofantina", "--treino", "--"};
@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
   diofantina::PageObserver observer;
   for (;;) {
     diofantina::PageRun run = diofantina::wait_for_run();
-    diofantina::PageOutput out;
-    diofantina::PageKeySource keys;
+    diofantina::PageTerminal out;
+    diofantina::PageKeySource keys(out);
     // The prompts go out before the program waits for what is typed.
     diofantina::NumberReader in(
         [&out](char* buf, std::size_t size) {
-          out.flush();
+          out.end_of_output();
           return diofantina::read_typed(buf, size);
         },
         diofantina::NumberReader::Kind::kTyped);
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
       diofantina::PageOptions options;
       (void)diofantina::run_dialogue(in, out, keys, options, &observer);
     }
-    out.flush();
+    out.end_of_output();
     diofantina::run_ended();
   }
 }

@@ -2,10 +2,15 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "layout/breaks.h"
 
 // The page's script passes an object `page` to the module; see page/session.js.
 // JavaScript strings and promises stay on that side: here there are only
@@ -15,6 +20,12 @@
 EM_JS(void, page_write, (const char* text, int size), {
   // A copy: the widget parses later, and the buffer is used again at once.
   Module["page"].write(HEAPU8.slice(text, text + size));
+});
+
+// The columns of the terminal's rows now: they change only while the
+// program waits.
+EM_JS(int, page_columns, (), {
+  return Module["page"].columnsShown();
 });
 
 EM_ASYNC_JS(int, page_read_typed, (char* buf, int size), {
@@ -85,7 +96,69 @@ bool PageOutput::write_out(std::string_view s) {
   return true;
 }
 
+namespace {
+
+// The columns `line` takes in the widget: a letter of UTF-8 one, a tab to the
+// next multiple of 8.
+std::size_t columns_of(std::string_view line) {
+  std::size_t column = 0;
+  for (const char c : line) {
+    if (c == '\t') {
+      column = (column / 8 + 1) * 8;
+    } else if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+      ++column;
+    }
+  }
+  return column;
+}
+
+}  // namespace
+
+bool PageTerminal::write_out(std::string_view s) {
+  const auto columns = static_cast<std::size_t>(std::max(1, page_columns()));
+  rows_.clear();
+  while (!s.empty()) {
+    const std::size_t end = s.find('\n');
+    if (end == std::string_view::npos) {
+      line_.append(s);
+      break;
+    }
+    if (line_.empty()) {
+      lay_out(s.substr(0, end), columns);
+    } else {
+      line_.append(s.substr(0, end));
+      lay_out(line_, columns);
+      line_.clear();
+    }
+    s.remove_prefix(end + 1);
+  }
+  return rows_.empty() || PageOutput::write_out(rows_);
+}
+
+void PageTerminal::lay_out(std::string_view line, std::size_t columns) {
+  if (columns_of(line) <= columns) {
+    rows_.append(line).push_back('\n');
+    return;
+  }
+  const std::vector<std::string> rows = layout::wrap(line, columns);
+  for (const std::string& row : rows) {
+    rows_.append(row).push_back('\n');
+  }
+  if (rows.empty()) {
+    rows_.push_back('\n');  // a line of blanks alone
+  }
+}
+
+void PageTerminal::end_of_output() {
+  flush();
+  if (!line_.empty()) {
+    PageOutput::write_out(line_);
+    line_.clear();
+  }
+}
+
 Key PageKeySource::read_key() {
+  out_.end_of_output();
   return page_read_key_is_escape() != 0 ? Key::kEscape : Key::kOther;
 }
 

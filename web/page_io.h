@@ -15,27 +15,50 @@
 
 namespace diofantina {
 
-// Text for the widget, in Portuguese with its accents. Gathered, and written
+// Text for the page, in Portuguese with its accents. Gathered, and written
 // out before every wait: the browser shows nothing before the program waits
 // anyway. It cannot fail.
-class PageOutput final : public BufferedOutput {
+class PageOutput : public BufferedOutput {
  public:
   PageOutput() {
     gather_into(buf_);
     write_accented(true);
   }
 
- private:
+ protected:
   bool write_out(std::string_view s) override;
 
+ private:
   std::array<char, 4096> buf_;
+};
+
+// The dialogue's text for the terminal widget: each line longer than the
+// terminal's row is laid out in rows by the one rule of where a line breaks
+// (layout/breaks.h), as the printed sheet is. A line is held until it ends,
+// or until the program waits (end_of_output: a prompt).
+class PageTerminal final : public PageOutput {
+ public:
+  void end_of_output();
+
+ private:
+  bool write_out(std::string_view s) override;
+  // Appends `line` to rows_, in rows of at most `columns`.
+  void lay_out(std::string_view line, std::size_t columns);
+
+  std::string line_;  // the line not yet ended
+  std::string rows_;  // what goes to the widget
+
 };
 
 // The key presses of the key step; the page always has a console.
 class PageKeySource final : public KeySource {
  public:
+  explicit PageKeySource(PageTerminal& out) : out_(out) {}
   bool has_console() override { return true; }
   Key read_key() override;
+
+ private:
+  PageTerminal& out_;
 };
 
 // What the page starts next: the dialogue, or a round of --treino.

@@ -9,6 +9,7 @@
 //                           a round of those equations, in that order
 //                           (equacao is the page's one way to write an
 //                           equation: a, b and c in decimal, with commas)
+//   ?equacao=3,5,30         that equation typed and solved (several: in turn)
 //   ?lista=20&semente=7     the worksheet page: 20 exercises of seed 7
 //   ?lista=20&semente=7&versoes=3
 //                           and 3 versions of them
@@ -54,12 +55,6 @@ export function seedValue(text) {
   return BigInt(text).toString();
 }
 
-// The seed an address names, as a decimal string; null if none or not one.
-export function seedOf(search) {
-  const text = new URLSearchParams(search).get('semente');
-  return text === null ? null : seedValue(text);
-}
-
 // The seed typed in the page's field: { seed } (null when the field is
 // blank: the page draws one), or { error } in words.
 export function typedSeed(text) {
@@ -74,38 +69,75 @@ export function typedSeed(text) {
 }
 
 // One equation as the address writes it: three decimal integers, commas
-// between them.
-const EQUATION = /^[+-]?[0-9]+,[+-]?[0-9]+,[+-]?[0-9]+$/;
+// between them, each within a signed 32-bit integer, as the program reads
+// a, b and c.
+const EQUATION = /^-?[0-9]+,-?[0-9]+,-?[0-9]+$/;
+const INT32 = 2n ** 31n;
+const EQUATION_ALLOWED =
+  'são três inteiros a,b,c em decimal, de -2147483648 a 2147483647, como equacao=62,11,788';
+
+// A value as the page says it back: whole, unless it is long.
+function quoted(text) {
+  return text.length > 40 ? `${text.slice(0, 40)}…` : text;
+}
+
+// An equation of the address as the command line's words ("62 11 788", each
+// number in its shortest decimal form: 010 is 10), or null if it is not one.
+export function equationWords(text) {
+  if (!EQUATION.test(text)) {
+    return null;
+  }
+  const values = text.split(',').map((number) => BigInt(number));
+  return values.every((n) => n >= -INT32 && n < INT32) ? values.join(' ') : null;
+}
 
 // The equations an address names with equacao, as the command line's words
-// ("62 11 788"), for the program to read and judge: { equations }, or
-// { error } with the sentence that says what is wrong with the address; null
-// when it names none. Whether a and b may be what they are is the
-// program's to say.
+// ("62 11 788"): { equations }, or { error } with the sentence that says
+// what is wrong with the address; null when it names none. Whether a and b
+// may be what they are is the program's to say.
 export function equationsOf(search) {
-  const asked = new URLSearchParams(search);
-  const given = asked.getAll('equacao');
+  const given = new URLSearchParams(search).getAll('equacao');
   if (given.length === 0) {
     return null;
   }
-  const wrong = given.find((text) => !EQUATION.test(text));
-  if (wrong !== undefined) {
-    return {
-      error: `Endereço inválido: equacao=${wrong} não são três inteiros a,b,c em decimal, como equacao=62,11,788.`,
-    };
-  }
-  if (asked.has('semente')) {
-    return {
-      error:
-        'Endereço inválido: semente não vale com equacao; uma rodada é de uma semente ou das equações dadas.',
-    };
-  }
-  return { equations: given.map((text) => text.split(',').join(' ')) };
+  const words = given.map(equationWords);
+  const wrong = words.indexOf(null);
+  return wrong >= 0
+    ? { error: `Endereço inválido: equacao=${quoted(given[wrong])}; ${EQUATION_ALLOWED}.` }
+    : { equations: words };
 }
 
 // Whether the address asks for a round of --treino.
 export function practiceOf(search) {
   return new URLSearchParams(search).has('treino');
+}
+
+// The main page's address read once: { options, round, typed, error }.
+//   round: the round of --treino it asks for, { seed } (a decimal string,
+//   null for the page to draw one) or { equations }; null for none.
+//   typed: without treino, the equations to type and solve in turn.
+//   error: the sentence for a value that is not one the key allows; then
+//   neither a round nor an equation is started.
+// Keys it does not know (a sharing app's fbclid) are left alone.
+export function pageOf(search) {
+  const asked = new URLSearchParams(search);
+  const state = { options: optionsOf(search), round: null, typed: [], error: null };
+  const seedText = asked.get('semente');
+  const seed = seedText === null ? null : seedValue(seedText);
+  const given = equationsOf(search);
+  if (seedText !== null && seed === null) {
+    state.error = `Endereço inválido: semente=${quoted(seedText)}; ${SEED_ALLOWED}, como semente=7.`;
+  } else if (given?.error) {
+    state.error = given.error;
+  } else if (!practiceOf(search)) {
+    state.typed = given?.equations ?? [];
+  } else if (given !== null && seedText !== null) {
+    state.error =
+      'Endereço inválido: semente não vale com equacao; uma rodada é de uma semente ou das equações dadas.';
+  } else {
+    state.round = given !== null ? { equations: given.equations } : { seed };
+  }
+  return state;
 }
 
 // Whether `text` is a count from 1 to `max` in decimal digits.
@@ -115,12 +147,12 @@ function isCount(text, max = WORKSHEET_MAX) {
 
 // The sentence for a count that is not one, in the address or typed.
 function countError(text, where = 'Endereço inválido: lista=', example = 'lista=10') {
-  return `${where}${text}; uma lista tem de 1 a ${WORKSHEET_MAX} exercícios, como ${example}.`;
+  return `${where}${quoted(text)}; uma lista tem de 1 a ${WORKSHEET_MAX} exercícios, como ${example}.`;
 }
 
 // The same for a count of versions.
 function versionsError(text, where = 'Endereço inválido: versoes=', example = 'versoes=3') {
-  return `${where}${text}; uma lista tem de 1 a ${VERSIONS_MAX} versões, como ${example}.`;
+  return `${where}${quoted(text)}; uma lista tem de 1 a ${VERSIONS_MAX} versões, como ${example}.`;
 }
 
 // The worksheet an address asks for: { count, seed, versions, options }
@@ -139,7 +171,7 @@ export function worksheetOf(search) {
   const seed = seedText === null ? null : seedValue(seedText);
   if (seedText !== null && seed === null) {
     return {
-      error: `Endereço inválido: semente=${seedText}; ${SEED_ALLOWED}, como semente=7.`,
+      error: `Endereço inválido: semente=${quoted(seedText)}; ${SEED_ALLOWED}, como semente=7.`,
     };
   }
   const versionsText = asked.get('versoes');
@@ -171,14 +203,18 @@ export function typedVersions(text) {
 }
 
 // The search part of the address for `options`, and the round being
-// played, if one is: its seed, or its equations (the command line's words).
-export function searchFor(options, practiceSeed = null, equations = null) {
+// played, if one is: its seed, or its equations (the command line's words);
+// or else the equations to solve (the same words).
+export function searchFor(options, practiceSeed = null, equations = null, solved = []) {
   const named = OPTIONS.filter((name) => options[name]);
   const parts = named.length > 0 ? named : ['geral=0'];
+  const written = (list) => list.map((words) => `equacao=${words.split(' ').join(',')}`);
   if (equations !== null) {
-    parts.push('treino', ...equations.map((words) => `equacao=${words.split(' ').join(',')}`));
+    parts.push('treino', ...written(equations));
   } else if (practiceSeed !== null) {
     parts.push('treino', `semente=${practiceSeed}`);
+  } else {
+    parts.push(...written(solved));
   }
   return `?${parts.join('&')}`;
 }

@@ -118,10 +118,12 @@ export class FitAddon {
     return Math.max(1, Math.min(this.largestFont, fits, Math.max(this.smallestFont, fitsDown)));
   }
 
-  // Sets the font for the columns and rows shown now in `room`; a pixel
-  // less while a rounding still leaves them too wide.
-  fitFont(room) {
-    this.#setFont(this.fontFor(room, this.terminal.cols, this.terminal.rows), room.width);
+  // Sets the font for the columns shown now and `rows` in `room` (the rows
+  // shown, unless the terminal has grown past the screen to hold an answer:
+  // then those that fit it); a pixel less while a rounding still leaves them
+  // too wide.
+  fitFont(room, rows = this.terminal.rows) {
+    this.#setFont(this.fontFor(room, this.terminal.cols, rows), room.width);
   }
 
   #setFont(from, width) {

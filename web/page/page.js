@@ -6,12 +6,9 @@
 import {
   OPTIONS,
   WORKSHEET_MAX,
-  equationsOf,
   freshSeed,
-  optionsOf,
-  practiceOf,
+  pageOf,
   searchFor,
-  seedOf,
   typedCount,
   typedSeed,
   typedVersions,
@@ -36,27 +33,39 @@ const classWarning = document.getElementById('aviso-turma');
 // The toggles as they are now.
 const options = () => Object.fromEntries(OPTIONS.map((name) => [name, toggles[name].checked]));
 
-// A link sets the toggles (address.js), and asks for a round: ?treino&semente=7.
-for (const [name, on] of Object.entries(optionsOf(window.location.search))) {
+// A link sets the toggles (address.js), and asks for a round
+// (?treino&semente=7, ?treino&equacao=62,11,788) or for equations solved
+// (?equacao=3,5,30). A value that is not one is said, and then nothing is
+// started: the dialogue waits at its first prompt, and the address stays
+// as it was given until the user changes something.
+const linked = pageOf(window.location.search);
+for (const [name, on] of Object.entries(linked.options)) {
   toggles[name].checked = on;
 }
-// A round of the student's own equations: ?treino&equacao=62,11,788. An
-// address that names them wrongly is said so, and the dialogue starts.
-const given = practiceOf(window.location.search) ? equationsOf(window.location.search) : null;
-if (given?.error) {
+if (linked.error) {
   const warning = document.getElementById('aviso-endereco');
-  warning.textContent = given.error;
+  warning.textContent = linked.error;
   warning.hidden = false;
 }
-let homework = given?.equations ?? null; // the equations of the round played, if given
-let round =
-  practiceOf(window.location.search) && !given?.error
-    ? (seedOf(window.location.search) ?? freshSeed())
-    : null; // the seed of the round being played, or about to be
+let homework = linked.round?.equations ?? null; // the equations of the round played, if given
+let round = linked.round ? (linked.round.seed ?? freshSeed()) : null; // the seed of the round being played, or about to be
+let keepAddress = linked.error !== null;
+let solved = linked.typed; // outside a round, the equations of the address until a new run
 
 // The address follows the toggles and the round.
 function writeAddress() {
-  window.history.replaceState(null, '', searchFor(options(), round, homework));
+  if (!keepAddress) {
+    window.history.replaceState(null, '', searchFor(options(), round, homework, solved));
+  }
+}
+
+// During a round the toggles do nothing: they are disabled, and a note says so.
+const roundNote = document.getElementById('nota-treino');
+function roundUnderWay(on) {
+  for (const toggle of Object.values(toggles)) {
+    toggle.disabled = on;
+  }
+  roundNote.hidden = !on;
 }
 
 const box = document.getElementById('terminal');
@@ -130,26 +139,74 @@ terminal.loadAddon(fit);
   fit.fitFont(fit.measure());
 }
 
-// Once an equation is judged and drawn, the page scrolls, if it has to and
-// as little as it can, so that the terminal's last rows and the figure's
-// title and plot show whole together.
-function keepInView() {
+// Where the figure is beside the terminal, the terminal grows, past the
+// screen if it must, to hold the whole of the last answer (the steps and
+// the sentences, read without the terminal's scrollback), and the figure
+// stays in view beside it as the page scrolls (style.css). On a phone the
+// rows stay those that leave room for the figure below.
+const beside = window.matchMedia('(min-width: 52rem)');
+const ROWS_MAX = 200; // a paste's answers beyond them scroll as at a terminal
+let answerRows = 0; // the rows the last answer asks for, where the terminal grows
+let answerStart = null; // a marker on the row before the answer under way
+
+// The page scrolls, if it has to and as little as it can, so that the
+// terminal's rows from `first` (a row of the buffer; by default its last
+// rows) down to the cursor, and the figure's title and plot, show together;
+// where they cannot, the rows from `first` on show from the top of the
+// screen, the figure beside them.
+function keepInView(first = null) {
   const screen = window.visualViewport?.height ?? window.innerHeight;
   const rows = box.getBoundingClientRect();
+  const buffer = terminal.buffer.active;
+  const rowHeight = rows.height / terminal.rows;
+  const firstTop =
+    first === null ? rows.top : rows.top + Math.max(0, first - buffer.viewportY) * rowHeight;
   const drawn = document.getElementById('grafico').getBoundingClientRect();
-  const top = Math.min(rows.top, title.getBoundingClientRect().top);
-  const bottom = Math.max(rows.bottom, drawn.bottom);
+  const top = Math.min(firstTop, title.getBoundingClientRect().top);
+  const last = first === null ? rows.bottom : rows.top + (buffer.cursorY + 1) * rowHeight;
+  const bottom = Math.max(last, drawn.bottom);
   if (bottom > screen) {
-    window.scrollBy(0, Math.ceil(Math.min(top, bottom - screen)));
+    window.scrollBy(0, Math.ceil(Math.min(first === null ? top : firstTop, bottom - screen)));
   } else if (top < 0) {
     window.scrollBy(0, Math.floor(top));
   }
+}
+
+// The answer under way starts after the cursor's row now.
+function markAnswer() {
+  answerStart?.dispose();
+  answerStart = terminal.registerMarker(0);
+}
+
+// Once the widget has shown the answer the program now waits after, the
+// terminal grows to hold it, and the page shows it; the next starts below.
+let answerPending = false;
+function showAnswer() {
+  if (answerPending) {
+    return;
+  }
+  answerPending = true;
+  terminal.write('', () => {
+    answerPending = false;
+    if (session.awaitingKey()) {
+      const buffer = terminal.buffer.active;
+      const end = buffer.baseY + buffer.cursorY;
+      const start = answerStart && !answerStart.isDisposed ? answerStart.line : end;
+      answerRows = beside.matches ? Math.min(ROWS_MAX, end - start + 1) : 0;
+      refit();
+      if (beside.matches) {
+        keepInView(start);
+      }
+    }
+    markAnswer();
+  });
 }
 
 // The figure's code, a third of the page's own, comes once the first prompt
 // is on the screen, which does not wait for it; what the figure is asked to
 // do before then waits for it, in order.
 let figure = null;
+let shownEquation = null; // the equation drawn last (figure/record.js)
 const forFigure = [];
 const toFigure = (call) => (figure ? call(figure) : forFigure.push(call));
 let figureAsked = false;
@@ -157,7 +214,16 @@ async function loadFigure() {
   figureAsked = true;
   try {
     const { Figure, decode } = await import('./figure/figure.js');
-    figure = new Figure(plotBox, { drawn: keepInView });
+    figure = new Figure(plotBox, {
+      drawn: (equation) => {
+        shownEquation = equation;
+        copyLink.disabled = false;
+        // Beside the terminal, the answer shown says where the page scrolls.
+        if (!beside.matches) {
+          keepInView();
+        }
+      },
+    });
     Object.assign(globalThis.diofantina, { figure, decode });
     forFigure.splice(0).forEach(toFigure);
   } catch {
@@ -166,6 +232,7 @@ async function loadFigure() {
   }
 }
 
+let runs = 0; // started so far
 const session = new Session({
   screen: terminal,
   columns: terminal.cols,
@@ -173,11 +240,18 @@ const session = new Session({
   options,
   onEnd: () => {
     restart.hidden = false;
+    roundUnderWay(false);
   },
   onStart: (run) => {
     restart.hidden = true;
+    if (runs++ > 0) {
+      solved = [];
+      keepAddress = false;
+    }
     round = run.practice ? run.seed : null;
     homework = run.practice ? (run.equations ?? null) : null;
+    roundUnderWay(run.practice);
+    terminal.write('', markAnswer);
     if (run.practice) {
       toFigure((f) => f.clear()); // an exercise's figure comes once it is over
     }
@@ -186,6 +260,9 @@ const session = new Session({
   // Only the key step takes the button's Escape.
   onWait: (kind) => {
     escape.disabled = kind !== 'key';
+    if (kind === 'key') {
+      showAnswer();
+    }
     if (!figureAsked) {
       loadFigure();
     }
@@ -199,9 +276,10 @@ const session = new Session({
 let asked = { columns: terminal.cols, rows: terminal.rows };
 function refit() {
   const room = fit.measure();
-  fit.fitFont(room);
+  const fitting = fit.proposeRows(room);
+  fit.fitFont(room, fitting);
   const columns = fit.proposeColumns(room);
-  const rows = fit.proposeRows(room);
+  const rows = Math.max(fitting, answerRows);
   if (columns !== asked.columns || rows !== asked.rows) {
     asked = { columns, rows };
     session.setColumns(
@@ -334,8 +412,27 @@ restart.addEventListener('click', () => {
   terminal.focus();
 });
 for (const toggle of Object.values(toggles)) {
-  toggle.addEventListener('change', writeAddress);
+  toggle.addEventListener('change', () => {
+    keepAddress = false;
+    writeAddress();
+  });
 }
+// The link to the equation drawn last, with the toggles: copied, and shown
+// to be read or copied by hand where the clipboard is refused.
+const copyLink = document.getElementById('copiar-link');
+const linkNote = document.getElementById('link-nota');
+copyLink.addEventListener('click', async () => {
+  const { a, b, c } = shownEquation;
+  const link = new URL(searchFor(options(), null, null, [`${a} ${b} ${c}`]), window.location.href);
+  const local = link.protocol === 'file:' ? ' (abre este arquivo só neste computador)' : '';
+  try {
+    await navigator.clipboard.writeText(link.href);
+    linkNote.textContent = `Link copiado${local}: ${link.href}`;
+  } catch {
+    linkNote.textContent = `Copie o link${local}: ${link.href}`;
+  }
+});
+
 // What the classroom's fields ask for: { count, seed, versions } (the seed
 // typed, or one drawn), or null, with what is wrong said beside them. A
 // round reads the seed only.
@@ -357,6 +454,7 @@ function classroomAsks(withCount) {
 practice.addEventListener('click', () => {
   const asks = classroomAsks(false);
   if (asks) {
+    keepAddress = false;
     session.practise(asks.seed);
     terminal.focus();
   }
@@ -378,6 +476,11 @@ worksheet.addEventListener('auxclick', worksheetAddress);
 worksheetAddress();
 if (round !== null) {
   session.practise(round, homework);
+}
+// The equations of a link are typed as a paste would type them, each
+// number on its line, and a key between two equations.
+if (solved.length > 0) {
+  session.typed(solved.map((words) => `${words.split(' ').join('\r')}\r`).join('\r'));
 }
 
 // For the page's tests, and for anyone at the browser's console (with

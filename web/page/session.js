@@ -66,6 +66,12 @@ export class Session {
     });
   }
 
+  // The columns of the widget's rows now, which the program lays its lines
+  // out in.
+  columnsShown() {
+    return this.discipline.columns;
+  }
+
   readTyped(max) {
     return this.#wait({ kind: 'typed', max });
   }

@@ -5,12 +5,13 @@ import { test } from 'node:test';
 
 import {
   DEFAULTS,
+  equationWords,
   equationsOf,
   freshSeed,
   optionsOf,
+  pageOf,
   practiceOf,
   searchFor,
-  seedOf,
   typedCount,
   typedSeed,
   typedVersions,
@@ -52,14 +53,14 @@ test('the address written for a state gives that state back', () => {
       const search = searchFor(options, seed);
       assert.deepEqual(optionsOf(search), options, search);
       assert.equal(practiceOf(search), seed !== null, search);
-      assert.equal(seedOf(search), seed, search);
+      assert.deepEqual(pageOf(search).round, seed === null ? null : { seed }, search);
     }
   }
   assert.equal(searchFor(state([])), '?geral=0');
   assert.equal(searchFor(state(['geral']), '7'), '?geral&treino&semente=7');
 });
 
-test('equacao names the equations of a round, in decimal; an address that names them wrongly is said so', () => {
+test('equacao names equations in decimal, each number within 32 bits; one named wrongly is said so', () => {
   const cases = [
     ['?treino', null],
     ['?treino&equacao=62,11,788', { equations: ['62 11 788'] }],
@@ -67,45 +68,99 @@ test('equacao names the equations of a round, in decimal; an address that names 
       '?treino&equacao=62,11,788&equacao=4,6,7&equacao=-3,5,7&x=1',
       { equations: ['62 11 788', '4 6 7', '-3 5 7'] },
     ],
-    // The program says whether a and b may be 0, and whether a number fits.
+    // The program says whether a and b may be 0.
     ['?treino&equacao=0,5,15', { equations: ['0 5 15'] }],
-    ['?treino&equacao=1,1,99999999999', { equations: ['1 1 99999999999'] }],
+    // Typed as the shortest decimal: what the terminal shows is the number.
+    ['?equacao=010,-05,-0', { equations: ['10 -5 0'] }],
+    [
+      '?equacao=-2147483648,2147483647,00000000002147483647',
+      { equations: ['-2147483648 2147483647 2147483647'] },
+    ],
   ];
   for (const [search, expected] of cases) {
     assert.deepEqual(equationsOf(search), expected, search);
   }
-  for (const search of [
-    '?treino&equacao=62,11',
-    '?treino&equacao=62,11,788,1',
-    '?treino&equacao=0x3E,11,788',
-    '?treino&equacao=62;11;788',
-    '?treino&equacao=62,11,788&equacao=',
-    '?treino&equacao=62, 11, 788',
-    '?treino&semente=7&equacao=62,11,788',
+  for (const [search, value] of [
+    ['?treino&equacao=62,11', '62,11'],
+    ['?treino&equacao=62,11,788,1', '62,11,788,1'],
+    ['?treino&equacao=0x3E,11,788', '0x3E,11,788'],
+    ['?treino&equacao=62;11;788', '62;11;788'],
+    ['?treino&equacao=62,11,788&equacao=', ''],
+    ['?treino&equacao=62, 11, 788', '62, 11, 788'],
+    ['?equacao=%2B3,5,7', '+3,5,7'],
+    ['?equacao=3,5,2147483648', '3,5,2147483648'],
+    ['?equacao=-2147483649,5,7', '-2147483649,5,7'],
+    ['?equacao=1,1,99999999999', '1,1,99999999999'],
+    ['?equacao=3,5,7.', '3,5,7.'],
+    ['?equacao=<script>alert(1)</script>', '<script>alert(1)</script>'],
   ]) {
     const said = equationsOf(search);
-    assert.match(said?.error ?? '', /^Endereço inválido: /, search);
-    assert.equal(said.equations, undefined, search);
+    assert.equal(
+      said?.error,
+      `Endereço inválido: equacao=${value}; são três inteiros a,b,c em decimal, de -2147483648 a 2147483647, como equacao=62,11,788.`,
+      search,
+    );
   }
+  assert.equal(equationWords('3,5,30'), '3 5 30');
   // Written for a round of them, the address names them again.
   const search = searchFor(state(['geral']), '5', ['62 11 788', '-4 6 7']);
   assert.equal(search, '?geral&treino&equacao=62,11,788&equacao=-4,6,7');
   assert.deepEqual(equationsOf(search), { equations: ['62 11 788', '-4 6 7'] });
+  // And for an equation solved, outside a round.
+  assert.equal(searchFor(state(['passos']), null, null, ['3 5 30']), '?passos&equacao=3,5,30');
+});
+
+// No value of an address is ever replaced by another: a wrong one is said,
+// and the page then starts nothing it did not ask for.
+test('the main page reads its address whole: a round, equations to solve, or what is wrong', () => {
+  const seedError = (text) =>
+    `Endereço inválido: semente=${text}; a semente é um inteiro de 0 a 18446744073709551615, como semente=7.`;
+  const cases = [
+    ['', { round: null, typed: [], error: null }],
+    ['?fbclid=IwAR0abc&utm_source=x', { round: null, typed: [], error: null }],
+    ['?treino', { round: { seed: null }, typed: [], error: null }],
+    ['?treino&semente=007', { round: { seed: '7' }, typed: [], error: null }],
+    ['?treino&semente=-1', { round: null, typed: [], error: seedError('-1') }],
+    [
+      '?treino&semente=18446744073709551616',
+      { round: null, typed: [], error: seedError('18446744073709551616') },
+    ],
+    ['?treino&semente=7.', { round: null, typed: [], error: seedError('7.') }],
+    ['?treino&semente=', { round: null, typed: [], error: seedError('') }],
+    ['?semente=x', { round: null, typed: [], error: seedError('x') }],
+    [
+      `?treino&semente=${'9'.repeat(60)}`,
+      { round: null, typed: [], error: seedError(`${'9'.repeat(40)}…`) },
+    ],
+    ['?equacao=3,5,30', { round: null, typed: ['3 5 30'], error: null }],
+    ['?equacao=3,5,30&equacao=4,6,7', { round: null, typed: ['3 5 30', '4 6 7'], error: null }],
+    ['?treino&equacao=4,6,7', { round: { equations: ['4 6 7'] }, typed: [], error: null }],
+    [
+      '?treino&semente=7&equacao=62,11,788',
+      {
+        round: null,
+        typed: [],
+        error:
+          'Endereço inválido: semente não vale com equacao; uma rodada é de uma semente ou das equações dadas.',
+      },
+    ],
+  ];
+  for (const [search, expected] of cases) {
+    const { options, ...read } = pageOf(search);
+    assert.deepEqual(read, expected, search);
+    assert.deepEqual(options, optionsOf(search), search);
+  }
+  assert.match(pageOf('?equacao=3,5,x').error, /^Endereço inválido: equacao=3,5,x; /);
 });
 
 test('a seed is 0 to 2^64 - 1 in decimal digits', () => {
   const seeds = [
-    ['?semente=7', '7'],
-    ['?semente=007', '7'],
-    ['?semente=18446744073709551615', '18446744073709551615'],
-    ['?semente=18446744073709551616', null],
-    ['?semente=-1', null],
-    ['?semente=1e3', null],
-    ['?semente=', null],
-    ['', null],
+    ['?treino&semente=7', '7'],
+    ['?treino&semente=007', '7'],
+    ['?treino&semente=18446744073709551615', '18446744073709551615'],
   ];
   for (const [search, seed] of seeds) {
-    assert.equal(seedOf(search), seed, search);
+    assert.deepEqual(pageOf(search).round, { seed }, search);
   }
   assert.equal(
     worksheetSearch(20, '7', state(['passos', 'geral', 'explicar'])),

@@ -4,6 +4,7 @@
 # emscripten for node). It needs no browser, so the native build runs it too.
 set(web_logic_tests
   ${CMAKE_CURRENT_LIST_DIR}/address.test.js
+  ${CMAKE_CURRENT_LIST_DIR}/explore.test.js
   ${CMAKE_CURRENT_LIST_DIR}/keys.test.js
   ${CMAKE_CURRENT_LIST_DIR}/line_discipline.test.js
   ${CMAKE_CURRENT_LIST_DIR}/plot.test.js

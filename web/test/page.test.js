@@ -68,9 +68,14 @@ test('the equations of a session give its verdicts; only a key goes on', async (
       }
       await until(page, PROMPT_A, i + 2);
       if (keys[i].includes('Tab')) {
-        // Tab also moved the focus on, past the terminal, the page's last
-        // control; Shift+Tab comes back to it.
-        assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
+        // Tab also moved the focus on, to the figure after the terminal;
+        // Shift+Tab comes back to it.
+        assert.equal(
+          await page.evaluate(
+            () => document.activeElement === globalThis.diofantina.terminal.textarea,
+          ),
+          false,
+        );
         await chord(page, ['Shift'], 'Tab');
       }
       const view = await page.evaluate(() => {

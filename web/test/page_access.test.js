@@ -284,7 +284,7 @@ function spoken(page, text) {
 
 test('A screen reader: prompts, verdict, a live region; controls and rows named in Portuguese', async () => {
   const page = await open();
-  assert.equal(await page.$eval('html', (html) => html.lang), 'pt');
+  assert.equal(await page.$eval('html', (html) => html.lang), 'pt-BR');
   assert.equal(
     await page.$eval(TEXTAREA, (textarea) => textarea.getAttribute('aria-label')),
     'Entrada do terminal: digite os números e tecle Enter',
@@ -528,10 +528,12 @@ test('A new width with a number half typed: the line is kept, the columns follow
 // The words of every line the program wrote, row after row: a word cut
 // where a row ends shows as two. (What is typed after a prompt wraps where
 // the row ends, as at any terminal.)
+// The words of the rows, in order (a line the program wrote may take rows
+// of its own, by the rule of where it breaks).
 const wordsByRow = (lines) =>
   lines
     .filter((line) => !line[0].startsWith(PROMPT_A.slice(0, -1)))
-    .map((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
+    .flatMap((line) => line.flatMap((row) => row.split(/\s+/).filter((f) => f !== '')));
 
 test('On phones no word or number of a paste is cut across rows: the --passos table, the counts of --naturais', async () => {
   const equations = ['1134903170 1836311903 1', '-1 -1 -2147483648', '3 -5 7'];
@@ -550,7 +552,7 @@ test('On phones no word or number of a paste is cut across rows: the --passos ta
     await run(page);
     const fit = await terminalFit(page);
     assert.ok(fit.cols < 80, JSON.stringify(fit));
-    // Each line's words, row after row, are the wide screen's.
+    // The words, row after row, are the wide screen's: none is cut.
     assert.deepEqual(wordsByRow(await rows(page)), wordsByRow(reference), `${phone.width} px`);
     assert.deepEqual(await sideways(page), []);
     if (shots && phone.width === 320) {

@@ -4,6 +4,7 @@
 
 import { readFileSync } from 'node:fs';
 
+import { wrapped } from './breaks.js';
 import { prompt } from './dialogue_text.js';
 
 const PROMPT_A = prompt('a').slice(1);
@@ -32,13 +33,41 @@ export function withEcho(output, typed) {
   });
 }
 
-// The lines of a terminal `columns` wide showing `text`, each the rows it
-// takes joined, as the page's screen() reads them: a line feed starts a new
+// A row with its tabs as the blanks up to the next multiple of 8.
+function untabbed(row) {
+  let out = '';
+  for (const c of row) {
+    out += c === '\t' ? ' '.repeat(TAB_WIDTH - (out.length % TAB_WIDTH)) : c;
+  }
+  return out;
+}
+
+// The lines of a terminal `columns` wide showing `text`, as the page's
+// screen() reads them. A line the program writes whole takes the rows of
+// the rule of where a line breaks (breaks.js), each a line of its own. A
+// line it leaves open for what is typed (a prompt and its echo, the key
+// step's line) wraps as at a terminal (terminalRows).
+export function layOut(text, columns = 80) {
+  return text.split('\n').flatMap((line) => {
+    if (
+      line.startsWith('DIGITE O VALOR DE') ||
+      line.startsWith('Tecle ESC') ||
+      line.startsWith('Fim da')
+    ) {
+      return [terminalRows(line, columns)];
+    }
+    return untabbed(line).length <= columns
+      ? [untabbed(line).trimEnd()]
+      : wrapped(line, columns).map((row) => untabbed(row).trimEnd());
+  });
+}
+
+// A line laid out as a terminal's rows, joined: a line feed starts a new
 // line, a tab moves to the next multiple of 8; a word, or a field after a
 // tab, that would cross a row's end starts the next row whole, unless it is
 // longer than a row; blanks at a line's end do not show.
-export function layOut(text, columns = 80) {
-  return text.split('\n').map((line) => {
+function terminalRows(line, columns) {
+  {
     const chars = [...line];
     let rows = '';
     let row = 0; // the columns taken in the last row; `columns`: the wrap waits
@@ -83,5 +112,5 @@ export function layOut(text, columns = 80) {
       put(c);
     }
     return rows.trimEnd();
-  });
+  }
 }

@@ -3,6 +3,7 @@
 // works out and labels.js places.
 
 import { FONT, LINE_HEIGHT, PLOT, VIEW } from './metrics.js';
+import { isFigureKey, moved, pointSaid, tableRows } from './explore.js';
 import { placeLabels } from './labels.js';
 import { plot } from './plot.js';
 import { decode } from './record.js';
@@ -25,8 +26,9 @@ function labelMarkup(label, kind) {
   );
 }
 
-// The SVG elements of plot `p`, as markup.
-function markup(p) {
+// The SVG elements of plot `p`, as markup, with the point of t `marked`
+// (a BigInt, or null) marked.
+function markup(p, marked = null) {
   const parts = [];
   const { left, top, right, bottom } = PLOT;
   const labels = placeLabels(p);
@@ -84,6 +86,12 @@ function markup(p) {
         `data-x="${m.x}" data-y="${m.y}"${t}${natural}/>`,
     );
   }
+  const mark = marked === null ? null : p.markers.find((m) => m.t === marked);
+  if (mark) {
+    parts.push(
+      `<rect class="marcado" x="${fixed(mark.px - 11)}" y="${fixed(mark.py - 11)}" width="22" height="22" rx="3"/>`,
+    );
+  }
   if (p.particular) {
     // A ring: the point the label "t = 0" names, wherever the label went.
     parts.push(
@@ -111,29 +119,54 @@ function markup(p) {
   return parts.join('');
 }
 
+const KEYS_SAID =
+  'Setas: a solução anterior ou a seguinte; Page Up e Page Down: dez adiante ou atrás; Home e End: a primeira e a última natural.';
+
 // Shows the figure of each equation judged in the page's <figure>: its
-// equation as a title, #figura-titulo, the SVG #grafico, its words in
-// #legenda, and the key to its markers, #chave.
+// equation as a title, #figura-titulo, the SVG #grafico in #figura-plano,
+// which takes the focus and the keys that move a marked point along the
+// solutions, said in #figura-ponto; its words in #legenda, the key to its
+// markers, #chave, and the table of the points in view, #figura-tabela,
+// shown by the toggle #tabela-botao.
 export class Figure {
-  // drawn(): called once a figure is drawn.
+  // drawn(equation): called once a figure of `equation` (record.js) is drawn.
   constructor(figure, { drawn = () => {} } = {}) {
     this.drawn = drawn;
     this.title = figure.querySelector('#figura-titulo');
+    this.plane = figure.querySelector('#figura-plano');
     this.svg = figure.querySelector('#grafico');
+    this.point = figure.querySelector('#figura-ponto');
     this.caption = figure.querySelector('#legenda');
     this.key = figure.querySelector('#chave');
+    this.table = figure.querySelector('#figura-tabela');
+    this.tableButton = figure.querySelector('#tabela-botao');
     this.waiting = [...this.caption.childNodes]; // what the caption says before a figure
     this.pending = false; // whether a frame will draw
     this.cleared = false; // whether clear() came after the last show()
+    this.equation = null; // the equation drawn
+    this.shown = null; // its plot as drawn
+    this.marked = null; // the t of the point marked, once a key has moved it
+    this.plane.addEventListener('keydown', (event) => this.#key(event));
+    this.plane.addEventListener('focus', () => this.#focused());
+    this.tableButton.addEventListener('click', () => {
+      const on = this.tableButton.getAttribute('aria-pressed') !== 'true';
+      this.tableButton.setAttribute('aria-pressed', String(on));
+      this.table.hidden = !on;
+    });
   }
 
   // Back to the caption before any figure (a figure asked for and not yet
   // drawn is not drawn).
   clear() {
     this.cleared = true;
+    this.equation = null;
     this.title.hidden = true;
     this.svg.setAttribute('hidden', '');
+    this.plane.removeAttribute('tabindex');
+    this.point.textContent = '';
     this.key.hidden = true;
+    this.tableButton.disabled = true;
+    this.table.replaceChildren();
     this.caption.replaceChildren(...this.waiting);
   }
 
@@ -155,19 +188,102 @@ export class Figure {
 
   // Draws `equation` (record.js) now.
   draw(equation) {
-    const p = plot(equation);
+    this.equation = equation;
+    this.marked = null;
+    this.point.textContent = '';
+    this.#render(plot(equation));
     this.title.textContent = equation.equation;
     this.title.hidden = false;
-    this.svg.innerHTML = markup(p);
     this.svg.removeAttribute('hidden'); // an SVG element has no hidden property
-    this.key.hidden = p.markers.length === 0;
+    this.plane.tabIndex = 0;
+    this.key.hidden = this.shown.markers.length === 0;
     this.caption.replaceChildren(
-      ...p.caption.map((text) => {
+      ...this.shown.caption.map((text) => {
         const line = document.createElement('span');
         line.textContent = text;
         return line;
       }),
     );
-    this.drawn();
+    this.drawn(equation);
+  }
+
+  // The plot `p` drawn, with the point marked, and its table.
+  #render(p) {
+    this.shown = p;
+    this.svg.innerHTML = markup(p, this.marked);
+    this.tableButton.disabled = false;
+    this.#fillTable(p);
+  }
+
+  #fillTable(p) {
+    const table = document.createElement('table');
+    const caption = table.createCaption();
+    caption.textContent = `Os pontos na figura de ${this.equation.equation}`;
+    const head = table.createTHead().insertRow();
+    for (const name of ['t', 'X', 'Y', 'natural']) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = name;
+      head.append(cell);
+    }
+    const body = table.createTBody();
+    for (const [i, row] of tableRows(p.markers).entries()) {
+      const line = body.insertRow();
+      if (this.marked !== null && p.markers[i].t === this.marked) {
+        line.className = 'marcado';
+      }
+      for (const text of row) {
+        line.insertCell().textContent = text;
+      }
+    }
+    if (p.markers.length === 0) {
+      body.insertRow().insertCell().textContent = 'Nenhum ponto inteiro da reta na figura.';
+    }
+    this.table.replaceChildren(table);
+  }
+
+  // The words of the figure for a key where there is no point to move.
+  #verdict() {
+    return this.shown.caption.join(' ');
+  }
+
+  // Focused, the figure marks its point of t = 0 (where none is yet) and
+  // says it, and which keys move it.
+  #focused() {
+    if (this.equation === null || this.point.textContent !== '') {
+      return;
+    }
+    if (this.equation.kind !== 'family') {
+      this.point.textContent = this.#verdict();
+      return;
+    }
+    this.#mark(0n);
+    this.point.textContent = `${pointSaid(this.equation, 0n)}. ${KEYS_SAID}`;
+  }
+
+  // Marks the point of t, the view following it, as wide as it was.
+  #mark(t) {
+    this.marked = t;
+    const inView = this.shown.markers.some((m) => m.t === t);
+    const span = this.shown.markers.length - 1;
+    this.#render(inView ? this.shown : plot(this.equation, { around: t, span }));
+  }
+
+  #key(event) {
+    if (
+      this.equation === null ||
+      !isFigureKey(event.key) ||
+      event.altKey ||
+      event.ctrlKey ||
+      event.metaKey
+    ) {
+      return;
+    }
+    event.preventDefault(); // no scrolling of the page
+    const { t, said } = moved(this.equation, this.marked, event.key, this.#verdict());
+    if (t !== null) {
+      this.#mark(t);
+    }
+    this.point.textContent = said;
   }
 }

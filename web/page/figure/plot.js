@@ -10,7 +10,7 @@
 import { at } from './integers.js';
 import { PLOT } from './metrics.js';
 import { axis } from './ticks.js';
-import { everyWindow, familyWindow, lineWindow } from './window.js';
+import { everyWindow, familyWindow, familyWindowAt, lineWindow } from './window.js';
 import { stepText, words } from './words.js';
 
 // The end points, in the plot's units, of the line p*x + q*y = r (relative
@@ -78,10 +78,15 @@ function markersOf(e, chosen) {
   return markers;
 }
 
-// Everything the figure of equation `e` shows.
-export function plot(e) {
-  const chosen =
-    e.kind === 'family' ? familyWindow(e) : e.kind === 'every' ? everyWindow() : lineWindow(e);
+// Everything the figure of equation `e` shows; of a family, around its
+// member of t `around` (a BigInt), `span` steps wide, if asked.
+export function plot(e, { around = null, span = 2 } = {}) {
+  let chosen;
+  if (e.kind === 'family') {
+    chosen = around === null ? familyWindow(e) : familyWindowAt(e, around, span);
+  } else {
+    chosen = e.kind === 'every' ? everyWindow() : lineWindow(e);
+  }
   const { window, origin } = chosen;
   const { scale } = window;
   const toPlot = (rx, ry) => ({

@@ -132,6 +132,13 @@ export function familyWindow(e) {
   return chosen ?? windows.at(-1); // the particular solution and its neighbours always fit
 }
 
+// The window of family `e` around its member of t (a BigInt), `span` steps
+// wide: where the figure's marked point has gone.
+export function familyWindowAt(e, t, span) {
+  const half = BigInt(Math.floor(span / 2));
+  return windowOf(e, [t - half, t - half + BigInt(Math.max(2, span)), false]);
+}
+
 // The window of 0X + 0Y = 0, whose solutions are every point: around (0, 0).
 export function everyWindow() {
   return {
