@@ -28,7 +28,7 @@ std::string blank(const Word& word) {
   return word.before == Gap::kTab ? std::string(static_cast<std::size_t>(word.tabs), '\t') : " ";
 }
 
-// How early a gap breaks: 0 never, then kChain, kWord, kClause and kTab.
+// How early a gap breaks: 0 never, then kTerm, kChain, kWord, kClause and kTab.
 int level(Gap gap) {
   return gap == Gap::kTab ? static_cast<int>(Gap::kClause) : static_cast<int>(gap);
 }
@@ -232,6 +232,8 @@ std::vector<Word> words(std::string_view line) {
       const std::string_view last = all.back().text;
       if (tabs > 0) {
         gap = Gap::kTab;
+      } else if (depth == 0 && !wants_more(last) && (word == "+" || word == "-")) {
+        gap = Gap::kTerm;
       } else if (depth > 0 || wants_more(last) || (is_operator(word) && word != "=")) {
         gap = Gap::kGlued;
       } else if (word == "=") {

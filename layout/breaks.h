@@ -6,7 +6,8 @@
 //     parenthesis, and nothing inside parentheses breaks;
 //   - an expression (an equation, a family's X or Y, a chain of identities)
 //     stays whole; one longer than the row breaks before an =, so that the
-//     next row begins with "= ...";
+//     next row begins with "= ...", and a sum longer than the row before
+//     its + or - (outside parentheses), so that no number is cut;
 //   - only a part longer than the row is cut.
 // Pure: no I/O.
 #pragma once
@@ -21,7 +22,8 @@ namespace diofantina::layout {
 // What comes before a word, from the one that never breaks to the one that
 // breaks first.
 enum class Gap : unsigned char {
-  kGlued,   // a blank inside an expression or parentheses: never a break
+  kGlued,   // a blank inside a term or parentheses: never a break
+  kTerm,    // the blank before a + or - of a sum, outside parentheses
   kChain,   // the blank before an = of an expression
   kWord,    // a blank between two words or expressions
   kClause,  // the blank after , ; or :

@@ -48,6 +48,12 @@ TEST(Layout, ALineWrapsByTheRuleForEveryWidth) {
       {"3. Voltando: 1 = 1*7 - 3*2 = 1*7 - 3*(16 - 2*7), ou seja",
        24,
        {"3. Voltando:", "1 = 1*7 - 3*2", "= 1*7 - 3*(16 - 2*7),", "ou seja"}},
+      // A sum longer than the row breaks before a + or -, not in a number;
+      // inside parentheses never.
+      {"1134903170*(-701408733) + 1836311903*433494437 = 1",
+       42,
+       {"1134903170*(-701408733)", "+ 1836311903*433494437", "= 1"}},
+      {"3*(X - 60) = -5*(Y + 30)", 13, {"3*(X - 60)", "= -5*(Y + 30)"}},
       // Only a part longer than the row is cut.
       {"um 123456789012 dois", 5, {"um", "12345", "67890", "12", "dois"}},
       // Words glued, longer than the row: cut where the row ends, no blank
@@ -105,13 +111,13 @@ TEST(Layout, ThePageGetsTheSamePartsMarked) {
     std::string marked;
   } cases[] = {
       // A line's own parts are not boxed: the page's paragraph is their box.
-      {"16X + 23Y = 97", "{16X_+_23Y} {=_97}"},
+      {"16X + 23Y = 97", "{16X {+_23Y}} {=_97}"},
       {"d = 1 divide c = 97:", "{d {=_1}} divide {c {=_97:}}"},
       {"Em naturais (X >= 0, Y >= 0): nenhuma solucao",
        "{Em naturais {(X_>=_0,_Y_>=_0):}} {nenhuma solucao}"},
-      {"X = 14 + 5t\tY = -7 - 3t", "{X {=_14_+_5t}}\t{Y {=_-7_-_3t}}"},
+      {"X = 14 + 5t\tY = -7 - 3t", "{X {{=_14} {+_5t}}}\t{Y {{=_-7} {-_3t}}}"},
       // A word a browser might break, after its * or its -, is a box.
-      {"ou seja 16*(-10) + 23*7 = 1", "ou seja {{16*(-10)_+_23*7} {=_1}}"},
+      {"ou seja 16*(-10) + 23*7 = 1", "ou seja {{{16*(-10)} {+_23*7}} {=_1}}"},
       {"0\t16\t\t1\t0", "0\t16\t\t1\t0"},
       {"Gabarito", "Gabarito"},
   };

@@ -148,6 +148,7 @@ const beside = window.matchMedia('(min-width: 52rem)');
 const ROWS_MAX = 200; // a paste's answers beyond them scroll as at a terminal
 let answerRows = 0; // the rows the last answer asks for, where the terminal grows
 let answerStart = null; // a marker on the row before the answer under way
+let answerFirst = null; // the row the last answer is shown from, if the terminal grew
 
 // The page scrolls, if it has to and as little as it can, so that the
 // terminal's rows from `first` (a row of the buffer; by default its last
@@ -194,9 +195,9 @@ function showAnswer() {
       const start = answerStart && !answerStart.isDisposed ? answerStart.line : end;
       answerRows = beside.matches ? Math.min(ROWS_MAX, end - start + 1) : 0;
       refit();
-      if (beside.matches) {
-        keepInView(start);
-      }
+      // Grown, the terminal shows the answer from its start; else whole.
+      answerFirst = answerRows > fit.proposeRows(fit.measure()) ? start : null;
+      keepInView(answerFirst);
     }
     markAnswer();
   });
@@ -218,10 +219,7 @@ async function loadFigure() {
       drawn: (equation) => {
         shownEquation = equation;
         copyLink.disabled = false;
-        // Beside the terminal, the answer shown says where the page scrolls.
-        if (!beside.matches) {
-          keepInView();
-        }
+        keepInView(answerFirst);
       },
     });
     Object.assign(globalThis.diofantina, { figure, decode });

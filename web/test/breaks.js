@@ -4,17 +4,19 @@
 //   - a line breaks at a blank, and rather at one after , ; or : or a tab;
 //   - a row never ends with an operator or an opening parenthesis, and
 //     nothing inside parentheses breaks;
-//   - an expression stays whole; one longer than the row breaks before an =;
+//   - an expression stays whole; one longer than the row breaks before an =,
+//     and a sum longer than the row before a + or - outside parentheses;
 //   - only a part longer than the row is cut.
 
 const OPERATORS = new Set(['=', '+', '-', '*', '/', '<', '>', '<=', '>=', '<-']);
 
-// How early a gap breaks: 0 never, 1 before an = of a chain, 2 between
-// words, 3 after , ; or : and at a tab.
+// How early a gap breaks: 0 never, 1 before a + or - of a sum, 2 before an
+// = of a chain, 3 between words, 4 after , ; or : and at a tab.
 const GLUED = 0;
-const CHAIN = 1;
-const WORD = 2;
-const CLAUSE = 3;
+const TERM = 1;
+const CHAIN = 2;
+const WORD = 3;
+const CLAUSE = 4;
 
 // The words of a line, each { text, gap, tabs } (tabs: for a gap of tabs,
 // how many).
@@ -29,6 +31,8 @@ export function wordsOf(line) {
     if (last !== undefined) {
       if (tabs > 0) {
         gap = CLAUSE;
+      } else if (depth === 0 && !/[=+\-*/<>(]$/.test(last) && (text === '+' || text === '-')) {
+        gap = TERM;
       } else if (depth > 0 || /[=+\-*/<>(]$/.test(last) || (OPERATORS.has(text) && text !== '=')) {
         gap = GLUED;
       } else if (text === '=') {

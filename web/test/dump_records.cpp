@@ -5,14 +5,21 @@
 // way, on one line.
 //   dump_records [-p] [-g] [-n] A B C [A B C ...]
 //   dump_records --lista N --semente S [-p] [-n] [-e]
+// Or, for the page's property tests, the rows the program lays a line out
+// in (layout/breaks.h): each line read, "COLUMNS LINE", is answered by a line
+// of its rows, each ended by U+001E.
+//   dump_records --rows
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 
 #include "dialogue/command_line.h"
 #include "dialogue/dialogue.h"
 #include "dialogue/number_reader.h"
+#include "layout/breaks.h"
 #include "web/figure_record.h"
 #include "web/sheet_record.h"
 
@@ -60,9 +67,28 @@ class Dumper final : public diofantina::VerdictObserver {
   }
 };
 
+// Each line of standard input, "COLUMNS LINE", in its rows.
+int dump_rows() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const std::size_t blank = line.find(' ');
+    const auto columns = static_cast<std::size_t>(std::strtoul(line.c_str(), nullptr, 10));
+    for (const std::string& row : diofantina::layout::wrap(
+             std::string_view(line).substr(blank == std::string::npos ? line.size() : blank + 1),
+             columns)) {
+      std::printf("%s\x1e", row.c_str());
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--rows") {
+    return dump_rows();
+  }
   const diofantina::CommandLine line = diofantina::parse_command_line(argc, argv);
   if (line.action == diofantina::CommandLine::Action::kWorksheet) {
     Hex out;

@@ -144,7 +144,7 @@ test('At the key step Tab and Shift+Tab go on to the next equation, and move the
   await solve(page, lines('solutions')[0], 1);
   await page.keyboard.press('Tab');
   await until(page, PROMPT_A, 2);
-  assert.equal(await focused(page), 'body');
+  assert.equal(await focused(page), 'figura-plano'); // the figure, next in the page's order
   await chord(page, ['Shift'], 'Tab');
   assert.equal(await focused(page), 'terminal');
 

@@ -114,7 +114,7 @@ test("the worksheet's record holds its parts, marked, with accents", { skip: !du
   const [o, c] = [OPEN, CLOSE];
   assert.equal(
     five.key[0][0],
-    `${o}X ${o}=\u00a019\u00a0+\u00a023t${c}${c}\t${o}Y ${o}=\u00a0-9\u00a0-\u00a016t${c}${c}`,
+    `${o}X ${o}${o}=\u00a019${c} ${o}+\u00a023t${c}${c}${c}\t${o}Y ${o}${o}=\u00a0-9${c} ${o}-\u00a016t${c}${c}${c}`,
   );
   assert.equal(five.code, 'lista 5, semente 7, -n');
 
