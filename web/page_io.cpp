@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -47,7 +47,6 @@ class PageTerminal final : public PageOutput {
 
   std::string line_;  // the line not yet ended
   std::string rows_;  // what goes to the widget
-
 };
 
 // The key presses of the key step; the page always has a console.
