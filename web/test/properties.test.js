@@ -80,7 +80,7 @@ test('the line discipline: what the screen shows of a line is what is sent, what
   fc.assert(
     fc.property(
       SCREEN,
-      fc.array(KEY, { maxLength: 300 }),
+      fc.array(KEY, { maxLength: 300, size: 'max' }),
       fc.nat(79),
       ({ columns, rows }, keys, before) => {
         const d = new LineDiscipline(columns, rows);
@@ -109,7 +109,7 @@ test('the line discipline: a paste cut anywhere types what it types whole', () =
   fc.assert(
     fc.property(
       SCREEN,
-      fc.array(fc.oneof(KEY, fc.constant('\r')), { maxLength: 200 }),
+      fc.array(fc.oneof(KEY, fc.constant('\r')), { maxLength: 200, size: 'max' }),
       fc.array(fc.nat(200), { maxLength: 6 }),
       ({ columns, rows }, keys, cuts) => {
         const text = keys.join('');
@@ -165,7 +165,7 @@ const WORD = fc.oneof(
   fc.stringMatching(/^[a-z]{1,12}[,;:.]?$/),
 );
 const BLANK = fc.constantFrom(' ', ' ', ' ', ' ', '  ', '\t', '\t\t');
-const LINE = fc.array(fc.tuple(WORD, BLANK), { minLength: 1, maxLength: 30 }).map((parts) =>
+const LINE = fc.array(fc.tuple(WORD, BLANK), { minLength: 1, maxLength: 30, size: 'max' }).map((parts) =>
   parts
     .map(([w, b]) => w + b)
     .join('')
