@@ -115,7 +115,6 @@ std::size_t columns_of(std::string_view line) {
 
 bool PageTerminal::write_out(std::string_view s) {
   const auto columns = static_cast<std::size_t>(std::max(1, page_columns()));
-  rows_.clear();
   while (!s.empty()) {
     const std::size_t end = s.find('\n');
     if (end == std::string_view::npos) {
@@ -131,7 +130,13 @@ bool PageTerminal::write_out(std::string_view s) {
     }
     s.remove_prefix(end + 1);
   }
-  return rows_.empty() || PageOutput::write_out(rows_);
+  // Held until the program waits, so that the widget gets one write: it
+  // parses the first write after a key at once, a second one a task later.
+  if (rows_.size() >= kHeldMax) {
+    PageOutput::write_out(rows_);
+    rows_.clear();
+  }
+  return true;
 }
 
 void PageTerminal::lay_out(std::string_view line, std::size_t columns) {
@@ -150,9 +155,11 @@ void PageTerminal::lay_out(std::string_view line, std::size_t columns) {
 
 void PageTerminal::end_of_output() {
   flush();
-  if (!line_.empty()) {
-    PageOutput::write_out(line_);
-    line_.clear();
+  rows_.append(line_);
+  line_.clear();
+  if (!rows_.empty()) {
+    PageOutput::write_out(rows_);
+    rows_.clear();
   }
 }
 

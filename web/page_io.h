@@ -35,7 +35,8 @@ class PageOutput : public BufferedOutput {
 // The dialogue's text for the terminal widget: each line longer than the
 // terminal's row is laid out in rows by the one rule of where a line breaks
 // (layout/breaks.h), as the printed sheet is. A line is held until it ends,
-// or until the program waits (end_of_output: a prompt).
+// or until the program waits (end_of_output: a prompt), and what is written
+// goes to the widget then, at once.
 class PageTerminal final : public PageOutput {
  public:
   void end_of_output();
@@ -45,8 +46,9 @@ class PageTerminal final : public PageOutput {
   // Appends `line` to rows_, in rows of at most `columns`.
   void lay_out(std::string_view line, std::size_t columns);
 
+  static constexpr std::size_t kHeldMax = 1 << 16;
   std::string line_;  // the line not yet ended
-  std::string rows_;  // what goes to the widget
+  std::string rows_;  // what goes to the widget at the next wait
 };
 
 // The key presses of the key step; the page always has a console.
