@@ -165,12 +165,14 @@ const WORD = fc.oneof(
   fc.stringMatching(/^[a-z]{1,12}[,;:.]?$/),
 );
 const BLANK = fc.constantFrom(' ', ' ', ' ', ' ', '  ', '\t', '\t\t');
-const LINE = fc.array(fc.tuple(WORD, BLANK), { minLength: 1, maxLength: 30, size: 'max' }).map((parts) =>
-  parts
-    .map(([w, b]) => w + b)
-    .join('')
-    .trimEnd(),
-);
+const LINE = fc
+  .array(fc.tuple(WORD, BLANK), { minLength: 1, maxLength: 30, size: 'max' })
+  .map((parts) =>
+    parts
+      .map(([w, b]) => w + b)
+      .join('')
+      .trimEnd(),
+  );
 
 test("the line discipline: a word or a table's field is never cut by a row's end unless longer than a row", () => {
   fc.assert(
@@ -341,7 +343,12 @@ function columnsOf(row) {
 // The rows the program lays each line out in, through dump_records --rows.
 function programRows(cases) {
   const input = cases.map(([columns, line]) => `${columns} ${line}\n`).join('');
-  const done = spawnSync(process.env.DIOFANTINA_RECORDS, ['--rows'], { input, maxBuffer: 1 << 30 });
+  const dump = process.env.DIOFANTINA_RECORDS;
+  // Built by emscripten, the program is a script for node.
+  const [command, args] = dump.endsWith('.js')
+    ? [process.execPath, [dump, '--rows']]
+    : [dump, ['--rows']];
+  const done = spawnSync(command, args, { input, maxBuffer: 1 << 30 });
   assert.equal(done.status, 0, String(done.stderr));
   return done.stdout
     .toString('utf8')
