@@ -304,6 +304,12 @@ test('the figure by keyboard: Tab to it, the arrows, Page Up and Down, Home and 
   await chord(page, ['Shift'], 'Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'figura-plano');
   assert.match(await said(page), /^t = 0: X = 1, Y = 66, natural\. Setas/);
+  // A screen reader meets an application, named, which takes the keys.
+  const node = await page.accessibility.snapshot({ root: await page.$('#figura-plano') });
+  assert.deepEqual(
+    [node.role, node.name],
+    ['application', 'A reta e as soluções: as setas passam de uma solução à seguinte'],
+  );
   // The keys move the point, not the page: their default is prevented.
   await page.evaluate(() => {
     globalThis.prevented = [];
