@@ -277,7 +277,7 @@ function refit() {
   const fitting = fit.proposeRows(room);
   fit.fitFont(room, fitting);
   const columns = fit.proposeColumns(room);
-  const rows = Math.max(fitting, answerRows);
+  const rows = Math.max(fitting, beside.matches ? answerRows : 0);
   if (columns !== asked.columns || rows !== asked.rows) {
     asked = { columns, rows };
     session.setColumns(

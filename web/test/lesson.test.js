@@ -205,6 +205,21 @@ test('after any equation with any toggles the verdict and the family are in view
   }
 });
 
+test("the terminal grown for an answer takes a phone's rows again on a phone", async () => {
+  const page = await opened('?passos&naturais&explicar&equacao=62,11,788');
+  await until(page, CONTINUE, 1);
+  await page.waitForFunction(() => globalThis.diofantina.terminal.rows > 24);
+  // A window made narrow (a change of isMobile would reload the page).
+  await page.evaluate(() => {
+    globalThis.notReloaded = true;
+  });
+  await page.setViewport({ width: 375, height: 667 });
+  await page.waitForFunction(() => globalThis.diofantina.terminal.cols < 80);
+  await page.waitForFunction(() => globalThis.diofantina.terminal.rows <= 24);
+  assert.equal(await page.evaluate(() => globalThis.notReloaded), true);
+  await close(page);
+});
+
 test('a long line wraps by the rule: no row ends with an operator and no family is split', async () => {
   const widths = [320, 375, 1280];
   const equations = ['62,11,788', '1134903170,1836311903,1', '-2147483648,2147483647,-1', '3,5,30'];
