@@ -13,6 +13,8 @@ import { LineDiscipline } from './line_discipline.js';
 // under this and one equation's output.
 export const HELD_MAX = 1 << 20;
 
+const encoder = new TextEncoder();
+
 export const END_LINE =
   'Fim da execução. Tecle Enter ou use o botão Recomeçar para começar de novo.';
 
@@ -98,7 +100,8 @@ export class Session {
       this.restart();
       return;
     }
-    this.screen.write(`\n${END_LINE}\n`);
+    // Its words wrap as the program's do: none is cut by a row's end.
+    this.screen.write(this.discipline.wrote(encoder.encode(`\n${END_LINE}\n`)));
     this.onEnd();
   }
 

@@ -92,6 +92,24 @@ test('what is typed before the module waits is kept for it', async () => {
   assert.equal(decoder.decode((await settled(s.readTyped(65536))).value), '3 5 7\n');
 });
 
+test("the end line's words are not cut by a row's end on a narrow terminal", async () => {
+  const { s, shown } = session();
+  s.setColumns(42, () => {}, 18);
+  assert.deepEqual(await settled(s.waitForRun()), { value: DIALOGUE });
+  s.runEnded();
+  // 42 columns: "Fim da execução. Tecle Enter ou use o" and the rest below.
+  const rows = [];
+  for (const line of shown.join('').split('\n')) {
+    for (let at = 0; at < line.length || at === 0; at += 42) {
+      rows.push(line.slice(at, at + 42).trimEnd());
+    }
+  }
+  assert.deepEqual(
+    rows.filter((row) => row !== ''),
+    ['Fim da execução. Tecle Enter ou use o', 'botão Recomeçar para começar de novo.'],
+  );
+});
+
 test('a run ends with one line; Enter or restart() starts the next', async () => {
   const { s, shown, events } = session();
   assert.deepEqual(await settled(s.waitForRun()), { value: DIALOGUE });
