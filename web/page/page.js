@@ -306,8 +306,9 @@ function shown() {
     ? { top: view.offsetTop, height: view.height }
     : { top: 0, height: window.innerHeight };
 }
+// At the key step nothing is typed: the answer shown (showAnswer) stays put.
 function showCursor(cursor) {
-  if (document.activeElement !== terminal.textarea) {
+  if (document.activeElement !== terminal.textarea || session.awaitingKey()) {
     return;
   }
   const view = shown();

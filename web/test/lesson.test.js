@@ -173,6 +173,27 @@ function answerPlaces(page) {
 
 const within = (box, height) => box !== null && box.top >= -0.5 && box.bottom <= height + 0.5;
 
+// Solves `equation` ("a,b,c") as the `count`-th of the page's run: the
+// first from the page's link, each further one typed after the key step's
+// key; waits for its figure.
+async function solveNext(page, equation, count) {
+  if (count > 1) {
+    await page.keyboard.press('x');
+    await until(page, PROMPT_A, count);
+    // Each number after its prompt, as the link types them.
+    for (const number of equation.split(',')) {
+      await page.keyboard.type(number);
+      await page.keyboard.press('Enter');
+    }
+  }
+  await until(page, CONTINUE, count);
+  await page.waitForFunction(
+    (a) => String(globalThis.diofantina.figure.equation?.a) === a,
+    {},
+    equation.split(',')[0],
+  );
+}
+
 test('after any equation with any toggles the verdict and the family are in view beside the figure', async () => {
   const sizes = [
     { width: 1920, height: 1080 },
@@ -180,27 +201,25 @@ test('after any equation with any toggles the verdict and the family are in view
     { width: 853, height: 533, deviceScaleFactor: 1.5 },
   ];
   const toggles = ['passos&geral&naturais&explicar', 'passos&explicar', 'geral=0', 'naturais'];
-  const equations = ['62,11,788', '4,6,7', '1134903170,1836311903,1'];
+  const equations = ['62,11,788', '4,6,7', '1134903170,1836311903,1', '3,5,30'];
   for (const viewport of sizes) {
     for (const options of toggles) {
-      for (const equation of equations) {
-        const query = `?${options}&equacao=${equation}`;
-        const page = await opened(query, viewport);
-        await until(page, CONTINUE, 1);
-        await page.waitForFunction(() => !document.querySelector('#figura-titulo').hidden);
+      const page = await opened(`?${options}&equacao=${equations[0]}`, viewport);
+      for (const [i, equation] of equations.entries()) {
+        await solveNext(page, equation, i + 1);
         await new Promise((resolve) => setTimeout(resolve, 250));
         const at = await answerPlaces(page);
-        const name = `${viewport.width}x${viewport.height} ${query}: ${JSON.stringify(at)}`;
+        const name = `${viewport.width}x${viewport.height} ?${options}, ${equation}: ${JSON.stringify(at)}`;
         // The whole answer is on the terminal's rows, none in its scrollback.
         assert.ok(at.answerInRows, `the answer on the rows: ${name}`);
         assert.ok(within(at.verdict, at.screen), `the verdict: ${name}`);
         assert.ok(within(at.next, at.screen), `the family: ${name}`);
         assert.ok(within(at.plot, at.screen), `the plot: ${name}`);
-        if (shots && viewport.width === 1920 && query === '?passos&explicar&equacao=62,11,788') {
+        if (shots && viewport.width === 1920 && options === 'passos&explicar' && i === 0) {
           await page.screenshot({ path: join(shots, 'aula-1920x1080.png') });
         }
-        await close(page);
       }
+      await close(page);
     }
   }
 });
@@ -224,33 +243,32 @@ test('a long line wraps by the rule: no row ends with an operator and no family 
   const widths = [320, 375, 1280];
   const equations = ['62,11,788', '1134903170,1836311903,1', '-2147483648,2147483647,-1', '3,5,30'];
   for (const width of widths) {
-    for (const equation of equations) {
-      const page = await opened(`?passos&naturais&explicar&equacao=${equation}`, {
-        width,
-        height: width < 500 ? 667 : 800,
-        isMobile: width < 500,
-        hasTouch: width < 500,
-      });
-      await until(page, CONTINUE, 1);
-      await page.waitForFunction(() => globalThis.diofantina.figure.equation !== null);
-      const family = await page.evaluate(() => globalThis.diofantina.figure.equation.complete);
-      const columns = await page.evaluate(() => globalThis.diofantina.terminal.cols);
-      const screen = (await shownRows(page)).filter((row) => !row.startsWith('DIGITE'));
-      const name = `${width} px, ${equation}`;
-      for (const row of screen) {
-        assert.doesNotMatch(row, /[=+\-*/<>(]$/, `${name}: a row ends with an operator: ${row}`);
-      }
-      // Each of the family's X and Y is whole on a row (where it fits one).
-      for (const part of family.split('\t')) {
-        if (part.length <= columns) {
-          assert.ok(
-            screen.some((row) => row.includes(part)),
-            `${name}: ${part} split in\n${screen.join('\n')}`,
-          );
-        }
-      }
-      await close(page);
+    const page = await opened(`?passos&naturais&explicar&equacao=${equations[0]}`, {
+      width,
+      height: width < 500 ? 667 : 800,
+      isMobile: width < 500,
+      hasTouch: width < 500,
+    });
+    const columns = await page.evaluate(() => globalThis.diofantina.terminal.cols);
+    const families = [];
+    for (const [i, equation] of equations.entries()) {
+      await solveNext(page, equation, i + 1);
+      families.push(await page.evaluate(() => globalThis.diofantina.figure.equation.complete));
     }
+    const screen = (await shownRows(page)).filter((row) => !row.startsWith('DIGITE'));
+    for (const row of screen) {
+      assert.doesNotMatch(row, /[=+\-*/<>(]$/, `${width} px: a row ends with an operator: ${row}`);
+    }
+    // Each of the family's X and Y is whole on a row (where it fits one).
+    for (const part of families.flatMap((family) => family.split('\t'))) {
+      if (part.length <= columns) {
+        assert.ok(
+          screen.some((row) => row.includes(part)),
+          `${width} px: ${part} split in\n${screen.join('\n')}`,
+        );
+      }
+    }
+    await close(page);
   }
 });
 
