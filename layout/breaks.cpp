@@ -33,12 +33,6 @@ int level(Gap gap) {
   return gap == Gap::kTab ? static_cast<int>(Gap::kClause) : static_cast<int>(gap);
 }
 
-// Columns of a text of UTF-8 without tabs: one a letter.
-std::size_t columns_of(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // The parts of words[b, e), a group all of whose gaps are below `group`:
 // [b, e) split at the gaps of the highest level under it that it has.
 struct Parts {
@@ -255,6 +249,18 @@ std::vector<Word> words(std::string_view line) {
 std::vector<std::string> wrap(std::string_view line, std::size_t columns) {
   const std::vector<Word> all = words(line);
   return Rows(all, columns).line();
+}
+
+std::size_t columns_of(std::string_view line) {
+  std::size_t column = 0;
+  for (const char c : line) {
+    if (c == '\t') {
+      column = (column / 8 + 1) * 8;
+    } else if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+      ++column;
+    }
+  }
+  return column;
 }
 
 std::string untabbed(std::string_view row) {

@@ -47,6 +47,10 @@ std::vector<Word> words(std::string_view line);
 // is cut. The blank where a row breaks is left out.
 std::vector<std::string> wrap(std::string_view line, std::size_t columns);
 
+// The columns `line` takes: a letter of UTF-8 one, a tab to the next
+// multiple of 8. A line that fits in `columns` is its own one row.
+std::size_t columns_of(std::string_view line);
+
 // A row of wrap() with each tab as the blanks up to the next multiple of 8
 // columns, for a writer that has no tabs (in a monospaced font).
 std::string untabbed(std::string_view row);

@@ -95,24 +95,6 @@ bool PageOutput::write_out(std::string_view s) {
   return true;
 }
 
-namespace {
-
-// The columns `line` takes in the widget: a letter of UTF-8 one, a tab to the
-// next multiple of 8.
-std::size_t columns_of(std::string_view line) {
-  std::size_t column = 0;
-  for (const char c : line) {
-    if (c == '\t') {
-      column = (column / 8 + 1) * 8;
-    } else if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
-      ++column;
-    }
-  }
-  return column;
-}
-
-}  // namespace
-
 bool PageTerminal::write_out(std::string_view s) {
   const auto columns = static_cast<std::size_t>(std::max(1, page_columns()));
   while (!s.empty()) {
@@ -140,7 +122,7 @@ bool PageTerminal::write_out(std::string_view s) {
 }
 
 void PageTerminal::lay_out(std::string_view line, std::size_t columns) {
-  if (columns_of(line) <= columns) {
+  if (layout::columns_of(line) <= columns) {
     rows_.append(line).push_back('\n');
     return;
   }

@@ -194,9 +194,8 @@ function showAnswer() {
       const end = buffer.baseY + buffer.cursorY;
       const start = answerStart && !answerStart.isDisposed ? answerStart.line : end;
       answerRows = beside.matches ? Math.min(ROWS_MAX, end - start + 1) : 0;
-      refit();
       // Grown, the terminal shows the answer from its start; else whole.
-      answerFirst = answerRows > fit.proposeRows(fit.measure()) ? start : null;
+      answerFirst = answerRows > refit() ? start : null;
       keepInView(answerFirst);
     }
     markAnswer();
@@ -270,7 +269,8 @@ const session = new Session({
 
 // On a new width the session is asked for new columns; it applies them once
 // the line being edited is sent, and until then the font shrinks as far as
-// the columns shown need, so that nothing scrolls sideways.
+// the columns shown need, so that nothing scrolls sideways. Returns the rows
+// that fit the screen (the terminal may have more, to hold an answer).
 let asked = { columns: terminal.cols, rows: terminal.rows };
 function refit() {
   const room = fit.measure();
@@ -289,6 +289,7 @@ function refit() {
       rows,
     );
   }
+  return fitting;
 }
 window.addEventListener('resize', refit);
 window.addEventListener('orientationchange', refit);

@@ -26,15 +26,10 @@ import {
 
 needChromium();
 const [dist, shots] = process.argv.slice(2);
-const { visit } = pageServer(dist);
+const { open, visit } = pageServer(dist);
 
-// A page opened at `query`, its program started (and the figure's code come).
-async function opened(query, viewport = { width: 1280, height: 800 }) {
-  const page = await visit(query, viewport);
-  await until(page, PROMPT_A, 1);
-  await page.waitForFunction('globalThis.diofantina.figure');
-  return page;
-}
+// A desktop's window, where the figure is beside the terminal.
+const DESKTOP = { width: 1280, height: 800 };
 
 // The figure drawn of `equation`, in the next frames.
 const figureOf = (page, equation) =>
@@ -54,7 +49,7 @@ const EQUATION_ALLOWED =
 const SEED_ALLOWED = 'a semente é um inteiro de 0 a 18446744073709551615, como semente=7.';
 
 test('?equacao= opens the page with the equation typed and solved, the figure drawn; a link copies it', async () => {
-  const page = await opened('?equacao=3,5,30&fbclid=IwAR0');
+  const page = await open('?equacao=3,5,30&fbclid=IwAR0', DESKTOP);
   await until(page, CONTINUE, 1);
   await figureOf(page, '3X + 5Y = 30');
   const screen = await shownRows(page);
@@ -71,7 +66,7 @@ test('?equacao= opens the page with the equation typed and solved, the figure dr
   await close(page);
 
   // Several, in turn, each as its shortest decimal; the figure shows the last.
-  const two = await opened('?passos&equacao=010,5,30&equacao=4,6,7');
+  const two = await open('?passos&equacao=010,5,30&equacao=4,6,7', DESKTOP);
   await until(two, CONTINUE, 2);
   await figureOf(two, '4X + 6Y = 7');
   assert.ok((await shownRows(two)).includes('DIGITE O VALOR DE a     10'));
@@ -86,7 +81,7 @@ test('?equacao= opens the page with the equation typed and solved, the figure dr
   await close(two);
 
   // The link opens that equation solved again.
-  const again = await visit(link, { width: 1280, height: 800 });
+  const again = await visit(link, DESKTOP);
   await until(again, CONTINUE, 1);
   await figureOf(again, '4X + 6Y = 7');
   assert.equal(await again.$eval('#passos', (box) => box.checked), true);
@@ -116,7 +111,7 @@ test('a value of an address that is not one is said, named, and nothing is start
     ],
   ];
   for (const [query, said] of cases) {
-    const page = await opened(query);
+    const page = await open(query, DESKTOP);
     page.on('dialog', (dialog) => {
       dialogs.push(dialog.message());
       dialog.dismiss();
@@ -197,14 +192,14 @@ async function solveNext(page, equation, count) {
 test('after any equation with any toggles the verdict and the family are in view beside the figure', async () => {
   const sizes = [
     { width: 1920, height: 1080 },
-    { width: 1280, height: 800 },
+    DESKTOP,
     { width: 853, height: 533, deviceScaleFactor: 1.5 },
   ];
   const toggles = ['passos&geral&naturais&explicar', 'passos&explicar', 'geral=0', 'naturais'];
   const equations = ['62,11,788', '4,6,7', '1134903170,1836311903,1', '3,5,30'];
   for (const viewport of sizes) {
     for (const options of toggles) {
-      const page = await opened(`?${options}&equacao=${equations[0]}`, viewport);
+      const page = await open(`?${options}&equacao=${equations[0]}`, viewport);
       for (const [i, equation] of equations.entries()) {
         await solveNext(page, equation, i + 1);
         await new Promise((resolve) => setTimeout(resolve, 250));
@@ -225,7 +220,7 @@ test('after any equation with any toggles the verdict and the family are in view
 });
 
 test("the terminal grown for an answer takes a phone's rows again on a phone", async () => {
-  const page = await opened('?passos&naturais&explicar&equacao=62,11,788');
+  const page = await open('?passos&naturais&explicar&equacao=62,11,788', DESKTOP);
   await until(page, CONTINUE, 1);
   await page.waitForFunction(() => globalThis.diofantina.terminal.rows > 24);
   // A window made narrow (a change of isMobile would reload the page).
@@ -243,7 +238,7 @@ test('a long line wraps by the rule: no row ends with an operator and no family 
   const widths = [320, 375, 1280];
   const equations = ['62,11,788', '1134903170,1836311903,1', '-2147483648,2147483647,-1', '3,5,30'];
   for (const width of widths) {
-    const page = await opened(`?passos&naturais&explicar&equacao=${equations[0]}`, {
+    const page = await open(`?passos&naturais&explicar&equacao=${equations[0]}`, {
       width,
       height: width < 500 ? 667 : 800,
       isMobile: width < 500,
@@ -282,7 +277,7 @@ test('during a round of --treino the toggles are disabled, with a note; they com
       }),
       toggles,
     );
-  const page = await visit('?treino&semente=7', { width: 1280, height: 800 });
+  const page = await visit('?treino&semente=7', DESKTOP);
   await until(page, 'Exercício 1 de 10', 1);
   assert.deepEqual(await state(page), { disabled: [true, true, true, true], note: true });
   assert.equal(
@@ -322,7 +317,7 @@ function checkPoint(text, [a, b, c]) {
 }
 
 test('the figure by keyboard: Tab to it, the arrows, Page Up and Down, Home and End, said exactly', async () => {
-  const page = await opened('?equacao=62,11,788');
+  const page = await open('?equacao=62,11,788', DESKTOP);
   await until(page, CONTINUE, 1);
   await figureOf(page, '62X + 11Y = 788');
   const equation = [62n, 11n, 788n];
@@ -399,7 +394,7 @@ test('Home and End at their edges, and a figure with no family: the live region 
     { equation: '0,0,0', keys: ['ArrowLeft', 'End'], says: /todo ponto/i },
   ];
   for (const { equation, keys, says } of cases) {
-    const page = await opened(`?equacao=${equation}`);
+    const page = await open(`?equacao=${equation}`, DESKTOP);
     await until(page, CONTINUE, 1);
     await page.waitForFunction(() => !document.querySelector('#figura-titulo').hidden);
     await page.focus('#figura-plano');
@@ -411,7 +406,7 @@ test('Home and End at their edges, and a figure with no family: the live region 
   }
   // Exact past what a Number holds: int32's ends, and t far out.
   const edge = [2147483647n, -2147483648n, 2147483647n];
-  const page = await opened(`?equacao=${edge.join(',')}`);
+  const page = await open(`?equacao=${edge.join(',')}`, DESKTOP);
   await until(page, CONTINUE, 1);
   await page.waitForFunction(() => !document.querySelector('#figura-titulo').hidden);
   await page.focus('#figura-plano');
@@ -423,7 +418,7 @@ test('Home and End at their edges, and a figure with no family: the live region 
 });
 
 test('the Tabela toggle shows the points in view as a table, exact, the marked one marked', async () => {
-  const page = await opened('?equacao=3,5,30', { width: 1280, height: 800 });
+  const page = await open('?equacao=3,5,30', DESKTOP);
   await until(page, CONTINUE, 1);
   await figureOf(page, '3X + 5Y = 30');
   assert.equal(await page.$eval('#figura-tabela', (t) => t.hidden), true);
@@ -479,7 +474,7 @@ test('the screenshots of a lesson: 62 11 788 with the steps and sentences, on a 
   if (!shots) {
     return;
   }
-  const page = await opened('?equacao=62,11,788&passos&explicar', {
+  const page = await open('?equacao=62,11,788&passos&explicar', {
     width: 375,
     height: 667,
     deviceScaleFactor: 2,

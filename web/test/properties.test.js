@@ -30,6 +30,7 @@ import {
 import { LineDiscipline } from '../page/line_discipline.js';
 import { decode as decodeSheet, KINDS } from '../page/sheet_record.js';
 import { wordsOf, wrapped } from './breaks.js';
+import { recordsCommand } from './records_program.js';
 import { Screen } from './terminal_screen.js';
 
 let fc;
@@ -343,11 +344,7 @@ function columnsOf(row) {
 // The rows the program lays each line out in, through dump_records --rows.
 function programRows(cases) {
   const input = cases.map(([columns, line]) => `${columns} ${line}\n`).join('');
-  const dump = process.env.DIOFANTINA_RECORDS;
-  // Built by emscripten, the program is a script for node.
-  const [command, args] = dump.endsWith('.js')
-    ? [process.execPath, [dump, '--rows']]
-    : [dump, ['--rows']];
+  const [command, args] = recordsCommand(['--rows']);
   const done = spawnSync(command, args, { input, maxBuffer: 1 << 30 });
   assert.equal(done.status, 0, String(done.stderr));
   return done.stdout

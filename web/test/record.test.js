@@ -9,6 +9,7 @@ import { test } from 'node:test';
 
 import { BYTES, decode } from '../page/figure/record.js';
 import { CLOSE, OPEN, decode as decodeSheet, plain } from '../page/sheet_record.js';
+import { recordsCommand } from './records_program.js';
 import { solved } from './solved.js';
 
 const dump = process.env.DIOFANTINA_RECORDS;
@@ -16,9 +17,7 @@ const dump = process.env.DIOFANTINA_RECORDS;
 // The records the program fills for `equations` judged with `flags`.
 function records(flags, equations) {
   const args = [...flags, ...equations.flat().map(String)];
-  const [command, commandArgs] = dump.endsWith('.js')
-    ? [process.execPath, [dump, ...args]]
-    : [dump, args];
+  const [command, commandArgs] = recordsCommand(args);
   const lines = execFileSync(command, commandArgs, { encoding: 'utf8' }).trim().split('\n');
   return lines.map((line) => Uint8Array.from(Buffer.from(line, 'hex')));
 }
@@ -75,9 +74,7 @@ test('numbers past 2^53 and the longest texts, whole', { skip: !dump }, () => {
 // sheet's parts, each where the page looks for it, marked by the rule of
 // where a line breaks, and read back as the console writes them.
 function sheets(args) {
-  const [command, commandArgs] = dump.endsWith('.js')
-    ? [process.execPath, [dump, ...args]]
-    : [dump, args];
+  const [command, commandArgs] = recordsCommand(args);
   const hex = execFileSync(command, commandArgs, { encoding: 'utf8' }).trim();
   return decodeSheet(Uint8Array.from(Buffer.from(hex, 'hex')));
 }
