@@ -1,10 +1,9 @@
-// Writes the folder's page into DIST: its HTML and CSS as they are, its
-// scripts bundled and minified by esbuild (the page's and the worksheet
-// page's, with what they share in a chunk of its own, and the figure's code
-// in one the page loads after its first prompt), and in each HTML a
-// modulepreload link for each script it imports at once, so that the
-// browser asks for them all while it reads the HTML. The widget
-// (xterm.mjs) and the program (diofantina.js) stay files of their own.
+// Writes the folder's worksheet page, lista.html, into DIST beside the one
+// file (its index.html), for the links to it that are about: its HTML and
+// CSS as they are, its script bundled and minified by esbuild, and in the
+// HTML a modulepreload link for each script it imports at once, so that the
+// browser asks for them all while it reads the HTML. The program
+// (diofantina.js) stays a file of its own.
 //   node build_page.mjs PAGE DIST
 
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -13,45 +12,46 @@ import { basename, join, relative } from 'node:path';
 import * as esbuild from 'esbuild';
 
 const [page, dist] = process.argv.slice(2);
-const PAGES = { 'index.html': 'page.js', 'lista.html': 'lista.js' };
+const PAGES = { 'lista.html': 'lista.js' };
 const HERE = "<!-- The page's own modules: written here by build_page.mjs. -->\n";
 
-// What an earlier build wrote goes first (chunks named by their hash).
+// What an earlier build wrote goes first (the page's scripts and chunks of
+// older builds among them).
 const PROGRAM = 'diofantina.js';
+const KEPT = new Set([
+  PROGRAM,
+  'diofantina.wasm',
+  'diofantina.html',
+  'index.html',
+  'xterm.LICENSE',
+]);
 mkdirSync(dist, { recursive: true });
 rmSync(join(dist, 'figure'), { recursive: true, force: true });
 for (const name of readdirSync(dist)) {
-  if (name.endsWith('.js') && name !== PROGRAM) rmSync(join(dist, name));
+  if (!KEPT.has(name)) rmSync(join(dist, name));
 }
-for (const name of readdirSync(page)) {
-  if (/\.(html|css)$/.test(name) && !(name in PAGES)) {
-    copyFileSync(join(page, name), join(dist, name));
-  }
+for (const name of ['lista.css']) {
+  copyFileSync(join(page, name), join(dist, name));
 }
 
 const built = await esbuild.build({
   entryPoints: Object.values(PAGES).map((script) => join(page, script)),
   bundle: true,
-  splitting: true,
   minify: true,
   format: 'esm',
   target: 'es2022',
   outdir: dist,
-  chunkNames: '[name]-[hash]',
-  external: ['./xterm.mjs', `./${PROGRAM}`],
+  external: [`./${PROGRAM}`],
   legalComments: 'inline',
   metafile: true,
   logLevel: 'warning',
 });
 
-// The scripts an output imports at once, and theirs, and the widget, which
-// page.js imports once it has done what needs none, as the HTML names them.
-// (The figure's chunk waits for the first prompt.)
+// The scripts an output imports at once, and theirs, as the HTML names them.
 const outputs = built.metafile.outputs;
 function staticImports(output, seen = new Set()) {
   for (const { path, kind, external } of outputs[output].imports) {
-    const atOnce = kind === 'import-statement' || (kind === 'dynamic-import' && external);
-    if (atOnce && !seen.has(path)) {
+    if (kind === 'import-statement' && !seen.has(path)) {
       seen.add(path);
       if (!external) staticImports(path, seen);
     }

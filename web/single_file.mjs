@@ -1,27 +1,28 @@
-// Writes the one file, diofantina.html: the page's scripts bundled and
+// Writes the one file: the whole page, which is also the folder's
+// index.html, so that the hosted page loads as the file does and opens from
+// disk, offline, or as an attachment. In it: the page's scripts bundled and
 // minified by esbuild, the widget's style and the page's inlined, the
 // program's WebAssembly inside, compiled by a script ahead of the rest as
 // soon as it has come (program.js takes it from there), and the worksheet
-// page kept as a template, so that it opens from disk, offline, or as an
-// attachment.
-//   node single_file.mjs PAGE DIST OUT
-//     PAGE: the page's sources; DIST: the folder's page (its widget and program)
+// page kept as a template.
+//   node single_file.mjs PAGE DIST WIDGET OUT...
+//     PAGE: the page's sources; DIST: where the program was built;
+//     WIDGET: the widget's npm package; OUT: each name the file is written as
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import * as esbuild from 'esbuild';
 
-const [page, dist, out] = process.argv.slice(2);
-const BUILT = /^diofantina\.|^xterm\./; // what the folder's build made
-const read = (name) => readFileSync(join(BUILT.test(name) ? dist : page, name), 'utf8');
+const [page, dist, xterm, ...outs] = process.argv.slice(2);
+const read = (name) => readFileSync(join(page, name), 'utf8');
 
 // The widget, a script of its own ahead of the rest of the file: the
 // browser compiles and runs it as soon as it has come, while the rest comes.
 // The page's scripts take it from the global it sets.
 const WIDGET = 'diofantinaXterm';
 const widget = await esbuild.build({
-  entryPoints: [join(dist, 'xterm.mjs')],
+  entryPoints: [join(xterm, 'lib/xterm.mjs')],
   bundle: true,
   minify: true,
   format: 'iife',
@@ -57,17 +58,8 @@ const style = (css) => esbuild.transformSync(css, { loader: 'css', minify: true 
 const inScript = (text) => text.replace(/<\/script/gi, '<\\/script');
 const inStyle = (text) => text.replace(/<\/style/gi, '<\\/style');
 
+const widgetStyle = readFileSync(join(xterm, 'css/xterm.css'), 'utf8');
 let html = read('index.html');
-// The folder's links give way to the file's own.
-html = html
-  .replace(/^<link rel="stylesheet"[^>]*>\n/gm, '')
-  .replace(/^<link rel="(modulepreload|preload)"[^>]*>\n/gm, '')
-  .replace(/^<script type="module" src="page\.js"><\/script>\n/m, '')
-  .replace(/^<!--[\s\S]*?-->\n/gm, '')
-  // The warning for the folder's page opened from disk.
-  .replace(/<script id="no-disco">[\s\S]*?<\/script>\n/, '')
-  // The folder's way to its WebAssembly, which the file holds.
-  .replace(/<script id="programa">[\s\S]*?<\/script>\n/, '');
 const sheet = read('lista.html');
 // Back to the program: the same file, without the worksheet's address.
 const sheetMain = /<main>[\s\S]*<\/main>/.exec(sheet)[0].replace('href="index.html"', 'href="?"');
@@ -86,7 +78,7 @@ const program =
 // worksheet's template, the page's scripts (async: run as soon as they have
 // come, the page above them), and last the program's WebAssembly.
 const head =
-  `<style id="estilo-pagina">${inStyle(style(read('xterm.css') + read('style.css')))}</style>\n` +
+  `<style id="estilo-pagina">${inStyle(style(widgetStyle + read('style.css')))}</style>\n` +
   `<script>${inScript(widget.outputFiles[0].text)}</script>\n` +
   promised;
 const tail =
@@ -96,4 +88,4 @@ const tail =
   program;
 // (Functions, so that no $ in a script is read as a pattern of replace.)
 html = html.replace('</head>', () => `${head}</head>`).replace('</body>', () => `${tail}</body>`);
-writeFileSync(out, html);
+for (const out of outs) writeFileSync(out, html);

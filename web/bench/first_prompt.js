@@ -1,19 +1,19 @@
 // The first prompt on a slow phone: the page loaded from a host that gzips,
 // under the network and CPU that browsers' performance audits give a phone,
 // beside a bare page that loads only the widget and writes the prompt (the
-// floor while the widget comes first). The folder's page, the one file and,
-// when given, an older build's folder, each load in turn, in a new browser
-// context (a cold cache).
-//   node web/bench/first_prompt.js DIST [OLD_DIST]   (LOADS: loads of each, default 7)
+// floor). The folder's page, the one file and, when given, an older build's
+// folder, each load in turn, in a new browser context (a cold cache).
+//   node web/bench/first_prompt.js DIST [OLD_DIST]   (LOADS: loads of each, default 11)
 // A benchmark: it prints figures and checks no limit.
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
+import { existsSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { launch, serve } from '../test/browser.js';
 import { CONTINUE, PROMPT_A } from '../test/dialogue_text.js';
 import { watch } from './watch.js';
 
-const LOADS = Number(process.env.LOADS || 7);
+const LOADS = Number(process.env.LOADS || 11);
 const NETWORK = {
   offline: false,
   latency: 150,
@@ -91,7 +91,14 @@ const median = (xs) => {
 const ms = (x) => `${Math.round(x)} ms`.padStart(8);
 const spread = (xs) => `${Math.round(Math.min(...xs))}-${Math.round(Math.max(...xs))} ms`;
 
-const server = await serve(dist, { gzip: true, extra: { '/bare.html': BARE } });
+// The bare page's widget, from the page's npm packages.
+const XTERM = join(dirname(fileURLToPath(import.meta.url)), '../node_modules/@xterm/xterm');
+const bareFiles = {
+  '/bare.html': BARE,
+  '/xterm.mjs': readFileSync(join(XTERM, 'lib/xterm.mjs')),
+  '/xterm.css': readFileSync(join(XTERM, 'css/xterm.css')),
+};
+const server = await serve(dist, { gzip: true, extra: bareFiles });
 const oldServer = oldDist ? await serve(oldDist, { gzip: true }) : null;
 const variants = [
   { name: 'bare page (widget only)', url: `${server.url}bare.html` },

@@ -19,7 +19,6 @@ const CYCLES = 20;
 const PASTES = [10000, 100000, 400000];
 const FIGURES = ['3 5 30', '4 6 10', '1134903170 1836311903 1', '0 0 0'];
 const REDRAWS = 200;
-const WIDGET = ['xterm.mjs', 'xterm.css'];
 
 const dist = process.argv[2];
 if (!dist) {
@@ -310,11 +309,7 @@ try {
   for (const s of sizes) console.log(`  ${s.name.padEnd(20)}${bytes(s.raw)}${bytes(s.gzip)}`);
   const total = (list) => list.reduce((t, s) => [t[0] + s.raw, t[1] + s.gzip], [0, 0]);
   const all = total(sizes);
-  const own = total(sizes.filter((s) => !WIDGET.includes(s.name)));
   console.log(`  ${'total'.padEnd(20)}${bytes(all[0])}${bytes(all[1])}`);
-  console.log(
-    `  ${'without the widget'.padEnd(20)}${bytes(own[0])}${bytes(own[1])}   (widget: ${WIDGET.join(' + ')})`,
-  );
   const unused = readdirSync(dist, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
     .map((entry) => join(entry.parentPath ?? entry.path, entry.name).slice(dist.length + 1))

@@ -1,6 +1,6 @@
 // The one file's script: the page, or, for an address that asks for a
 // worksheet, the worksheet page in its place (diofantina.html?lista=10).
-// The folder has a page of each; the one file holds both.
+// The folder has a worksheet page of its own too, for the links to it.
 
 // (Whatever its count: the worksheet page says what is wrong with one.)
 if (!new URLSearchParams(window.location.search).has('lista')) {

@@ -18,6 +18,7 @@ import { FitAddon } from './fit.js';
 import { ESCAPE, keyOf } from './keys.js';
 import { startProgram } from './program.js';
 import { Session } from './session.js';
+import { Terminal } from './xterm.mjs';
 
 const toggles = Object.fromEntries(OPTIONS.map((name) => [name, document.getElementById(name)]));
 const restart = document.getElementById('recomecar');
@@ -96,19 +97,6 @@ const FONT = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace'
 const estimated = fit.estimate(FONT);
 const columns = fit.proposeColumns(estimated);
 const rows = fit.proposeRows(estimated);
-// The widget, the biggest of what the page loads, comes last (its
-// modulepreload asked for it first): what needs no widget is done by then.
-// It is imported once the head has seen it come (index.html).
-// If it cannot be had, the page says so, and goes no further.
-await globalThis.diofantinaWidget;
-let Terminal;
-try {
-  ({ Terminal } = await import('./xterm.mjs'));
-} catch (error) {
-  document.getElementById('aviso-rede').hidden = false;
-  work.hidden = true;
-  throw error;
-}
 // What a screen reader says of the widget (its textarea's name and the
 // notice of a long output): set before the widget makes its elements.
 Terminal.strings.promptLabel = 'Entrada do terminal: digite os números e tecle Enter';
@@ -202,7 +190,7 @@ function showAnswer() {
   });
 }
 
-// The figure's code, a third of the page's own, comes once the first prompt
+// The figure's code, a third of the page's own, is run once the first prompt
 // is on the screen, which does not wait for it; what the figure is asked to
 // do before then waits for it, in order.
 let figure = null;
@@ -212,21 +200,16 @@ const toFigure = (call) => (figure ? call(figure) : forFigure.push(call));
 let figureAsked = false;
 async function loadFigure() {
   figureAsked = true;
-  try {
-    const { Figure, decode } = await import('./figure/figure.js');
-    figure = new Figure(plotBox, {
-      drawn: (equation) => {
-        shownEquation = equation;
-        copyLink.disabled = false;
-        keepInView(answerFirst);
-      },
-    });
-    Object.assign(globalThis.diofantina, { figure, decode });
-    forFigure.splice(0).forEach(toFigure);
-  } catch {
-    document.getElementById('legenda').textContent =
-      'A figura não carregou (a rede caiu?): recarregue a página para vê-la.';
-  }
+  const { Figure, decode } = await import('./figure/figure.js');
+  figure = new Figure(plotBox, {
+    drawn: (equation) => {
+      shownEquation = equation;
+      copyLink.disabled = false;
+      keepInView(answerFirst);
+    },
+  });
+  Object.assign(globalThis.diofantina, { figure, decode });
+  forFigure.splice(0).forEach(toFigure);
 }
 
 let runs = 0; // started so far
@@ -467,9 +450,8 @@ function worksheetAddress(event) {
     event?.preventDefault();
     return;
   }
-  // The one file holds the worksheet page too (entry.js).
-  const page = document.getElementById('folha') ? '' : 'lista.html';
-  worksheet.href = `${page}${worksheetSearch(asks.count, asks.seed, options(), asks.versions)}`;
+  // The page's own file holds the worksheet page too (entry.js).
+  worksheet.href = worksheetSearch(asks.count, asks.seed, options(), asks.versions);
 }
 worksheet.addEventListener('click', worksheetAddress);
 worksheet.addEventListener('auxclick', worksheetAddress);

@@ -3,10 +3,7 @@
 // check.
 //   node page.test.js DIST SESSIONS [SCREENSHOT]
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 import { END_LINE } from '../page/session.js';
 import {
@@ -15,7 +12,6 @@ import {
   close,
   CONTINUE,
   needChromium,
-  oneFile,
   pageServer,
   paste,
   PROMPT_A,
@@ -31,7 +27,7 @@ import { NOT_A_NUMBER } from './dialogue_text.js';
 const [dist, sessions, screenshot] = process.argv.slice(2);
 needChromium();
 
-const { open, visit } = pageServer(dist);
+const { open } = pageServer(dist);
 
 const output = (name) => sessionOutput(sessions, name);
 const lines = (name) => sessionLines(sessions, name);
@@ -344,92 +340,3 @@ test('the widget: 24 rows, the DOM renderer, a monospace font; as many columns a
     await close(narrow);
   }
 });
-
-// ---- What the folder's host gives ------------------------------------------
-
-// The folder's page with the host answering `path` as `answer(request)` does.
-function withHost(path, answer) {
-  return visit(PLAIN, null, async (page) => {
-    await page.setRequestInterception(true);
-    page.on('request', (request) =>
-      new URL(request.url()).pathname.match(path) ? answer(request) : request.continue(),
-    );
-  });
-}
-const FOLDER_ONLY = { skip: oneFile ? 'the one file holds its WebAssembly and its figure' : false };
-
-test(
-  'a host that serves the WebAssembly as any file runs it; one that has none says so',
-  FOLDER_ONLY,
-  async () => {
-    const wasm = await readFile(join(dist, 'diofantina.wasm'));
-    const untyped = await withHost(/diofantina\.wasm$/, (request) =>
-      request.respond({ status: 200, contentType: 'application/octet-stream', body: wasm }),
-    );
-    await until(untyped, PROMPT_A, 1);
-    await solve(untyped, '3 5 30', 1);
-    assert.ok(!(await screen(untyped)).some((line) => line.includes('não carregou')));
-    await close(untyped);
-
-    const missing = await withHost(/diofantina\.wasm$/, (request) =>
-      request.respond({ status: 404, contentType: 'text/plain', body: 'Not Found' }),
-    );
-    await missing.waitForFunction(() =>
-      document.querySelector('.xterm-rows').textContent.includes('O programa não carregou'),
-    );
-    missing.messages = missing.messages.filter((m) => !m.includes('404'));
-    await close(missing);
-  },
-);
-
-test('without the widget (the line fell) the page says so in words', FOLDER_ONLY, async () => {
-  const page = await withHost(/\/xterm\.mjs$/, (request) => request.abort());
-  await page.waitForFunction(() => !document.getElementById('aviso-rede').hidden);
-  const said = await page.evaluate(() => ({
-    text: document.getElementById('aviso-rede').textContent,
-    role: document.getElementById('aviso-rede').getAttribute('role'),
-    work: document.getElementById('trabalho').hidden,
-  }));
-  assert.match(said.text, /O terminal não carregou/);
-  assert.equal(said.role, 'alert');
-  assert.ok(said.work, 'the terminal and the figure are hidden');
-  await page.close(); // the browser's messages of the failed load are the point
-});
-
-test(
-  'without the code of the figure (the line fell) the figure says so, and the dialogue goes on',
-  FOLDER_ONLY,
-  async () => {
-    const page = await withHost(/\/figure-[^/]*\.js$/, (request) => request.abort());
-    await until(page, PROMPT_A, 1);
-    await page.waitForFunction(() =>
-      document.getElementById('legenda').textContent.includes('A figura não carregou'),
-    );
-    await solve(page, '3 5 30', 1);
-    assert.ok((await screen(page)).some((line) => line.includes('Solução')));
-    assert.ok(await page.evaluate(() => document.getElementById('grafico').hasAttribute('hidden')));
-    const fell = ['net::ERR_FAILED', '/figure-'];
-    page.messages = page.messages.filter((m) => !fell.some((what) => m.includes(what)));
-    await close(page);
-  },
-);
-
-test(
-  "opened from disk, the folder's page says it cannot work there, and names the file that does",
-  FOLDER_ONLY,
-  async () => {
-    const page = await visit(pathToFileURL(join(dist, 'index.html')).href);
-    const shown = await page.evaluate(() => ({
-      warning: document.getElementById('aviso-disco').hidden
-        ? null
-        : document.getElementById('aviso-disco').textContent,
-      hidden: ['opcoes', 'turma', 'trabalho'].every((id) => document.getElementById(id).hidden),
-    }));
-    assert.match(
-      shown.warning ?? '',
-      /Aberta do disco, esta página não funciona[\s\S]*diofantina\.html/,
-    );
-    assert.ok(shown.hidden, 'the controls and the terminal are hidden');
-    await page.close(); // the browser's refusals of modules from a file are the point
-  },
-);
