@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # needs dpkg-shlibdeps (Debian: dpkg-dev)
 # The package's documentation folder, with the files Debian requires of it.
 set(CPACK_DEBIAN_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/diofantina)
+# With the guide, which --help and the manual page name there.
 install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${PROJECT_SOURCE_DIR}/doc/changelog
+              ${PROJECT_SOURCE_DIR}/LEIAME.md
         DESTINATION ${CPACK_DEBIAN_PACKAGE_DOCDIR})
 # Debian wants the manual page and the change log compressed, without a
 # time stamp in the gzip header.

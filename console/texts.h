@@ -109,7 +109,8 @@ inline constexpr std::string_view kUsage =
     "entrada de um arquivo ou pipe; erro de entrada ou de saida), 2 (opcao ou\n"
     "argumento invalido).\n"
     "\n"
-    "Manual completo: man diofantina\n";
+    "Manual completo: man diofantina\n"
+    "Guia para a aula: /usr/share/doc/diofantina/LEIAME.md (no zip, ao lado do .exe)\n";
 
 // --version: kVersionBefore, the version, kVersionAfter.
 inline constexpr std::string_view kVersionBefore = "diofantina ";

@@ -241,7 +241,8 @@ inline const std::string kUsage =
     "entrada de um arquivo ou pipe; erro de entrada ou de saida), 2 (opcao ou\n"
     "argumento invalido).\n"
     "\n"
-    "Manual completo: man diofantina\n";
+    "Manual completo: man diofantina\n"
+    "Guia para a aula: /usr/share/doc/diofantina/LEIAME.md (no zip, ao lado do .exe)\n";
 
 inline std::string version_text(std::string_view version) {
   return "diofantina " + std::string(version) +

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package in BUILD_DIR, unpacks it into a scratch root,
-# runs one batch equation through the installed program, and has lintian
-# (where it is installed) check the package.
-#   tools/check_deb.sh BUILD_DIR
+# Checks a Debian package: unpacks it into a scratch root, runs one batch
+# equation through the installed program, looks for its manual page and for
+# the guide where its --help says it is, and has lintian (where it is
+# installed) check the package.
+#   tools/check_deb.sh PACKAGE.deb
 set -euo pipefail
-build=$1
-rm -f "$build"/diofantina_*.deb  # a package of an earlier version left behind
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/diofantina_*.deb)
+deb=$1
 dpkg-deb --info "$deb"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -18,9 +16,12 @@ case $out in
   *) echo "installed program printed: $out"; exit 1 ;;
 esac
 test -f "$root/usr/share/man/man1/diofantina.1.gz"
+guide=$("$root/usr/bin/diofantina" --help | tail -n 1 | grep -o '/usr/[^ ]*LEIAME\.md')
+test -f "$root$guide" || { echo "no guide at $guide, where --help says it is"; exit 1; }
+echo "the guide is at $guide, as --help says"
 if command -v lintian >/dev/null 2>&1; then
-  lintian --fail-on error "$deb"
-  echo "lintian: no error"
+  lintian --fail-on error,warning "$deb"
+  echo "lintian: no error and no warning"
 else
   echo "lintian not installed: not checked"
 fi
