@@ -4,8 +4,10 @@
 # the source's commit; skipped (77) where the source is not a git checkout.
 set -eu
 source=$1
-command -v git >/dev/null 2>&1 && git -C "$source" rev-parse --git-dir >/dev/null 2>&1 ||
-  { echo "not a git checkout: skipped"; exit 77; }
+if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+  echo "not a git checkout: skipped"
+  exit 77
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 git clone -q "$source" "$scratch/clone"

@@ -4,12 +4,12 @@
 # and lintian, the zip's program answers 3 5 7 under wine, the page file
 # opened from disk in Chromium solves 3 5 30, and the source tarball builds
 # with the README's command, whose program then answers 3 5 7.
-#   tools/check_release.sh RELEASE_DIR
+#   tools/check_release.sh [RELEASE_DIR]      (RELEASE_DIR: release/diofantina-VERSION)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-release=$(cd "$1" && pwd)
-version=$(sed -n 's/^project(diofantina VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(tools/version.sh)
 name=diofantina-$version
+release=$(cd "${1:-release/$name}" && pwd)
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -18,7 +18,7 @@ family="X = 14 + 5t	Y = -7 - 3t"
 # The files, and their checksums.
 deb=$(cd "$release" && ls diofantina_"$version"_*.deb)
 expected=$(printf '%s\n' SHA256SUMS "$deb" diofantina.html "$name-windows.zip" "$name.tar.gz" | sort)
-present=$(cd "$release" && ls | sort)
+present=$(cd "$release" && find . -mindepth 1 -printf '%P\n' | sort)
 if [ "$present" != "$expected" ]; then
   printf 'the release holds:\n%s\nbut should hold:\n%s\n' "$present" "$expected"
   exit 1
@@ -27,9 +27,9 @@ summed=$(awk '{print $2}' "$release/SHA256SUMS" | sort)
 [ "$summed" = "$(grep -v '^SHA256SUMS$' <<<"$expected")" ] || { echo "SHA256SUMS does not list every file"; exit 1; }
 (cd "$release" && sha256sum -c SHA256SUMS)
 # The guide names each file, so that a teacher finds the one to use.
-for file in $(grep -v '^SHA256SUMS$' <<<"$expected"); do
+while read -r file; do
   grep -qF "\`$file\`" LEIAME.md || { echo "LEIAME.md does not name $file"; exit 1; }
-done
+done < <(grep -v '^SHA256SUMS$' <<<"$expected")
 
 # The Debian package.
 tools/check_deb.sh "$release/$deb"

@@ -22,7 +22,7 @@ for argument in "$@"; do
   esac
 done
 
-version=$(sed -n 's/^project(diofantina VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=$(tools/version.sh)
 name=diofantina-$version
 revision=HEAD
 if [ -n "$(git status --porcelain)" ]; then
