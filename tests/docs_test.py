@@ -61,9 +61,7 @@ def links(path):
 
 
 def help_text():
-    return subprocess.run(
-        [PROGRAM, "--help"], check=True, capture_output=True, text=True
-    ).stdout
+    return subprocess.run([PROGRAM, "--help"], check=True, capture_output=True, text=True).stdout
 
 
 class Links(unittest.TestCase):
@@ -96,7 +94,10 @@ class Links(unittest.TestCase):
             ("## A session", "a-session"),
             ("## `--passos`: the steps", "--passos-the-steps"),
             ("## Que arquivo usar onde", "que-arquivo-usar-onde"),
-            ("### No celular, na sala e como anexo: a página", "no-celular-na-sala-e-como-anexo-a-página"),
+            (
+                "### No celular, na sala e como anexo: a página",
+                "no-celular-na-sala-e-como-anexo-a-página",
+            ),
             ("## Numbers\n## Numbers", "numbers-1"),
         ]
         for heading, anchor in cases:
