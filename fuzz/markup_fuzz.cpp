@@ -3,19 +3,37 @@
 // its markup reserves bare.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "check.h"
 #include "formats/markup.h"
 
 namespace {
 
+using Escape = std::pair<std::string_view, std::string_view>;  // written, and what it means
+
+// Reads the escape of `escapes` that `escaped` holds at `at` into `text`, and
+// steps past it; false, and nothing read, where none is there.
+bool read_escape(std::string_view escaped, std::size_t& at, std::span<const Escape> escapes,
+                 std::string& text) {
+  for (const auto& [escape, meaning] : escapes) {
+    if (escaped.substr(at).starts_with(escape)) {
+      text += meaning;
+      at += escape.size();
+      return true;
+    }
+  }
+  return false;
+}
+
 // HTML's and XML's text: every & begins an entity the escapers write, and
 // no < > " is bare; read back, the text given (>= and <= as &ge; and &le;
 // in HTML).
 std::string entities_read(std::string_view escaped, bool html) {
-  constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
+  constexpr Escape kEntities[] = {
       {"&amp;", "&"}, {"&lt;", "<"},  {"&gt;", ">"},  {"&quot;", "\""},
       {"&#39;", "'"}, {"&ge;", ">="}, {"&le;", "<="},
   };
@@ -28,16 +46,7 @@ std::string entities_read(std::string_view escaped, bool html) {
       ++at;
       continue;
     }
-    bool known = false;
-    for (const auto& [entity, meaning] : kEntities) {
-      if (escaped.substr(at).starts_with(entity)) {
-        text += meaning;
-        at += entity.size();
-        known = true;
-        break;
-      }
-    }
-    check(known);
+    check(read_escape(escaped, at, kEntities, text));
   }
   return text;
 }
@@ -76,7 +85,7 @@ std::string cloze_read(std::string_view escaped) {
 
 // LaTeX's text: every special character inside one of the escapes.
 std::string latex_read(std::string_view escaped) {
-  constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {
+  constexpr Escape kEscapes[] = {
       {"$\\geq$", ">="},
       {"$\\leq$", "<="},
       {"\\textbackslash{}", "\\"},
@@ -92,16 +101,7 @@ std::string latex_read(std::string_view escaped) {
   };
   std::string text;
   for (std::size_t at = 0; at < escaped.size();) {
-    bool known = false;
-    for (const auto& [escape, meaning] : kEscapes) {
-      if (escaped.substr(at).starts_with(escape)) {
-        text += meaning;
-        at += escape.size();
-        known = true;
-        break;
-      }
-    }
-    if (!known) {
+    if (!read_escape(escaped, at, kEscapes, text)) {
       const char c = escaped[at++];
       check(std::string_view("\\{}#$%&_~^").find(c) == std::string_view::npos);
       text += c;
