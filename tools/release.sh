@@ -75,14 +75,14 @@ windows() {
     cmake -E tar cf "$out/$name-windows.zip" --format=zip --mtime="$stamp" "$name")
 }
 
+declare -A pid
 for build in linux page windows; do
   "$build" >"$scratch/$build.log" 2>&1 &
-  eval "pid_$build=\$!"
+  pid[$build]=$!
 done
 failed=0
-for build in linux page windows; do
-  pid_name=pid_$build
-  if ! wait "${!pid_name}"; then
+for build in "${!pid[@]}"; do
+  if ! wait "${pid[$build]}"; then
     tail -n 40 "$scratch/$build.log"
     echo "release.sh: the $build build failed (its log's end above)" >&2
     failed=1

@@ -59,7 +59,6 @@ const inScript = (text) => text.replace(/<\/script/gi, '<\\/script');
 const inStyle = (text) => text.replace(/<\/style/gi, '<\\/style');
 
 const widgetStyle = readFileSync(join(xterm, 'css/xterm.css'), 'utf8');
-let html = read('index.html');
 const sheet = read('lista.html');
 // Back to the program: the same file, without the worksheet's address.
 const sheetMain = /<main>[\s\S]*<\/main>/.exec(sheet)[0].replace('href="index.html"', 'href="?"');
@@ -87,5 +86,7 @@ const tail =
   `<script type="module" async>${inScript(script)}</script>\n` +
   program;
 // (Functions, so that no $ in a script is read as a pattern of replace.)
-html = html.replace('</head>', () => `${head}</head>`).replace('</body>', () => `${tail}</body>`);
+const html = read('index.html')
+  .replace('</head>', () => `${head}</head>`)
+  .replace('</body>', () => `${tail}</body>`);
 for (const out of outs) writeFileSync(out, html);
